@@ -1,0 +1,66 @@
+#pragma once
+// A measure: a non-negative decimal number held as decimal digits with one point, and a
+// unit symbol of one scale. Conversions move the point and never touch a digit, so they
+// are exact whatever the number of digits.
+#include <string>
+#include <string_view>
+
+#include "Conversions/TabMesure.h"
+
+// The digits '0'..'9' and exactly one '.', integer part first.
+using TabChiffres = std::string;
+
+// True when the text is a number of the accepted form: digits, at most one decimal mark
+// (comma or point), spaces anywhere between them, at least one digit.
+bool estNombre(std::string_view texte);
+
+// Inserts one space after every complete group of three characters from the start, and
+// drops a space left at the very end: "7654321" gives "765 432 1".
+std::string traiteChaine(std::string_view texte);
+
+class Mesure {
+public:
+    explicit Mesure(const TabMesure& type) : _type(&type) {}
+
+    std::string getValeurString() const { return to_String(_tab); }
+    std::string getValeurStringSansFormat() const { return to_String_sans_format(_tab); }
+    const std::string& getUnite() const { return _unite; }
+    std::string toString() const { return getValeurString() + " " + _unite; }
+
+    // Reads a number text (French or plain form). A text that is not a number of the
+    // accepted form sets the number to 0 and returns false.
+    bool setValeur(std::string_view texte);
+    void setTab(const TabChiffres& tab) { _tab = tab; }
+    const TabChiffres& getTab() const { return _tab; }
+    void setUnite(std::string unite) { _unite = std::move(unite); }
+    const std::string& getUnitePrincipale() const { return _type->getUniteReference(); }
+    const TabMesure& getType() const { return *_type; }
+
+    // Draws a random number of the given kind (0 to 4) and a unit, from the start index,
+    // on which the number fits the conversion table.
+    void setMesure(int kind, bool decimals, int start);
+    Mesure convertirMesureAleatoire(int maxPas) const;
+    Mesure convertirMesureAleatoireDroite(int maxPas) const;
+    Mesure convertirMesureAleatoireEntiere(int maxPas) const;
+    Mesure convertirMesure(const std::string& cible) const;
+
+    // "<", "=" or ">" for how this measure stands to the other, decided exactly on the
+    // digits; "Les unités ne correspondent pas." for measures of different quantities.
+    std::string comparerMesure(const Mesure& autre) const;
+
+    static std::string to_String_sans_format(const TabChiffres& tab);
+    static std::string to_String(const TabChiffres& tab);
+
+private:
+    int getLongueurPD() const;
+    static TabChiffres createArray(std::string_view texte);
+    static TabChiffres decaleVirgule(const TabChiffres& tab, int pas, int placesParPas);
+    static std::string formatNombre(std::string_view plain);
+    int placesParPas() const;
+    // Converts to the label at the given index when it is a named unit of the scale.
+    bool cibleValide(int index) const;
+
+    std::string _unite;
+    const TabMesure* _type;
+    TabChiffres _tab = createArray("0");
+};

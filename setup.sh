@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Convertis, builds it, then runs it or its tests.
+#   ./setup.sh run [options]   start the trainer (options go to the program)
+#   ./setup.sh test            run every test headless
+#   ./setup.sh build           only install and build
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev libqt6svg6
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-shapes
+  qml6-module-qtquick-templates qt6-qpa-plugins libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libqrcodegencpp-dev
+  fonts-sil-andika zbar-tools xvfb xauth hunspell hunspell-fr
+)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  install_packages
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build -j "$(nproc)"
+}
+
+headless_env() {
+  export QT_QPA_PLATFORM=offscreen
+  export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_CACHE_HOME="${XDG_CACHE_HOME:-$PWD/build/cache}"
+}
+
+case "${1:-run}" in
+  build) build ;;
+  run) shift || true; build; exec ./build/convertis "$@" ;;
+  test) build; headless_env; ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
+  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+esac

@@ -1,0 +1,64 @@
+#include "shell/NombresFrancais.h"
+
+#include <charconv>
+#include <optional>
+
+#include "Conversions/Mesure.h"
+
+namespace {
+
+std::string inverse(std::string_view s) { return std::string(s.rbegin(), s.rend()); }
+
+std::string grouperEntiers(std::string_view chiffres) { return inverse(ajouteZeros(inverse(chiffres))); }
+
+std::optional<double> lireNombre(std::string_view texte) {
+    if (texte.empty()) return 0.0;
+    double v = 0;
+    auto res = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+    if (res.ec != std::errc() || res.ptr != texte.data() + texte.size()) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::string ajouteZeros(std::string_view texte) { return traiteChaine(texte); }
+
+std::string formatNumber(std::string_view texte) {
+    const auto point = texte.find('.');
+    std::string_view entiers = texte.substr(0, point);
+    entiers.remove_prefix(std::min(entiers.find_first_not_of('0'), entiers.size()));
+    std::string out = entiers.empty() ? std::string("0") : grouperEntiers(entiers);
+    if (point == std::string_view::npos) return out;
+    std::string_view fraction = texte.substr(point + 1);
+    const auto dernier = fraction.find_last_not_of('0');
+    fraction = dernier == std::string_view::npos ? std::string_view("0") : fraction.substr(0, dernier + 1);
+    return out + "," + ajouteZeros(fraction);
+}
+
+std::string formatConversion(std::string_view texte) {
+    const auto espace = texte.find(' ');
+    if (espace == std::string_view::npos) return formatNumber(texte);
+    const auto suite = texte.substr(espace + 1);
+    return formatNumber(texte.substr(0, espace)) + " " + std::string(suite.substr(0, suite.find(' ')));
+}
+
+std::string formatNumber2(std::string_view texte) {
+    const auto virgule = texte.find(',');
+    if (virgule == std::string_view::npos) return grouperEntiers(texte);
+    return grouperEntiers(texte.substr(0, virgule)) + "," + ajouteZeros(texte.substr(virgule + 1));
+}
+
+bool areEqual(const std::vector<Cellule>& a, const std::vector<Cellule>& b) {
+    if (a.size() != b.size()) return false;
+    auto egales = [](const Cellule& x, const Cellule& y) {
+        const auto* tx = std::get_if<std::string>(&x);
+        const auto* ty = std::get_if<std::string>(&y);
+        if (tx && ty) return *tx == *ty;
+        const auto vx = tx ? lireNombre(*tx) : std::optional<double>(std::get<double>(x));
+        const auto vy = ty ? lireNombre(*ty) : std::optional<double>(std::get<double>(y));
+        return vx && vy && *vx == *vy;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!egales(a[i], b[i])) return false;
+    return true;
+}

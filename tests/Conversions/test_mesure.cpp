@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "Conversions/Echelles.h"
+#include "Conversions/Mesure.h"
+#include "support/SourceScriptee.h"
+
+namespace {
+
+Mesure mesure(const TabMesure& echelle, const char* valeur, const char* unite) {
+    Mesure m(echelle);
+    m.setValeur(valeur);
+    m.setUnite(unite);
+    return m;
+}
+
+TEST(MesureTexte, PlainAndFrenchForms) {
+    struct Cas {
+        const char *lu, *plain, *francais;
+    };
+    const Cas cas[] = {
+        {"1 234,5", "1234.5", "1 234,5"},
+        {"1234,50", "1234.5", "1 234,5"},
+        {"007", "7", "7"},
+        {"12,50", "12.5", "12,5"},
+        {"0", "0", "0"},
+        {"0,0", "0", "0"},
+        {"0,05", "0.05", "0,05"},
+        {"0,0001", "0.0001", "0,000 1"},
+        {"1000000", "1000000", "1 000 000"},
+        {"1234567.891011", "1234567.891011", "1 234 567,891 011"},
+        {"5.", "5", "5"},
+        {",5", "0.5", "0,5"},
+        {"123456789012345678901234567890123", "123456789012345678901234567890123",
+         "123 456 789 012 345 678 901 234 567 890 123"},
+    };
+    for (const auto& c : cas) {
+        Mesure m(tabLongueurs());
+        EXPECT_TRUE(m.setValeur(c.lu)) << c.lu;
+        EXPECT_EQ(m.getValeurStringSansFormat(), c.plain) << c.lu;
+        EXPECT_EQ(m.getValeurString(), c.francais) << c.lu;
+    }
+}
+
+TEST(MesureTexte, FreshArrayHasThirtyPlacesEachSide) {
+    Mesure m(tabLongueurs());
+    m.setValeur("12,5");
+    ASSERT_EQ(m.getTab().size(), 61u);
+    EXPECT_EQ(m.getTab()[30], '.');
+    EXPECT_EQ(m.getTab().substr(28, 4), "12.5");
+}
+
+TEST(MesureTexte, ToStringAndSameFrenchFormForEqualAnswers) {
+    EXPECT_EQ(mesure(tabLongueurs(), "1 234,5", "km").toString(), "1 234,5 km");
+    EXPECT_EQ(mesure(tabLongueurs(), "1234,50", "m").getValeurString(),
+              mesure(tabLongueurs(), "1 234,5", "m").getValeurString());
+}
+
+TEST(MesureTexte, TextsThatAreNotNumbersNeverBreakAMeasure) {
+    const char* mauvais[] = {"", " ", ",", "abc", "1,2,3", "1.2,3", "-5", "1e5", "12a", "+3", "٣", "\xff"};
+    for (const char* t : mauvais) {
+        EXPECT_FALSE(estNombre(t)) << t;
+        Mesure m(tabLongueurs());
+        EXPECT_FALSE(m.setValeur(t)) << t;
+        EXPECT_EQ(m.getValeurString(), "0") << t;
+    }
+    const char* bons[] = {"0", "1 234,5", "1234.5", "007", "5.", ",5", " 12 "};
+    for (const char* t : bons) EXPECT_TRUE(estNombre(t)) << t;
+}
+
+TEST(MesureConversion, MovesThePointByTheStepsOfTheScale) {
+    struct Cas {
+        const TabMesure& echelle;
+        const char *valeur, *unite, *cible, *attendu;
+    };
+    const Cas cas[] = {
+        {tabLongueurs(), "1 234,5", "m", "km", "1,234 5"},
+        {tabLongueurs(), "1 234,5", "m", "mm", "1 234 500"},
+        {tabMasses(), "5", "kg", "q", "0,05"},
+        {tabMasses(), "5", "kg", "t", "0,005"},
+        {tabSurface(), "3", "m²", "dm²", "300"},
+        {tabVolume(), "2,5", "dm3", "cm3", "2 500"},
+        {tabVolume(), "1", "mm3", "km3", "0,000 000 000 000 000 001"},
+        {tabCapacite(), "5", "mL", "l", "0,000 000 5"},
+        {tabCapacite(), "3", "L", "cL", "300"},
+        {tabLongueurs(), "7", "m", "m", "7"},
+    };
+    for (const auto& c : cas) {
+        const Mesure source = mesure(c.echelle, c.valeur, c.unite);
+        const Mesure converti = source.convertirMesure(c.cible);
+        EXPECT_EQ(converti.getValeurString(), c.attendu) << c.valeur << " " << c.unite << " in " << c.cible;
+        EXPECT_EQ(converti.getUnite(), c.cible);
+        EXPECT_EQ(source.getUnite(), c.unite) << "the receiver stays unchanged";
+        EXPECT_EQ(source.getValeurString(), mesure(c.echelle, c.valeur, c.unite).getValeurString());
+    }
+}
+
+TEST(MesureConversion, RoundTripsKeepEveryDigitBeyondTheFillerZeros) {
+    // 30 decimals in mm3 to km3 moves the point 18 places past the fresh array's zeros.
+    const char* trente = "0,123456789012345678901234567891";
+    const Mesure m = mesure(tabVolume(), trente, "mm3");
+    const Mesure km = m.convertirMesure("km3");
+    EXPECT_EQ(km.getValeurStringSansFormat(), "0.000000000000000000123456789012345678901234567891");
+    EXPECT_EQ(km.convertirMesure("mm3").getValeurString(), m.getValeurString());
+    EXPECT_EQ(mesure(tabVolume(), "1", "mm3").convertirMesure("km3").convertirMesure("mm3").getValeurString(), "1");
+
+    // And 30 whole digits the other way, twice in a row.
+    const Mesure grand = mesure(tabVolume(), "987654321098765432109876543210", "km3");
+    const Mesure petit = grand.convertirMesure("mm3").convertirMesure("mm3");
+    EXPECT_EQ(petit.getValeurStringSansFormat(), std::string("987654321098765432109876543210") + std::string(18, '0'));
+    EXPECT_EQ(petit.convertirMesure("km3").getValeurStringSansFormat(), "987654321098765432109876543210");
+}
+
+TEST(MesureComparaison, SignsAndTheDifferentQuantitiesMessage) {
+    struct Cas {
+        Mesure a, b;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {mesure(tabCapacite(), "1", "L"), mesure(tabCapacite(), "1 000", "mL"), "="},
+        {mesure(tabLongueurs(), "12", "cm"), mesure(tabLongueurs(), "1,2", "dm"), "="},
+        {mesure(tabLongueurs(), "3", "km"), mesure(tabLongueurs(), "2 999", "m"), ">"},
+        {mesure(tabLongueurs(), "2 999", "m"), mesure(tabLongueurs(), "3", "km"), "<"},
+        {mesure(tabLongueurs(), "3", "m"), mesure(tabMasses(), "3", "g"), "Les unités ne correspondent pas."},
+        {mesure(tabMasses(), "5", "kg"), mesure(tabMasses(), "0,05", "q"), "="},
+        {mesure(tabVolume(), "1", "dm3"), mesure(tabVolume(), "999", "cm3"), ">"},
+        {mesure(tabCapacite(), "0,5", "hL"), mesure(tabCapacite(), "50", "L"), "="},
+        {mesure(tabLongueurs(), "10", "m"), mesure(tabLongueurs(), "9,99", "m"), ">"},
+        {mesure(tabLongueurs(), "0,1", "m"), mesure(tabLongueurs(), "0,09", "m"), ">"},
+        // Beyond the 15 or so digits that 64-bit reals hold, the digits still decide.
+        {mesure(tabLongueurs(), "1234567890123456789", "m"), mesure(tabLongueurs(), "1234567890123456788", "m"), ">"},
+        {mesure(tabLongueurs(), "0,000000000000000001", "m"), mesure(tabLongueurs(), "0", "m"), ">"},
+        {mesure(tabVolume(), "1", "mm3"), mesure(tabVolume(), "0,000000001", "m3"), "="},
+        {mesure(tabVolume(), "1", "mm3"), mesure(tabVolume(), "2", "mm3"), "<"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(c.a.comparerMesure(c.b), c.attendu) << c.a.toString() << " vs " << c.b.toString();
+}
+
+TEST(MesureAleatoire, UnitWalkReplaysTheWorkedExamples) {
+    struct Cas {
+        const TabMesure& echelle;
+        int kind;
+        bool decimales;
+        int depart;
+        std::vector<double> script;
+        const char *valeur, *unite;
+    };
+    const Cas cas[] = {
+        // 100 (99r rounds to 99) times 10^3 (alea gives 3): six whole digits.
+        {tabLongueurs(), 0, false, 0, {0.999, 0.9}, "100 000", "dam"},
+        {tabMasses(), 0, true, 0, {0.999, 0.9}, "100 000", "hg"},
+        // 1 / 10^6 on capacities walks left from cL to hL.
+        {tabCapacite(), 4, true, 5, {0.0, 0.9}, "0,000 001", "hL"},
+        // Up to three whole digits on the masses' unnamed column: a coin decides.
+        {tabMasses(), 1, false, 2, {0.0, 0.7}, "1", "kg"},
+        {tabMasses(), 1, false, 2, {0.0, 0.3}, "1", "q"},
+        {tabMasses(), 1, false, 2, {0.0, 0.5}, "1", "q"},
+        // Kind 2 with decimals: a (r, then p), b (r, then q); 812.125 is too long, 812.25 stands.
+        {tabLongueurs(), 2, true, 3, {0.812, 0.9, 0.125, 0.9, 0.812, 0.9, 0.25, 0.9}, "812,25", "m"},
+        {tabLongueurs(), 2, true, 3, {0.0, 0.0, 0.0, 0.0}, "0", "m"},
+        {tabMasses(), 2, true, 2, {0.0, 0.0, 0.0, 0.0, 0.8}, "0", "kg"},
+        {tabLongueurs(), 3, false, 3, {1.0 - 1e-9}, "30", "m"},
+        {tabLongueurs(), 3, true, 3, {0.5, 0.0}, "50,1", "m"},
+        {tabCapacite(), 4, false, 6, {0.0}, "1", "mL"},
+    };
+    for (const auto& c : cas) {
+        SourceScriptee source(c.script);
+        Mesure m(c.echelle);
+        m.setMesure(c.kind, c.decimales, c.depart);
+        EXPECT_EQ(m.getValeurString(), c.valeur) << c.kind;
+        EXPECT_EQ(m.getUnite(), c.unite) << c.kind << " " << c.valeur;
+        EXPECT_EQ(source.consommes(), c.script.size()) << c.kind << " " << c.valeur;
+    }
+}
+
+TEST(MesureAleatoire, KindsZeroAndOneIgnoreTheDecimalsFlag) {
+    for (int kind : {0, 1}) {
+        std::string valeurs[2];
+        for (bool decimales : {false, true}) {
+            SourceScriptee source({0.37, 0.61});
+            Mesure m(tabLongueurs());
+            m.setMesure(kind, decimales, 3);
+            valeurs[decimales] = m.toString();
+        }
+        EXPECT_EQ(valeurs[0], valeurs[1]) << kind;
+    }
+}
+
+TEST(MesureAleatoire, DrawsStayWithinTheirKindAndFitTheTable) {
+    SourceGraine graine(7);
+    const TabMesure* echelles[] = {&tabLongueurs(), &tabMasses(), &tabCapacite()};
+    for (const TabMesure* e : echelles)
+        for (int kind = 0; kind <= 4; ++kind)
+            for (bool decimales : {false, true})
+                for (int essai = 0; essai < 200; ++essai) {
+                    Mesure m(*e);
+                    m.setMesure(kind, decimales, essai % e->getLongueur());
+                    ASSERT_GE(e->getIndexUnite(m.getUnite()), 0);
+                    ASSERT_FALSE(m.getUnite().empty());
+                    const std::string plain = m.getValeurStringSansFormat();
+                    if (kind == 2 && decimales) {
+                        ASSERT_LE(plain.size(), 6u) << plain;
+                    }
+                    // The number fits the table at its unit: whole digits on the left,
+                    // significant decimals on the right.
+                    const auto point = plain.find('.');
+                    const int entiers = static_cast<int>(point == std::string::npos ? plain.size() : point);
+                    const int decimalesSignif = point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+                    const int p = e->getIndexUnite(m.getUnite());
+                    ASSERT_GE(e->getDecalG() + p + 1, plain == "0" || plain[0] == '0' ? 1 : entiers) << plain;
+                    ASSERT_GE(e->getLongueur() + e->getDecalD() - p - 1, decimalesSignif) << plain;
+                }
+}
+
+// Every result reachable from a measure by a random conversion, over many seeded draws.
+template <class F> std::set<std::string> atteints(F conversion) {
+    SourceGraine graine(42);
+    std::set<std::string> vus;
+    for (int i = 0; i < 2000; ++i) vus.insert(conversion().toString());
+    return vus;
+}
+
+TEST(MesureAleatoire, WholeConversionsOfTwoThousandFiveHundredMetres) {
+    const Mesure m = mesure(tabLongueurs(), "2 500", "m");
+    EXPECT_EQ(atteints([&] { return m.convertirMesureAleatoireEntiere(3); }),
+              (std::set<std::string>{"250 dam", "25 hm", "25 000 dm", "250 000 cm", "2 500 000 mm"}));
+}
+
+TEST(MesureAleatoire, WholeConversionsNeverReachTheLargestOrTheUnnamedUnit) {
+    const Mesure kg = mesure(tabMasses(), "4 000", "kg");
+    const auto vus = atteints([&] { return kg.convertirMesureAleatoireEntiere(3); });
+    EXPECT_EQ(vus, (std::set<std::string>{"40 q", "40 000 hg", "400 000 dag", "4 000 000 g"}));
+    // From "q" with one step there is no allowed unit at all: the measure comes back as it is.
+    const Mesure q = mesure(tabMasses(), "3", "q");
+    SourceGraine graine(1);
+    EXPECT_EQ(q.convertirMesureAleatoireEntiere(1).toString(), "3 q");
+}
+
+TEST(MesureAleatoire, ConversionsInBothDirectionsAndToTheRight) {
+    const Mesure m = mesure(tabLongueurs(), "5", "m");
+    EXPECT_EQ(atteints([&] { return m.convertirMesureAleatoire(4); }),
+              (std::set<std::string>{"0,005 km", "0,05 hm", "0,5 dam", "50 dm", "500 cm", "5 000 mm"}));
+    const Mesure cm = mesure(tabLongueurs(), "5", "cm");
+    EXPECT_EQ(atteints([&] { return cm.convertirMesureAleatoireDroite(2); }), (std::set<std::string>{"50 mm"}));
+    // The unnamed masses column is never a target.
+    const Mesure kg = mesure(tabMasses(), "1", "kg");
+    const auto vus = atteints([&] { return kg.convertirMesureAleatoire(1); });
+    EXPECT_EQ(vus, (std::set<std::string>{"10 hg"}));
+}
+
+TEST(MesureAleatoire, ScriptedStepsOfTheRandomConversions) {
+    // d = floor(r n + 1), then the direction; an unnamed target is drawn again.
+    SourceScriptee source({0.1, 0.2, 0.1, 0.9});
+    EXPECT_EQ(mesure(tabMasses(), "1", "kg").convertirMesureAleatoire(2).toString(), "10 hg");
+    EXPECT_EQ(source.consommes(), 4u);
+}
+
+} // namespace
