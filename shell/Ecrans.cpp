@@ -1,0 +1,22 @@
+#include "shell/Ecrans.h"
+
+double proportionArrondie(int score, int questions) {
+    if (questions <= 0) return 0;
+    // Whole percent by integer arithmetic, so that 5/8 = 62.5 % rounds up exactly; k / 100.0
+    // is then the same real as the literal k/100 that the bands and verdicts test against.
+    return ((200 * score + questions) / (2 * questions)) / 100.0;
+}
+
+int bandeJauge(double p) {
+    if (p >= 0.75) return 3;
+    if (p >= 0.5) return 2;
+    if (p >= 0.25) return 1;
+    return 0;
+}
+
+std::string_view verdict(double s) {
+    if (s < 0.4) return "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner encore.";
+    if (s < 0.6) return "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !";
+    if (s < 0.8) return "Le niveau de maîtrise de l'exercice  est satisfaisant !";
+    return "Le niveau de maîtrise de l'exercice  est très satisfaisant, bravo !";
+}

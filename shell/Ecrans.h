@@ -1,0 +1,126 @@
+#pragma once
+// The five categories, the table of screens reached from a category menu, and the small
+// arithmetic of the gauge and the results screen. Plain data, no Qt.
+#include <array>
+#include <string_view>
+
+struct Categorie {
+    char lettre;
+    std::string_view couleur;       // the band behind the top bar
+    std::string_view teinteQuitter; // the quit button's fond
+    std::array<std::string_view, 4> couleursJauge; // by score band 0 to 3
+};
+
+// Categories 1 (lengths) to 5 (capacities), at index number - 1.
+inline constexpr std::array<Categorie, 5> kCategories{{
+    {'L', "#C465A0", "#6D3859", {"#FB6A7B", "#FED772", "#3BC0D1", "#7BCA88"}},
+    {'M', "#FB6A7B", "#9D424D", {"#9E434E", "#FED772", "#3BC0D1", "#7BCA88"}},
+    {'A', "#3BC0D1", "#23737D", {"#FB6A7B", "#FED772", "#23737D", "#7BCA88"}},
+    {'V', "#7BCA88", "#4B7B53", {"#FB6A7B", "#FED772", "#3BC0D1", "#4B7B53"}},
+    {'C', "#5698E2", "#2D4F75", {"#FB6A7B", "#FED772", "#2D4F75", "#7BCA88"}},
+}};
+
+// The category of a letter, or nullptr.
+constexpr const Categorie* categorieDeLettre(char lettre) {
+    for (const Categorie& c : kCategories)
+        if (c.lettre == lettre) return &c;
+    return nullptr;
+}
+
+// The quit button's tint is read at the last position but one of the top bar's name.
+constexpr std::string_view teinteQuitterDe(std::string_view topBar) {
+    if (topBar.size() < 2) return {};
+    const Categorie* c = categorieDeLettre(topBar[topBar.size() - 2]);
+    return c ? c->teinteQuitter : std::string_view{};
+}
+
+enum class GenreEcran { Lecon, Outil, Configuration };
+
+struct Ecran {
+    int categorie;            // 1 to 5
+    std::string_view bouton;  // the button of MenuCat that opens it
+    GenreEcran genre;
+    std::string_view vue;     // lesson or tool view, or configuration view
+    std::string_view topBar;  // simple top bar of a lesson or tool
+    std::string_view exercice; // id_exo started by a configuration screen
+};
+
+// The buttons of a category menu and what each opens.
+inline constexpr std::array<Ecran, 40> kEcrans{{
+    {1, "btM1", GenreEcran::Lecon, "ExoLC1", "TopLM", ""},
+    {1, "btM2", GenreEcran::Lecon, "ExoLC2", "TopLN", ""},
+    {1, "btOutil", GenreEcran::Outil, "ExoL_outils", "TopLO", ""},
+    {1, "bt01", GenreEcran::Configuration, "ConfigL1", "", "L1"},
+    {1, "bt02", GenreEcran::Configuration, "ConfigL2", "", "L2"},
+    {1, "bt03", GenreEcran::Configuration, "ConfigL1", "", "L3"},
+    {1, "bt04", GenreEcran::Configuration, "ConfigL4", "", "L4"},
+    {1, "bt05", GenreEcran::Configuration, "ConfigL1", "", "L5"},
+    {2, "btM1", GenreEcran::Lecon, "ExoMC1", "Top1MM", ""},
+    {2, "btM2", GenreEcran::Lecon, "ExoMC2", "Top2MM", ""},
+    {2, "btOutil", GenreEcran::Outil, "ExoM_outils", "TopMO", ""},
+    {2, "bt01", GenreEcran::Configuration, "ConfigM1", "", "M1"},
+    {2, "bt02", GenreEcran::Configuration, "ConfigM2", "", "M2"},
+    {2, "bt03", GenreEcran::Configuration, "ConfigM1", "", "M3"},
+    {2, "bt04", GenreEcran::Configuration, "ConfigM4", "", "M4"},
+    {2, "bt05", GenreEcran::Configuration, "ConfigM1", "", "M5"},
+    {3, "btM0", GenreEcran::Lecon, "ExoAC0", "Top0AM", ""},
+    {3, "btM1", GenreEcran::Lecon, "ExoAC1", "Top1AM", ""},
+    {3, "btM2", GenreEcran::Lecon, "ExoAC2", "Top2AM", ""},
+    {3, "btOutil", GenreEcran::Outil, "ExoA_outils", "TopAO", ""},
+    {3, "bt02", GenreEcran::Configuration, "ConfigA1", "", "A2"},
+    {3, "bt03", GenreEcran::Configuration, "ConfigA1", "", "A3"},
+    {3, "bt04", GenreEcran::Configuration, "ConfigA1", "", "A4"},
+    {3, "bt05", GenreEcran::Configuration, "ConfigA1", "", "A5"},
+    {4, "btM0", GenreEcran::Lecon, "ExoVC0", "Top0VM", ""},
+    {4, "btM1", GenreEcran::Lecon, "ExoVC1", "Top1VM", ""},
+    {4, "btM2", GenreEcran::Lecon, "ExoVC2", "Top2VM", ""},
+    {4, "btOutil", GenreEcran::Outil, "ExoV_outils", "TopVO", ""},
+    {4, "bt02", GenreEcran::Configuration, "ConfigV1", "", "V2"},
+    {4, "bt03", GenreEcran::Configuration, "ConfigV1", "", "V3"},
+    {4, "bt04", GenreEcran::Configuration, "ConfigV1", "", "V4"},
+    {4, "bt05", GenreEcran::Configuration, "ConfigV1", "", "V5"},
+    {5, "btM1", GenreEcran::Lecon, "ExoCC1", "Top1CM", ""},
+    {5, "btM2", GenreEcran::Lecon, "ExoCC2", "Top2CM", ""},
+    {5, "btOutil", GenreEcran::Outil, "ExoC_outils", "TopC0", ""},
+    {5, "bt01", GenreEcran::Configuration, "ConfigC1", "", "C1"},
+    {5, "bt02", GenreEcran::Configuration, "ConfigC2", "", "C2"},
+    {5, "bt03", GenreEcran::Configuration, "ConfigC1", "", "C3"},
+    {5, "bt04", GenreEcran::Configuration, "ConfigC2", "", "C4"},
+    {5, "bt05", GenreEcran::Configuration, "ConfigC1", "", "C5"},
+}};
+
+// The screen index of a menu button: btM1 0, btM2 1, btOutil 2, bt01..bt05 3..7; the extra
+// lesson btM0 of areas and volumes takes 3, the place of their missing bt01. -1 otherwise.
+constexpr int indexEcran(std::string_view bouton) {
+    constexpr std::array<std::string_view, 9> ordre{"btM1", "btM2", "btOutil", "bt01", "bt02",
+                                                    "bt03", "bt04", "bt05", "btM0"};
+    for (std::size_t i = 0; i < ordre.size(); ++i)
+        if (ordre[i] == bouton) return i == 8 ? 3 : static_cast<int>(i);
+    return -1;
+}
+
+// Screen n of a category (its index), or nullptr.
+constexpr const Ecran* ecran(int categorie, int index) {
+    for (const Ecran& e : kEcrans)
+        if (e.categorie == categorie && indexEcran(e.bouton) == index) return &e;
+    return nullptr;
+}
+
+// Three levels on these configuration screens, two on all others.
+constexpr int niveauxDeConfiguration(std::string_view vue) {
+    for (std::string_view v : {"ConfigL2", "ConfigM2", "ConfigC2", "ConfigL4", "ConfigM4"})
+        if (v == vue) return 3;
+    return 2;
+}
+
+// The wide-screen rule: a ratio of 1.35 or more.
+constexpr bool estEcranLarge(double largeur, double hauteur) { return largeur / hauteur >= 1.35; }
+
+// score / questions rounded to two decimals, halves upwards; 0 before any question.
+double proportionArrondie(int score, int questions);
+
+// Gauge band: 3 from 0.75, 2 from 0.5, 1 from 0.25, else 0.
+int bandeJauge(double pourcentage);
+
+// The verdict of the results screen.
+std::string_view verdict(double scoreFinal);
