@@ -1,0 +1,3 @@
+import QtQuick
+
+BoutonCategorie { categorie: 4 }

@@ -1,0 +1,197 @@
+import QtQuick
+
+// Results of a series: the exercise, its level and length, the score on a
+// scale of 350 units from 0 % to 100 %, the verdict and what to do next.
+Item {
+    id: bilan
+    readonly property real debutEchelle: 325
+    readonly property real longueurEchelle: 350
+    width: 1000
+    height: 760
+
+    Panneau {
+        anchors.fill: parent
+    }
+    Texte {
+        y: 30
+        width: parent.width
+        height: 70
+        taille: 56
+        font.bold: true
+        text: "Mes résultats"
+    }
+    BoutonRond {
+        objectName: "btQuitter"
+        x: parent.width - 75 - 30
+        y: 30
+        width: 75
+        height: 75
+        picto: "back"
+    }
+
+    Rectangle {
+        x: 50
+        y: 120
+        width: 600
+        height: 150
+        radius: 20
+        color: Style.fond
+        Texte {
+            x: 20
+            y: 8
+            width: parent.width - 40
+            height: 36
+            taille: 26
+            color: Style.encreDouce
+            horizontalAlignment: Text.AlignLeft
+            text: "Exercice"
+        }
+        Texte {
+            objectName: "txtExercice"
+            x: 20
+            y: 44
+            width: parent.width - 40
+            height: 96
+            taille: 34
+            font.bold: true
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.NoWrap
+        }
+    }
+    component Case: Rectangle {
+        property alias libelle: etiquette.text
+        property alias nomValeur: valeur.objectName
+        width: 140
+        height: 150
+        y: 120
+        radius: 20
+        color: Style.fond
+        Texte {
+            id: etiquette
+            y: 8
+            width: parent.width
+            height: 36
+            taille: 26
+            color: Style.encreDouce
+        }
+        Texte {
+            id: valeur
+            y: 44
+            width: parent.width
+            height: 96
+            taille: 60
+            font.bold: true
+        }
+    }
+    Case { x: 670; libelle: "Niveau"; nomValeur: "txtLevel" }
+    Case { x: 810; libelle: "Questions"; nomValeur: "txtQuestions" }
+
+    // The drawn scale, coloured by the verdict bands: 40 %, 60 %, 80 %.
+    Item {
+        id: echelle
+        x: bilan.debutEchelle
+        y: 420
+        width: bilan.longueurEchelle
+        height: 28
+        Repeater {
+            model: [[0, 0.4, Style.faux], [0.4, 0.6, Style.jaune], [0.6, 0.8, "#B4E0BB"], [0.8, 1, Style.juste]]
+            Rectangle {
+                required property var modelData
+                x: modelData[0] * echelle.width
+                width: (modelData[1] - modelData[0]) * echelle.width
+                height: echelle.height
+                color: modelData[2]
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            radius: 6
+            border.color: Style.encreDouce
+            border.width: 3
+        }
+    }
+    Texte {
+        x: echelle.x - 120
+        y: echelle.y - 6
+        width: 100
+        height: 40
+        taille: 30
+        horizontalAlignment: Text.AlignRight
+        text: "0%"
+    }
+    Texte {
+        x: echelle.x + echelle.width + 20
+        y: echelle.y - 6
+        width: 100
+        height: 40
+        taille: 30
+        horizontalAlignment: Text.AlignLeft
+        text: "100%"
+    }
+    // Its tip stands on the 0 % end; the program moves it along the scale.
+    Item {
+        id: niveau
+        objectName: "niveau"
+        x: bilan.debutEchelle - width / 2
+        y: echelle.y - height - 4
+        width: 130
+        height: 100
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 62
+            width: 30
+            height: 30
+            rotation: 45
+            color: Style.encre
+        }
+        Rectangle {
+            width: parent.width
+            height: 76
+            radius: 18
+            color: Style.encre
+            Texte {
+                objectName: "val"
+                anchors.fill: parent
+                anchors.margins: 6
+                taille: 46
+                font.bold: true
+                color: "#FFFFFF"
+                text: "0%"
+            }
+        }
+    }
+
+    Texte {
+        objectName: "bilanT"
+        x: 50
+        y: 475
+        width: parent.width - 100
+        height: 110
+        taille: 34
+    }
+    Bouton {
+        objectName: "btDownload"
+        x: 50
+        y: 610
+        width: 430
+        height: 110
+        teinte: Style.couleur(5)
+        picto: "web"
+        pictoAGauche: true
+        taille: 32
+        texte: "D'autres exercices en ligne"
+    }
+    Bouton {
+        objectName: "btGenereQR"
+        x: parent.width - 50 - width
+        y: 610
+        width: 430
+        height: 110
+        teinte: Style.couleur(1)
+        picto: "qr"
+        pictoAGauche: true
+        taille: 32
+        texte: "Mon code QR pour l'enseignant"
+    }
+}

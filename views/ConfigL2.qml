@@ -1,0 +1,6 @@
+import QtQuick
+
+Configuration {
+    categorie: 1
+    ClipLevel3_12 { objectName: "chooseLevel"; categorie: 1 }
+}

@@ -1,0 +1,3 @@
+import QtQuick
+
+Provisoire { nom: "ExoM3" }

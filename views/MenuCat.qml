@@ -1,0 +1,107 @@
+import QtQuick
+
+// The category menu: lessons and tool on top, exercises below. One state per
+// category; each state shows only the buttons its category offers.
+Item {
+    id: menu
+    property int categorie: 1
+    readonly property color teinte: Style.couleur(categorie)
+    width: 1000
+    height: 800
+
+    function offre(bouton) { return Catalogue.libelle(categorie, bouton) !== "" }
+
+    states: [
+        State { name: "1"; PropertyChanges { target: menu; categorie: 1 } },
+        State { name: "2"; PropertyChanges { target: menu; categorie: 2 } },
+        State { name: "3"; PropertyChanges { target: menu; categorie: 3 } },
+        State { name: "4"; PropertyChanges { target: menu; categorie: 4 } },
+        State { name: "5"; PropertyChanges { target: menu; categorie: 5 } }
+    ]
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 20
+        spacing: 24
+        Image {
+            width: 100
+            height: 100
+            sourceSize: Qt.size(100, 100)
+            source: Style.image(Style.pictos[menu.categorie])
+        }
+        Texte {
+            width: 560
+            height: 100
+            taille: 64
+            font.bold: true
+            color: Qt.darker(menu.teinte, 1.25)
+            horizontalAlignment: Text.AlignLeft
+            text: Catalogue.categories[menu.categorie].nom
+        }
+    }
+
+    component Lecon: Bouton {
+        visible: menu.offre(objectName)
+        texte: Catalogue.libelle(menu.categorie, objectName)
+        width: 210
+        height: 180
+        taille: 28
+        picto: "book"
+        teinte: menu.teinte
+    }
+    Intertitre { y: 140; text: "J'apprends" }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 190
+        spacing: 24
+        Lecon { objectName: "btM0" }
+        Lecon { objectName: "btM1" }
+        Lecon { objectName: "btM2" }
+        Lecon {
+            objectName: "btOutil"
+            picto: "table"
+            teinte: Style.jaune
+            couleurTexte: Style.encre
+        }
+    }
+
+    Intertitre { y: 400; text: "Je m'entraîne" }
+    component Exercice: Bouton {
+        visible: menu.offre(objectName)
+        texte: Catalogue.libelle(menu.categorie, objectName)
+        width: 290
+        height: 140
+        taille: 28
+        picto: "pencil"
+        pictoAGauche: true
+        teinte: "#FFFFFF"
+        couleurTexte: Style.encre
+        border.color: menu.teinte
+        border.width: 5
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 450
+        spacing: 24
+        Exercice { objectName: "bt01" }
+        Exercice { objectName: "bt02" }
+        Exercice { objectName: "bt03" }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 614
+        spacing: 24
+        Exercice { objectName: "bt04" }
+        Exercice { objectName: "bt05" }
+    }
+
+    component Intertitre: Texte {
+        x: 50
+        width: 600
+        height: 44
+        taille: 34
+        font.bold: true
+        color: Style.encreDouce
+        horizontalAlignment: Text.AlignLeft
+    }
+}

@@ -1,0 +1,3 @@
+import QtQuick
+
+BarreSimple { categorie: 3; titre: Catalogue.libelle(3, "btM2") }

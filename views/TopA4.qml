@@ -1,0 +1,3 @@
+import QtQuick
+
+BarreExo { categorie: 3; titre: Catalogue.exercice("A4") }

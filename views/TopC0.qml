@@ -1,0 +1,3 @@
+import QtQuick
+
+BarreSimple { categorie: 5; titre: Catalogue.libelle(5, "btOutil") }

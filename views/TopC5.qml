@@ -1,0 +1,3 @@
+import QtQuick
+
+BarreExo { categorie: 5; titre: Catalogue.exercice("C5") }

@@ -1,0 +1,3 @@
+import QtQuick
+
+BarreExo { categorie: 1; titre: Catalogue.exercice("L2") }

@@ -1,0 +1,3 @@
+import QtQuick
+
+BarreSimple { categorie: 1; titre: Catalogue.libelle(1, "btM2") }

@@ -1,0 +1,3 @@
+import QtQuick
+
+BarreExo { categorie: 2; titre: Catalogue.exercice("M1") }

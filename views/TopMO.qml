@@ -1,0 +1,3 @@
+import QtQuick
+
+BarreSimple { categorie: 2; titre: Catalogue.libelle(2, "btOutil") }

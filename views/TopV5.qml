@@ -1,0 +1,3 @@
+import QtQuick
+
+BarreExo { categorie: 4; titre: Catalogue.exercice("V5") }

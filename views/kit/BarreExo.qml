@@ -1,0 +1,113 @@
+import QtQuick
+
+// The top bar of an exercise, drawn over the band of the category colour:
+// title, level, question counter and gauge. The right end stays free for
+// the quit button.
+Item {
+    id: barre
+    property int categorie: 1
+    property string titre
+    width: 1280
+    height: 120
+
+    EnTete {
+        categorie: barre.categorie
+        titre: barre.titre
+        width: 520
+    }
+
+    Pastille {
+        x: 560
+        libelle: "Niveau"
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 46
+            spacing: 12
+            Texte {
+                objectName: "txt_level"
+                width: 40
+                height: 56
+                taille: 44
+                font.bold: true
+                text: "1"
+            }
+            Points {
+                id: infoLevel
+                objectName: "infoLevel"
+                anchors.verticalCenter: parent.verticalCenter
+                teinte: Style.couleur(barre.categorie)
+                states: [
+                    State { name: "1"; PropertyChanges { target: infoLevel; plein: 1 } },
+                    State { name: "2"; PropertyChanges { target: infoLevel; plein: 2 } },
+                    State { name: "3"; PropertyChanges { target: infoLevel; plein: 3 } }
+                ]
+            }
+        }
+    }
+
+    Pastille {
+        x: 760
+        libelle: "Question"
+        Texte {
+            objectName: "txt_questions"
+            x: 10
+            y: 46
+            width: 70
+            height: 56
+            taille: 44
+            font.bold: true
+            horizontalAlignment: Text.AlignRight
+            text: "0"
+        }
+        Texte {
+            x: 80
+            y: 46
+            width: 20
+            height: 56
+            taille: 36
+            color: Style.encreDouce
+            text: "/"
+        }
+        Texte {
+            objectName: "txt_questions2"
+            x: 100
+            y: 46
+            width: 70
+            height: 56
+            taille: 44
+            font.bold: true
+            horizontalAlignment: Text.AlignLeft
+            text: "0"
+        }
+    }
+
+    Pastille {
+        x: 960
+        libelle: "Réussite"
+        Rectangle {
+            id: piste
+            x: 16
+            y: 58
+            width: parent.width - 32
+            height: 30
+            radius: height / 2
+            color: Style.trait
+        }
+        Item {
+            id: jauge
+            objectName: "jauge"
+            property real echelle: 1
+            property color color: Style.juste
+            x: piste.x
+            y: piste.y
+            width: piste.width
+            height: piste.height
+            Rectangle {
+                width: Math.max(0, Math.min(1, jauge.echelle)) * parent.width
+                height: parent.height
+                radius: height / 2
+                color: jauge.color
+            }
+        }
+    }
+}

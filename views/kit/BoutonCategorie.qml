@@ -1,0 +1,50 @@
+import QtQuick
+
+// A category button of the main menu: a coloured card with the picture of
+// its quantity. `ombre` is the strength of its shadow, which the program
+// deepens under the pointer.
+Item {
+    id: carte
+    property int categorie: 1
+    property alias ombre: lueur.opacity
+    width: 300
+    height: 300
+
+    BorderImage {
+        id: lueur
+        anchors.fill: parent
+        anchors.margins: -25
+        source: "../images/glow.png"
+        border { left: 50; top: 50; right: 50; bottom: 50 }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 40
+        color: Style.couleur(carte.categorie)
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 28
+            width: 170
+            height: 170
+            radius: 85
+            color: "#FFFFFF"
+            Image {
+                anchors.centerIn: parent
+                width: 124
+                height: 124
+                sourceSize: Qt.size(124, 124)
+                source: Style.image(Style.pictos[carte.categorie])
+            }
+        }
+        Texte {
+            y: 208
+            x: 10
+            width: parent.width - 20
+            height: 70
+            taille: 50
+            font.bold: true
+            color: "#FFFFFF"
+            text: Style.noms[carte.categorie]
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+
+// A chooser: a row of options, the one of rank `choix` shown as chosen.
+// Its states "1", "2" ... are declared by each chooser.
+Row {
+    property int choix: 1
+    property int categorie: 1
+    property color teinte: Style.couleur(categorie)
+    spacing: 30
+}

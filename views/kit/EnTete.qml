@@ -1,0 +1,50 @@
+import QtQuick
+
+// Picture of the quantity in a white disc, with the category name above a
+// title, in white over the category colour.
+Item {
+    id: entete
+    property int categorie: 1
+    property string titre
+    height: 120
+
+    Rectangle {
+        id: disque
+        x: 20
+        y: 14
+        width: 92
+        height: 92
+        radius: 46
+        color: "#FFFFFF"
+        Image {
+            anchors.centerIn: parent
+            width: 70
+            height: 70
+            sourceSize: Qt.size(70, 70)
+            source: Style.image(Style.pictos[entete.categorie])
+        }
+    }
+    Texte {
+        id: nom
+        x: disque.x + disque.width + 18
+        y: 12
+        width: entete.width - x
+        height: 36
+        taille: 28
+        color: "#FFFFFF"
+        horizontalAlignment: Text.AlignLeft
+        text: Style.noms[entete.categorie]
+    }
+    Texte {
+        x: nom.x
+        y: 46
+        width: nom.width
+        height: 64
+        taille: 36
+        font.bold: true
+        color: "#FFFFFF"
+        horizontalAlignment: Text.AlignLeft
+        maximumLineCount: 2
+        text: entete.titre
+    }
+}

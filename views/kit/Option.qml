@@ -1,0 +1,14 @@
+import QtQuick
+
+// One option of a chooser; filled with the chooser's colour when chosen.
+Bouton {
+    property int rang: 1
+    readonly property bool choisi: parent && parent.choix === rang
+    width: 170
+    height: 100
+    taille: 44
+    teinte: choisi ? parent.teinte : "#FFFFFF"
+    couleurTexte: choisi ? "#FFFFFF" : Style.encre
+    border.color: choisi ? Qt.darker(parent.teinte, 1.2) : Style.trait
+    border.width: choisi ? 5 : 3
+}

@@ -1,0 +1,24 @@
+import QtQuick
+
+// A row of dots, the first `plein` of them filled: how hard a level is.
+Row {
+    id: points
+    property int nombre: 3
+    property int plein: 1
+    property int taille: 22
+    property color teinte: Style.couleur(1)
+    spacing: taille / 3
+
+    Repeater {
+        model: points.nombre
+        Rectangle {
+            required property int index
+            width: points.taille
+            height: points.taille
+            radius: width / 2
+            color: index < points.plein ? points.teinte : "transparent"
+            border.color: index < points.plein ? Qt.darker(points.teinte, 1.2) : Style.neutre
+            border.width: 3
+        }
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+
+// A text in the pupil's font. Texts that the program fills shrink to fit
+// their box rather than overflow it.
+Text {
+    property int taille: 32
+    font.family: Style.police
+    font.pixelSize: taille
+    color: Style.encre
+    fontSizeMode: Text.Fit
+    minimumPixelSize: Math.round(taille * 0.6)
+    verticalAlignment: Text.AlignVCenter
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.WordWrap
+}
