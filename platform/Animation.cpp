@@ -1,0 +1,172 @@
+// Tweens and the per-frame tick. Both are QAbstractAnimations, so they follow the animation
+// driver (a manual one in the screen tests), never the wall clock or the render thread.
+#include "platform/Interne.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QEasingCurve::Type typeDe(Easing e) {
+    switch (e) {
+    case Easing::Lineaire: return QEasingCurve::Linear;
+    case Easing::OutQuad: return QEasingCurve::OutQuad;
+    case Easing::OutBack: return QEasingCurve::OutBack;
+    case Easing::InBack: return QEasingCurve::InBack;
+    case Easing::OutQuint: return QEasingCurve::OutQuint;
+    case Easing::OutExpo: return QEasingCurve::OutExpo;
+    }
+    return QEasingCurve::Linear;
+}
+
+bool estCouleur(const QVariant& v) { return v.metaType() == QMetaType::fromType<QColor>(); }
+
+QColor melange(const QColor& a, const QColor& b, qreal p) {
+    auto canal = [p](float x, float y) { return std::clamp<qreal>(x + (y - x) * p, 0, 1); };
+    return QColor::fromRgbF(canal(a.redF(), b.redF()), canal(a.greenF(), b.greenF()),
+                            canal(a.blueF(), b.blueF()), canal(a.alphaF(), b.alphaF()));
+}
+
+} // namespace
+
+Tween::Tween(Scene* scene, QObject* c, int ms, int delai, Easing easing)
+    : QAbstractAnimation(scene), cible(c), aCible(c != nullptr), scene_(scene),
+      ms_(std::max(ms, 0)), delai_(std::max(delai, 0)), courbe_(typeDe(easing)) {}
+
+// Never zero, so that a completion always runs on a later frame, never inside anime().
+int Tween::duration() const { return std::max(1, delai_ + ms_); }
+
+void Tween::prend() {
+    parti_ = true;
+    for (Piste& p : pistes) {
+        p.de = cible->property(p.nom.constData());
+        if (estCouleur(p.de) || estCouleur(p.vers)) {
+            p.genre = Piste::Couleur;
+            p.de = p.de.value<QColor>();
+            p.vers = p.vers.value<QColor>();
+        } else {
+            bool okDe = false, okVers = false;
+            p.de.toReal(&okDe);
+            p.vers.toReal(&okVers);
+            p.genre = okDe && okVers ? Piste::Nombre : Piste::Fixe;
+        }
+        scene_->reclame(this, p.nom);
+    }
+}
+
+void Tween::updateCurrentTime(int t) {
+    if (aCible && !cible) return;
+    if (t < delai_) return;
+    if (!parti_) prend();
+    const qreal p = ms_ > 0 && t - delai_ < ms_ ? courbe_.valueForProgress(qreal(t - delai_) / ms_)
+                                                : 1.0;
+    for (const Piste& piste : pistes) {
+        if (!scene_->possede(this, piste.nom)) continue;
+        const char* nom = piste.nom.constData();
+        switch (piste.genre) {
+        case Piste::Nombre:
+            cible->setProperty(nom, piste.de.toReal() + (piste.vers.toReal() - piste.de.toReal()) * p);
+            break;
+        case Piste::Couleur:
+            cible->setProperty(nom, melange(piste.de.value<QColor>(), piste.vers.value<QColor>(), p));
+            break;
+        case Piste::Fixe:
+            if (p >= 1.0) cible->setProperty(nom, piste.vers);
+            break;
+        }
+    }
+    if (surValeur) {
+        auto rappel = surValeur; // it may stop this tween
+        rappel(de + (vers - de) * p);
+    }
+}
+
+void Tween::updateState(State nouvel, State) {
+    if (nouvel == Stopped) scene_->oublie(this);
+}
+
+void Scene::demarre(Tween* t) {
+    if (t->cible) {
+        connect(t->cible, &QObject::destroyed, t, [t] {
+            t->fini = {};
+            t->stop();
+        });
+    }
+    connect(t, &QAbstractAnimation::finished, this, [t] {
+        if (t->aCible && !t->cible) return;
+        auto fini = std::move(t->fini);
+        t->fini = {};
+        if (fini) fini();
+    });
+    tweens_.push_back(t);
+    t->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void Scene::anime(QObject* target, const Proprietes& vers, int ms, int delaiMs, Easing easing,
+                  Rappel fini) {
+    if (!target) return;
+    auto* t = new Tween(this, target, ms, delaiMs, easing);
+    for (const auto& [nom, valeur] : vers) t->pistes.push_back({nom, valeur, {}});
+    t->fini = std::move(fini);
+    demarre(t);
+}
+
+void Scene::animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,
+                        std::function<void(qreal)> surValeur, Rappel fini, QObject* contexte) {
+    auto* t = new Tween(this, contexte, ms, delaiMs, easing);
+    t->de = de;
+    t->vers = a;
+    t->surValeur = std::move(surValeur);
+    t->fini = std::move(fini);
+    demarre(t);
+}
+
+void Scene::arreteAnimations(QObject* target) {
+    const auto copie = tweens_;
+    for (const QPointer<Tween>& t : copie) {
+        if (t && t->cible == target && t->state() != QAbstractAnimation::Stopped) {
+            t->fini = {};
+            t->stop();
+        }
+    }
+}
+
+void Scene::reclame(Tween* t, const QByteArray& propriete) {
+    proprietaires_.insert({t->cible.data(), propriete}, t);
+}
+
+bool Scene::possede(const Tween* t, const QByteArray& propriete) const {
+    return proprietaires_.value({t->cible.data(), propriete}) == t;
+}
+
+void Scene::oublie(const Tween* t) {
+    proprietaires_.removeIf([t](const auto& entree) { return entree.value() == t; });
+    std::erase_if(tweens_, [t](const QPointer<Tween>& p) { return !p || p == t; });
+}
+
+int Scene::ajouteTick(std::function<void(qint64)> tick) {
+    if (!horloge_) horloge_ = new Horloge(this);
+    if (horloge_->state() != QAbstractAnimation::Running) horloge_->start();
+    const int id = prochainId_++;
+    ticks_[id] = {horloge_->currentTime(), std::move(tick)};
+    return id;
+}
+
+void Scene::retireTick(int id) {
+    ticks_.erase(id);
+    if (ticks_.empty() && horloge_) horloge_->stop();
+}
+
+void Scene::battement(qint64 ms) {
+    std::vector<int> ids;
+    for (const auto& [id, tick] : ticks_) ids.push_back(id);
+    for (int id : ids) {
+        auto it = ticks_.find(id);
+        if (it == ticks_.end()) continue; // removed by an earlier tick of this frame
+        auto rappel = it->second.rappel;
+        rappel(ms - it->second.debut);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,84 @@
+// Internal pieces of the scene layer: a tween, the per-frame clock and a part's pointer zone.
+#pragma once
+
+#include "platform/Scene.h"
+
+#include <QAbstractAnimation>
+#include <QEasingCurve>
+#include <QQuickItem>
+
+namespace platform {
+
+// One tween: its delay and motion on one animation, so that it follows the animation driver.
+class Tween : public QAbstractAnimation {
+public:
+    Tween(Scene* scene, QObject* cible, int ms, int delai, Easing easing);
+    int duration() const override;
+
+    struct Piste {
+        QByteArray nom;
+        QVariant vers;
+        QVariant de;
+        enum { Nombre, Couleur, Fixe } genre = Fixe;
+    };
+    std::vector<Piste> pistes;
+    std::function<void(qreal)> surValeur;
+    qreal de = 0, vers = 0;
+    Rappel fini;
+    QPointer<QObject> cible;
+    const bool aCible;
+
+protected:
+    void updateCurrentTime(int t) override;
+    void updateState(State nouvel, State ancien) override;
+
+private:
+    void prend();
+    Scene* scene_;
+    int ms_, delai_;
+    QEasingCurve courbe_;
+    bool parti_ = false;
+};
+
+// Runs the per-frame ticks; endless, so it is stepped by the animation driver every frame.
+class Horloge : public QAbstractAnimation {
+public:
+    explicit Horloge(Scene* scene) : QAbstractAnimation(scene), scene_(scene) {}
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int t) override { scene_->battement(t); }
+
+private:
+    Scene* scene_;
+};
+
+// Covers a part and turns the pointer events over it into the part's handlers.
+class ZoneSouris : public QQuickItem {
+public:
+    explicit ZoneSouris(QQuickItem* part);
+    static ZoneSouris* de(QQuickItem* part, bool creer);
+    void vide();
+
+    Rappel press, release, click, over, out;
+    bool bloquant = false;
+    bool glisse = false;
+    QRectF limites;
+    Rappel appuiGlisse, relacheGlisse;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent* e) override;
+    void hoverLeaveEvent(QHoverEvent* e) override;
+
+private:
+    bool sert() const;
+    QPointF prise_;
+    bool presse_ = false;
+    bool mort_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,313 @@
+// The scene: engine and window, views by class name, parts, texts, states, the display, the
+// addresses opened outside and the background file reads.
+#include "platform/Interne.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QSysInfo>
+#include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+
+constexpr char qmlRectangle[] = "import QtQuick\nRectangle {}\n";
+
+// A line as a Shape with one quadratic segment; a straight line puts the control point midway.
+constexpr char qmlTrait[] = R"(import QtQuick
+import QtQuick.Shapes
+Shape {
+    id: trait
+    property color color: "black"
+    property real epaisseur: 4
+    property real ax: 0
+    property real ay: 0
+    property real cx: 0
+    property real cy: 0
+    property real bx: 0
+    property real by: 0
+    ShapePath {
+        strokeColor: trait.color
+        strokeWidth: trait.epaisseur
+        fillColor: "transparent"
+        capStyle: ShapePath.RoundCap
+        startX: trait.ax
+        startY: trait.ay
+        PathQuad { controlX: trait.cx; controlY: trait.cy; x: trait.bx; y: trait.by }
+    }
+}
+)";
+
+} // namespace
+
+Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
+    // The views module lives in the resources under its URI.
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    fenetre_ = new QQuickWindow;
+    fenetre_->setTitle(QStringLiteral("Convertis"));
+    fenetre_->setColor(QColor(QStringLiteral("#F4F7FB")));
+    fenetre_->resize(1024, 768);
+    fenetre_->installEventFilter(this);
+    ouvreur_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+Scene::~Scene() {
+    // Views first: they were made by the engine, which must outlive them.
+    delete fenetre_;
+    qDeleteAll(composants_);
+    qDeleteAll(composantsInline_);
+}
+
+QQuickItem* Scene::racine() const { return fenetre_->contentItem(); }
+
+QQmlComponent* Scene::composant(const QUrl& url) {
+    auto it = composants_.find(url);
+    if (it == composants_.end()) it = composants_.insert(url, new QQmlComponent(engine_, url));
+    return it.value();
+}
+
+namespace {
+
+QQuickItem* instancie(QQmlComponent* c, QQmlEngine* engine, QQuickItem* parent,
+                      const QString& nom) {
+    if (c->isError() || !c->isReady()) {
+        qWarning().noquote() << "Convertis: view" << nom << "cannot be created:" << c->errorString();
+        return nullptr;
+    }
+    QObject* objet = c->beginCreate(engine->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(objet);
+    if (!item) {
+        qWarning().noquote() << "Convertis: view" << nom << "is not an Item" << c->errorString();
+        c->completeCreate();
+        delete objet;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParentItem(parent);
+    item->setParent(parent); // destroyed with its parent
+    item->setTransformOrigin(QQuickItem::TopLeft);
+    c->completeCreate();
+    return item;
+}
+
+} // namespace
+
+QQuickItem* Scene::creerVue(const QString& className, QQuickItem* parent) {
+    const QUrl url(viewsBase_ + className + QStringLiteral(".qml"));
+    return instancie(composant(url), engine_, parent ? parent : racine(), className);
+}
+
+QQuickItem* Scene::creerDepuis(const QByteArray& qml, QQuickItem* parent) {
+    auto it = composantsInline_.find(qml);
+    if (it == composantsInline_.end()) {
+        auto* c = new QQmlComponent(engine_);
+        c->setData(qml, QUrl());
+        it = composantsInline_.insert(qml, c);
+    }
+    return instancie(it.value(), engine_, parent ? parent : racine(), QStringLiteral("(inline)"));
+}
+
+void Scene::detruit(QQuickItem* item) {
+    if (!item) return;
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}
+
+QQuickItem* Scene::part(QQuickItem* view, const QString& name) {
+    QQuickItem* ici = view;
+    for (const QString& nom : name.split(u'.')) {
+        if (!ici) return nullptr;
+        std::deque<QQuickItem*> file;
+        for (QQuickItem* e : ici->childItems()) file.push_back(e);
+        ici = nullptr;
+        while (!file.empty()) {
+            QQuickItem* e = file.front();
+            file.pop_front();
+            if (e->objectName() == nom) {
+                ici = e;
+                break;
+            }
+            for (QQuickItem* f : e->childItems()) file.push_back(f);
+        }
+    }
+    return ici == view ? nullptr : ici;
+}
+
+void Scene::setTexte(QQuickItem* item, const QString& texte) {
+    if (item) item->setProperty("text", texte);
+}
+
+QString Scene::texte(QQuickItem* item) {
+    return item ? item->property("text").toString() : QString();
+}
+
+void Scene::setTexteRiche(QQuickItem* item, const QString& html) {
+    if (!item) return;
+    item->setProperty("textFormat", int(Qt::RichText));
+    item->setProperty("text", html);
+}
+
+void Scene::setEtat(QQuickItem* view, int etat) {
+    if (view) view->setState(QString::number(etat));
+}
+
+int Scene::etat(QQuickItem* view) { return view ? view->state().toInt() : 0; }
+
+void Scene::setTeinte(QQuickItem* item, const QColor& couleur) {
+    if (item) item->setProperty("color", couleur);
+}
+
+void Scene::setVisible(QQuickItem* item, bool visible) {
+    if (item) item->setVisible(visible);
+}
+
+void Scene::setPosition(QQuickItem* item, QPointF position) {
+    if (item) item->setPosition(position);
+}
+
+void Scene::setTaille(QQuickItem* item, QSizeF taille) {
+    if (item) item->setSize(taille);
+}
+
+void Scene::setEchelle(QQuickItem* item, qreal echelle) {
+    if (!item) return;
+    item->setTransformOrigin(QQuickItem::TopLeft);
+    item->setScale(echelle);
+}
+
+void Scene::setOpacite(QQuickItem* item, qreal opacite) {
+    if (item) item->setOpacity(opacite);
+}
+
+QQuickItem* Scene::creerRectangle(const QColor& couleur, qreal opacite, const QRectF& rect,
+                                  QQuickItem* parent, qreal rayon) {
+    QQuickItem* r = creerDepuis(qmlRectangle, parent);
+    if (!r) return nullptr;
+    r->setProperty("color", couleur);
+    r->setProperty("radius", rayon);
+    r->setOpacity(opacite);
+    r->setPosition(rect.topLeft());
+    r->setSize(rect.size());
+    return r;
+}
+
+QQuickItem* Scene::creerTrait(const QColor& couleur, qreal epaisseur, QQuickItem* parent) {
+    QQuickItem* t = creerDepuis(qmlTrait, parent);
+    if (!t) return nullptr;
+    t->setProperty("color", couleur);
+    t->setProperty("epaisseur", epaisseur);
+    return t;
+}
+
+void Scene::setCourbe(QQuickItem* trait, QPointF a, QPointF c, QPointF b) {
+    if (!trait) return;
+    const std::pair<const char*, qreal> valeurs[] = {{"ax", a.x()}, {"ay", a.y()}, {"cx", c.x()},
+                                                     {"cy", c.y()}, {"bx", b.x()}, {"by", b.y()}};
+    for (const auto& [nom, v] : valeurs) trait->setProperty(nom, v);
+}
+
+void Scene::setTrait(QQuickItem* trait, QPointF a, QPointF b) { setCourbe(trait, a, (a + b) / 2, b); }
+
+void Scene::montre() { fenetre_->show(); }
+
+QSizeF Scene::tailleEcran() const { return fenetre_->size(); }
+
+QString Scene::nomSysteme() {
+    const QString nom = QSysInfo::prettyProductName();
+    return nom.isEmpty() ? QSysInfo::kernelType() : nom;
+}
+
+// The geometry is set at once so that the size can be read right after the switch.
+void Scene::pleinEcran() {
+    if (QScreen* ecran = fenetre_->screen()) fenetre_->setGeometry(ecran->geometry());
+    fenetre_->showFullScreen();
+}
+
+void Scene::setTailleFenetre(QSize taille) { fenetre_->resize(taille); }
+
+bool Scene::grab(const QString& pngPath) { return fenetre_->grabWindow().save(pngPath, "PNG"); }
+
+namespace {
+
+void ajouteRequete(QUrl& url, const Requete& requete) {
+    if (requete.isEmpty()) return;
+    // Encoded by hand: QUrlQuery leaves '+' alone, which a server reads as a space.
+    QStringList items;
+    for (const auto& [cle, valeur] : requete) {
+        QString item = QString::fromLatin1(QUrl::toPercentEncoding(cle));
+        if (!valeur.isNull()) item += u'=' + QString::fromLatin1(QUrl::toPercentEncoding(valeur));
+        items << item;
+    }
+    url.setQuery(items.join(u'&'), QUrl::StrictMode);
+}
+
+} // namespace
+
+QUrl Scene::urlWeb(const QString& base, const QString& chemin, const Requete& requete) {
+    QUrl url(base);
+    url.setPath(url.path(QUrl::FullyDecoded) + chemin, QUrl::DecodedMode);
+    url.setFragment(QString());
+    ajouteRequete(url, requete);
+    return url;
+}
+
+QUrl Scene::urlMail(const QString& adresse, const QString& sujet) {
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(adresse, QUrl::DecodedMode);
+    ajouteRequete(url, {{QStringLiteral("subject"), sujet}});
+    return url;
+}
+
+void Scene::ouvreWeb(const QString& base, const QString& chemin, const Requete& requete) {
+    if (ouvreur_) ouvreur_(urlWeb(base, chemin, requete));
+}
+
+void Scene::ouvreMail(const QString& adresse, const QString& sujet) {
+    if (ouvreur_) ouvreur_(urlMail(adresse, sujet));
+}
+
+std::pair<bool, QString> Scene::litUtf8(const QString& cheminComplet) {
+    QFile f(cheminComplet);
+    if (!f.open(QIODevice::ReadOnly)) return {false, {}};
+    const QByteArray octets = f.readAll();
+    if (f.error() != QFileDevice::NoError) return {false, {}};
+    // Stateless: a sequence cut at the end of the file is an error too, not pending input.
+    QStringDecoder decodeur(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString texte = decodeur(octets);
+    if (decodeur.hasError()) return {false, {}};
+    if (texte.startsWith(QChar(0xFEFF))) texte.remove(0, 1);
+    return {true, texte};
+}
+
+void Scene::litFichierTexte(const QString& chemin, std::function<void(QString)> fini,
+                            Rappel erreur) {
+    const QString dossier =
+        dossierFichiers_.isEmpty() ? QCoreApplication::applicationDirPath() : dossierFichiers_;
+    const QString complet = QDir(dossier).filePath(chemin);
+    // The watcher belongs to the scene: once the scene is gone, nothing is called back.
+    auto* veille = new QFutureWatcher<std::pair<bool, QString>>(this);
+    connect(veille, &QFutureWatcherBase::finished, this,
+            [veille, fini = std::move(fini), erreur = std::move(erreur)] {
+                const auto [ok, texte] = veille->result();
+                veille->deleteLater();
+                if (ok && fini) fini(texte);
+                if (!ok && erreur) erreur();
+            });
+    veille->setFuture(QtConcurrent::run(&Scene::litUtf8, complet));
+}
+
+} // namespace platform

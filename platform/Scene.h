@@ -1,0 +1,196 @@
+// The scene layer: everything the controllers need from Qt Quick, and nothing about measures.
+//
+// One Scene owns the QML engine and the window. Views are QML files created by class name; the
+// controllers reach their named parts (objectName), write texts, switch numbered states, tint,
+// move and tween them, and attach pointer handlers, all from C++. Everything runs on the one GUI
+// thread; tweens, delays, completions and the per-frame tick follow Qt's animation driver, so a
+// test that installs a manual driver sees exact times.
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace platform {
+
+enum class Easing { Lineaire, OutQuad, OutBack, InBack, OutQuint, OutExpo };
+
+// Pointer events of the whole screen, in scene (window) coordinates.
+enum class Pointeur { Appui, Mouvement, Relache };
+
+using Rappel = std::function<void()>;
+using Proprietes = QList<QPair<QByteArray, QVariant>>;
+using Requete = QList<QPair<QString, QString>>;
+
+class Tween;
+class Horloge;
+
+class Scene : public QObject {
+    Q_OBJECT
+public:
+    explicit Scene(QObject* parent = nullptr);
+    ~Scene() override;
+
+    QQmlEngine* engine() const { return engine_; }
+    QQuickWindow* fenetre() const { return fenetre_; }
+    QQuickItem* racine() const; // the window's content item, origin top-left
+
+    // --- Views -----------------------------------------------------------------------------
+    // Creates <viewsBase><className>.qml under parent (the root when null). The view keeps its
+    // design size; scale it with setScale (origin top-left). A missing or broken view gives
+    // nullptr and a warning. The view belongs to its parent item: destroy it with detruit().
+    QQuickItem* creerVue(const QString& className, QQuickItem* parent = nullptr);
+    void setViewsBase(const QString& base) { viewsBase_ = base; } // default qrc:/Convertis/Views/
+    // Destroys an item after the current event: safe from inside its own handlers or completions.
+    static void detruit(QQuickItem* item);
+
+    // A named part: objectName searched breadth-first through childItems() (Repeater delegates
+    // included); "a.b" looks for b inside a. Null when absent.
+    static QQuickItem* part(QQuickItem* view, const QString& name);
+
+    // --- Texts, states, tints, geometry -----------------------------------------------------
+    static void setTexte(QQuickItem* item, const QString& texte);
+    static QString texte(QQuickItem* item);
+    static void setTexteRiche(QQuickItem* item, const QString& html); // Text.RichText
+    static void setEtat(QQuickItem* view, int etat);                  // QML state "1", "2", ...
+    static int etat(QQuickItem* view);                                // 0 when in the base state
+    static void setTeinte(QQuickItem* item, const QColor& couleur);   // its `color` property
+    static void setVisible(QQuickItem* item, bool visible);
+    static void setPosition(QQuickItem* item, QPointF position);
+    static void setTaille(QQuickItem* item, QSizeF taille);
+    static void setEchelle(QQuickItem* item, qreal echelle); // origin top-left
+    static void setOpacite(QQuickItem* item, qreal opacite);
+
+    // A filled rectangle (category band, veils), in parent coordinates, optionally rounded.
+    QQuickItem* creerRectangle(const QColor& couleur, qreal opacite, const QRectF& rect,
+                               QQuickItem* parent = nullptr, qreal rayon = 0);
+    // A line from a to b (a straight one, or a quadratic curve through control point c).
+    QQuickItem* creerTrait(const QColor& couleur, qreal epaisseur, QQuickItem* parent = nullptr);
+    static void setTrait(QQuickItem* trait, QPointF a, QPointF b);
+    static void setCourbe(QQuickItem* trait, QPointF a, QPointF c, QPointF b);
+
+    // --- Tweens ------------------------------------------------------------------------------
+    // Moves the given properties of target (x, y, width, height, scale, opacity, colours, any
+    // real property) from their values when the delay ends to the given values. A later tween of
+    // the same property of the same target takes that property over when its own delay ends.
+    // fini runs once at the end, never once the target is gone; it may destroy the target.
+    void anime(QObject* target, const Proprietes& vers, int ms, int delaiMs = 0,
+               Easing easing = Easing::Lineaire, Rappel fini = {});
+    // Animates a plain number; nothing runs once contexte (when given) is gone.
+    void animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,
+                     std::function<void(qreal)> surValeur, Rappel fini = {},
+                     QObject* contexte = nullptr);
+    // Stops every tween of target without running their completions.
+    void arreteAnimations(QObject* target);
+
+    // A per-frame tick, given the milliseconds elapsed since it was added.
+    int ajouteTick(std::function<void(qint64)> tick);
+    void retireTick(int id);
+
+    // --- Pointer -----------------------------------------------------------------------------
+    // Handlers of a part. Release follows a press on the part wherever the pointer is; click is a
+    // release over the part after a press on it; over/out are hover enter and leave.
+    static void onPress(QQuickItem* item, Rappel rappel);
+    static void onRelease(QQuickItem* item, Rappel rappel);
+    static void onClick(QQuickItem* item, Rappel rappel);
+    static void onOver(QQuickItem* item, Rappel rappel);
+    static void onOut(QQuickItem* item, Rappel rappel);
+    // Removes every handler of item (also from inside one of them); item then lets events through.
+    static void detache(QQuickItem* item);
+    // Makes item take every pointer event over it (a veil), so nothing under it responds.
+    static void bloque(QQuickItem* item);
+    // Drags item with the pointer, keeping its position (x, y) inside limites (parent coordinates).
+    static void glisse(QQuickItem* item, const QRectF& limites, Rappel appui = {},
+                       Rappel relache = {});
+
+    // Whole-screen listeners, called before the items get the event; they never consume it.
+    int ecouteEcran(Pointeur quoi, std::function<void(QPointF)> rappel);
+    void retireEcoute(int id);
+    // Whether a scene point lies on item (its own shape, whatever covers it).
+    static bool contient(QQuickItem* item, QPointF pointScene);
+
+    // --- Display -----------------------------------------------------------------------------
+    void montre();
+    QSizeF tailleEcran() const; // the display area: the window's content size
+    static QString nomSysteme();
+    void pleinEcran();
+    void setTailleFenetre(QSize taille);
+    bool grab(const QString& pngPath);
+
+    // --- Outside world -----------------------------------------------------------------------
+    // base is the site address; chemin is appended to its path as text, the query items are
+    // encoded one by one: no text can change the address they go to.
+    static QUrl urlWeb(const QString& base, const QString& chemin, const Requete& requete);
+    static QUrl urlMail(const QString& adresse, const QString& sujet);
+    void ouvreWeb(const QString& base, const QString& chemin, const Requete& requete = {});
+    void ouvreMail(const QString& adresse, const QString& sujet);
+    // Replaces the system's opener (tests check the exact address this way).
+    void setOuvreur(std::function<bool(const QUrl&)> ouvreur) { ouvreur_ = std::move(ouvreur); }
+
+    // Reads a UTF-8 text file relative to the program's folder in the background; then, on this
+    // thread, fini with its text (a leading BOM dropped) or erreur when it is missing, unreadable
+    // or not valid UTF-8. Nothing runs once the Scene is gone.
+    void litFichierTexte(const QString& chemin, std::function<void(QString)> fini,
+                         Rappel erreur = {});
+    void setDossierFichiers(const QString& dossier) { dossierFichiers_ = dossier; }
+    // The reading itself, synchronous (nullopt-like: ok false on any fault).
+    static std::pair<bool, QString> litUtf8(const QString& cheminComplet);
+
+private:
+    friend class Tween;
+    friend class Horloge;
+    QQuickItem* creerDepuis(const QByteArray& qml, QQuickItem* parent);
+    QQmlComponent* composant(const QUrl& url);
+    void demarre(Tween* tween);
+    void reclame(Tween* tween, const QByteArray& propriete);
+    bool possede(const Tween* tween, const QByteArray& propriete) const;
+    void oublie(const Tween* tween);
+    void battement(qint64 ms);
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+    QQmlEngine* engine_;
+    QQuickWindow* fenetre_;
+    QString viewsBase_ = QStringLiteral("qrc:/Convertis/Views/");
+    QString dossierFichiers_;
+    QHash<QUrl, QQmlComponent*> composants_;
+    QHash<QByteArray, QQmlComponent*> composantsInline_;
+    std::vector<QPointer<Tween>> tweens_;
+    QHash<QPair<const QObject*, QByteArray>, const Tween*> proprietaires_;
+    Horloge* horloge_ = nullptr;
+    qint64 maintenant_ = 0;
+    int prochainId_ = 1;
+    struct Tick {
+        qint64 debut;
+        std::function<void(qint64)> rappel;
+    };
+    std::map<int, Tick> ticks_;
+    struct Ecoute {
+        Pointeur quoi;
+        std::function<void(QPointF)> rappel;
+    };
+    std::map<int, Ecoute> ecoutes_;
+    std::function<bool(const QUrl&)> ouvreur_;
+};
+
+} // namespace platform

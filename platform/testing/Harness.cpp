@@ -1,0 +1,148 @@
+#include "platform/testing/Harness.h"
+
+#include <QAbstractAnimation>
+#include <QAnimationDriver>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+class HorlogeManuelle : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return temps; }
+    void pas(int ms) {
+        temps += ms;
+        advance();
+    }
+    qint64 temps = 0;
+};
+
+// Qt stops the driver when no animation runs and restarts it on the wall clock's time base;
+// this endless animation keeps it running, so every frame is exactly the step asked for.
+class Veilleuse : public QAbstractAnimation {
+public:
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int) override {}
+};
+
+HorlogeManuelle* horloge = nullptr;
+qint64 origine = 0;
+
+void definitSiVide(const char* nom, const QByteArray& valeur) {
+    if (qEnvironmentVariableIsEmpty(nom)) qputenv(nom, valeur);
+}
+
+} // namespace
+
+void Harness::prepareEnvironment() {
+    definitSiVide("QT_QPA_PLATFORM", "offscreen");
+    // The threaded loop would drive animations from the render thread's own clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    static QTemporaryDir dossier;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = dossier.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
+    definitSiVide("XDG_CACHE_HOME", QFile::encodeName(dossier.filePath(QStringLiteral("cache"))));
+}
+
+void Harness::installClock() {
+    if (horloge) return;
+    horloge = new HorlogeManuelle;
+    horloge->install();
+    (new Veilleuse)->start(QAbstractAnimation::DeleteWhenStopped);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // its timers start queued
+    horloge->pas(16); // the first frame also carries the wall-clock start offset
+    origine = horloge->temps;
+}
+
+qint64 Harness::now() { return horloge ? horloge->temps - origine : 0; }
+
+void Harness::processEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Harness::advance(int ms) {
+    Q_ASSERT(horloge);
+    while (ms > 0) {
+        const int pas = std::min(ms, 16);
+        processEvents(); // animations started since the last frame join this one
+        horloge->pas(pas);
+        processEvents();
+        ms -= pas;
+    }
+}
+
+bool Harness::waitFor(const std::function<bool()>& pred, int timeoutMs) {
+    const bool ok = QTest::qWaitFor(pred, timeoutMs);
+    processEvents();
+    return ok;
+}
+
+Harness::Harness(Scene& scene) : scene_(scene) {
+    scene_.montre();
+    if (!QTest::qWaitForWindowExposed(scene_.fenetre()))
+        qWarning("Convertis: the test window was never exposed");
+    processEvents();
+}
+
+QPointF Harness::centre(QQuickItem* item) {
+    return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF();
+}
+
+void Harness::pressAt(QPointF p) {
+    souris_ = p;
+    QTest::mousePress(scene_.fenetre(), Qt::LeftButton, {}, p.toPoint());
+    processEvents();
+}
+
+void Harness::moveTo(QPointF p) {
+    souris_ = p;
+    QTest::mouseMove(scene_.fenetre(), p.toPoint());
+    processEvents();
+}
+
+void Harness::releaseAt(QPointF p) {
+    souris_ = p;
+    QTest::mouseRelease(scene_.fenetre(), Qt::LeftButton, {}, p.toPoint());
+    processEvents();
+}
+
+void Harness::press(QQuickItem* item) { pressAt(centre(item)); }
+void Harness::release(QQuickItem* item) { releaseAt(centre(item)); }
+void Harness::hover(QQuickItem* item) { moveTo(centre(item)); }
+
+void Harness::click(QQuickItem* item) {
+    press(item);
+    release(item);
+}
+
+void Harness::dragTo(QQuickItem* item, QPointF cible) {
+    const QPointF depart = centre(item);
+    pressAt(depart);
+    constexpr int etapes = 5;
+    for (int i = 1; i <= etapes; ++i) moveTo(depart + (cible - depart) * i / etapes);
+    releaseAt(cible);
+}
+
+bool Harness::visible(QQuickItem* item) {
+    if (!item || !item->isVisible()) return false;
+    for (QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0) return false;
+    return true;
+}
+
+} // namespace platform

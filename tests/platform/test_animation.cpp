@@ -1,0 +1,232 @@
+// Tweens (delay, easing, completion, take-over), plain numbers and the per-frame tick, all on
+// the manual clock: the values are exact at the given times.
+#include "platform/testing/Harness.h"
+
+#include <QEasingCurve>
+#include <QQuickItem>
+#include <QRegularExpression>
+
+using platform::Easing;
+using platform::Harness;
+using platform::Scene;
+
+class TestAnimation : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Scene> scene;
+    QQuickItem* boite = nullptr;
+
+private Q_SLOTS:
+    void init() {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        scene = std::make_unique<Scene>();
+        boite = scene->creerRectangle(Qt::white, 1, QRectF(0, 0, 100, 50));
+    }
+    void cleanup() { scene.reset(); }
+
+    void lineaireAvecDelai() {
+        int fins = 0;
+        scene->anime(boite, {{"y", 320}, {"opacity", 0.0}}, 320, 160, Easing::Lineaire,
+                     [&] { ++fins; });
+        Harness::advance(160); // the delay: nothing moves yet
+        QCOMPARE(boite->y(), 0.0);
+        QCOMPARE(boite->opacity(), 1.0);
+        Harness::advance(80);
+        QCOMPARE(boite->y(), 80.0);
+        QCOMPARE(boite->opacity(), 0.75);
+        Harness::advance(160);
+        QCOMPARE(boite->y(), 240.0);
+        QCOMPARE(fins, 0);
+        Harness::advance(80);
+        QCOMPARE(boite->y(), 320.0);
+        QCOMPARE(boite->opacity(), 0.0);
+        QCOMPARE(fins, 1);
+        Harness::advance(320);
+        QCOMPARE(fins, 1); // once only
+    }
+
+    void departPrisAlaFinDuDelai() {
+        scene->anime(boite, {{"x", 100}}, 160, 160);
+        Harness::advance(80);
+        boite->setX(60); // moved during the delay: the tween starts from here
+        Harness::advance(80 + 80);
+        QCOMPARE(boite->x(), 80.0);
+    }
+
+    void courbes_data() {
+        QTest::addColumn<Easing>("easing");
+        QTest::addColumn<QEasingCurve::Type>("type");
+        QTest::newRow("lineaire") << Easing::Lineaire << QEasingCurve::Linear;
+        QTest::newRow("OutQuad") << Easing::OutQuad << QEasingCurve::OutQuad;
+        QTest::newRow("OutBack") << Easing::OutBack << QEasingCurve::OutBack;
+        QTest::newRow("InBack") << Easing::InBack << QEasingCurve::InBack;
+        QTest::newRow("OutQuint") << Easing::OutQuint << QEasingCurve::OutQuint;
+        QTest::newRow("OutExpo") << Easing::OutExpo << QEasingCurve::OutExpo;
+    }
+    void courbes() {
+        QFETCH(Easing, easing);
+        QFETCH(QEasingCurve::Type, type);
+        const QEasingCurve courbe(type);
+        scene->anime(boite, {{"scale", 2.0}}, 320, 0, easing);
+        for (int t = 64; t < 320; t += 64) {
+            Harness::advance(64);
+            QCOMPARE(boite->scale(), 1.0 + courbe.valueForProgress(t / 320.0));
+        }
+        Harness::advance(64);
+        QCOMPARE(boite->scale(), 2.0);
+    }
+    void depassements() {
+        scene->anime(boite, {{"x", 100}}, 320, 0, Easing::OutBack);
+        qreal plusLoin = 0;
+        for (int i = 0; i < 20; ++i) {
+            Harness::advance(16);
+            plusLoin = std::max(plusLoin, boite->x());
+        }
+        QVERIFY(plusLoin > 100); // it overshoots, then settles
+        QCOMPARE(boite->x(), 100.0);
+        scene->anime(boite, {{"x", 200}}, 320, 0, Easing::InBack);
+        Harness::advance(64);
+        QVERIFY(boite->x() < 100); // it backs up first
+    }
+
+    void couleurs() {
+        QQuickItem* jauge = scene->creerRectangle(QColor("#000000"), 1, QRectF(0, 0, 10, 10));
+        scene->anime(jauge, {{"color", QColor("#FF8040")}}, 320, 0);
+        Harness::advance(160);
+        const QColor milieu = jauge->property("color").value<QColor>();
+        QVERIFY(qAbs(milieu.redF() - 0.5) < 0.002); // channels are 16-bit
+        QVERIFY(qAbs(milieu.greenF() - 0x80 / 255.0 / 2) < 0.002);
+        QVERIFY(qAbs(milieu.blueF() - 0x40 / 255.0 / 2) < 0.002);
+        Harness::advance(160);
+        QCOMPARE(jauge->property("color").value<QColor>(), QColor("#FF8040"));
+        scene->anime(jauge, {{"color", QStringLiteral("#7BCA88")}}, 160, 0); // a colour name too
+        Harness::advance(160);
+        QCOMPARE(jauge->property("color").value<QColor>(), QColor("#7BCA88"));
+    }
+
+    void proprieteQuelconque() {
+        scene->setViewsBase(QStringLiteral(FIXTURES));
+        QQuickItem* jauge = scene->creerVue(QStringLiteral("Teinte"));
+        scene->anime(jauge, {{"echelle", 0.25}, {"color", QColor("#FB6A7B")}}, 300, 0);
+        Harness::advance(300);
+        QCOMPARE(jauge->property("echelle").toReal(), 0.25);
+        QCOMPARE(jauge->property("color").value<QColor>(), QColor("#FB6A7B"));
+    }
+
+    void reprisParUnTweenPlusRecent() {
+        // Pointer over then out quickly: the shrink must win over the slower grow.
+        scene->anime(boite, {{"scale", 1.25}, {"opacity", 0.5}}, 480, 0, Easing::OutBack);
+        Harness::advance(96);
+        scene->anime(boite, {{"scale", 1.0}}, 384, 0);
+        Harness::advance(480);
+        QCOMPARE(boite->scale(), 1.0);
+        QCOMPARE(boite->opacity(), 0.5); // the older tween keeps the properties nobody took
+    }
+
+    void zeroMilliseconde() {
+        bool fini = false;
+        scene->anime(boite, {{"x", 42}}, 0, 0, Easing::Lineaire, [&] { fini = true; });
+        QVERIFY(!fini); // never inside the call itself
+        Harness::advance(16);
+        QCOMPARE(boite->x(), 42.0);
+        QVERIFY(fini);
+    }
+
+    void cibleDetruitePendantLeTween() {
+        bool fini = false;
+        QPointer<QQuickItem> garde(boite);
+        scene->anime(boite, {{"x", 100}}, 160, 0, Easing::Lineaire, [&] { fini = true; });
+        Harness::advance(80);
+        delete boite;
+        Harness::advance(160);
+        QVERIFY(!fini);
+        QVERIFY(garde.isNull());
+    }
+    void cibleDetruitePendantLeDelai() {
+        bool fini = false;
+        scene->anime(boite, {{"x", 100}}, 160, 160, Easing::Lineaire, [&] { fini = true; });
+        Harness::advance(80);
+        delete boite;
+        Harness::advance(400);
+        QVERIFY(!fini);
+    }
+    void completionQuiDetruitLaCible() {
+        QPointer<QQuickItem> garde(boite);
+        int fins = 0;
+        scene->anime(boite, {{"x", 100}}, 160, 0, Easing::Lineaire, [&] {
+            ++fins;
+            delete garde.data();
+        });
+        scene->anime(boite, {{"y", 100}}, 320, 0, Easing::Lineaire, [&] { ++fins; });
+        Harness::advance(400);
+        QVERIFY(garde.isNull());
+        QCOMPARE(fins, 1); // the second tween died with its target
+    }
+    void enchainement() {
+        // A completion that starts the next step, as the screens chain their transitions.
+        scene->anime(boite, {{"x", 100}}, 160, 0, Easing::Lineaire,
+                     [&] { scene->anime(boite, {{"y", 100}}, 160, 0); });
+        Harness::advance(160);
+        QCOMPARE(boite->x(), 100.0);
+        QCOMPARE(boite->y(), 0.0);
+        Harness::advance(80);
+        QCOMPARE(boite->y(), 50.0);
+    }
+    void arret() {
+        bool fini = false;
+        scene->anime(boite, {{"x", 100}}, 160, 0, Easing::Lineaire, [&] { fini = true; });
+        Harness::advance(80);
+        scene->arreteAnimations(boite);
+        Harness::advance(160);
+        QCOMPARE(boite->x(), 50.0);
+        QVERIFY(!fini);
+    }
+
+    void nombre() {
+        QList<qreal> valeurs;
+        bool fini = false;
+        scene->animeNombre(0, 64, 320, 32, Easing::Lineaire, [&](qreal v) { valeurs << v; },
+                           [&] { fini = true; });
+        Harness::advance(32 + 160);
+        QCOMPARE(valeurs.last(), 32.0);
+        Harness::advance(160);
+        QCOMPARE(valeurs.last(), 64.0);
+        QVERIFY(fini);
+    }
+    void nombreAvecContexteDetruit() {
+        auto* contexte = new QObject;
+        int appels = 0;
+        scene->animeNombre(0, 1, 320, 0, Easing::Lineaire, [&](qreal) { ++appels; },
+                           [&] { ++appels; }, contexte);
+        Harness::advance(48);
+        const int avant = appels;
+        delete contexte;
+        Harness::advance(320);
+        QCOMPARE(appels, avant);
+    }
+
+    void tick() {
+        QList<qint64> vus;
+        const int id = scene->ajouteTick([&](qint64 ms) { vus << ms; });
+        Harness::advance(48);
+        QCOMPARE(vus, (QList<qint64>{16, 32, 48}));
+        const int second = scene->ajouteTick([&](qint64 ms) { vus << -ms; });
+        Harness::advance(16);
+        QCOMPARE(vus.mid(3), (QList<qint64>{64, -16}));
+        scene->retireTick(id);
+        scene->retireTick(second);
+        Harness::advance(64);
+        QCOMPARE(vus.size(), 5);
+    }
+    void tickQuiSeRetire() {
+        int appels = 0, id = 0;
+        id = scene->ajouteTick([&](qint64 ms) {
+            ++appels;
+            if (ms >= 32) scene->retireTick(id);
+        });
+        Harness::advance(160);
+        QCOMPARE(appels, 2);
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestAnimation)
+#include "test_animation.moc"
