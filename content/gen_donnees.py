@@ -432,6 +432,9 @@ def comparaisons(rng, unites, base, saut_max, n=30):
                 b -= pas
             if b <= 0 or (niv == 1 and b != b.to_integral_value()):
                 continue
+            entiers = a == a.to_integral_value() and b == b.to_integral_value()
+            if niv == 2 and k == 1 and entiers:
+                continue
             gauche, droite = (a, unites[i]), (b, unites[j])
             if rng.random() < 0.5:
                 gauche, droite = droite, gauche

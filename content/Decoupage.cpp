@@ -1,0 +1,142 @@
+#include "content/Decoupage.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "Conversions/Mesure.h"
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool estBlanc(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view sansBlancs(std::string_view s) {
+    while (!s.empty() && estBlanc(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && estBlanc(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string> coupe(std::string_view texte, char separateur) {
+    std::vector<std::string> morceaux;
+    for (;;) {
+        const auto fin = texte.find(separateur);
+        morceaux.emplace_back(texte.substr(0, fin));
+        if (fin == std::string_view::npos) return morceaux;
+        texte.remove_prefix(fin + 1);
+    }
+}
+
+bool accepte(Unites unites, std::string_view unite) {
+    return std::find(unites.begin(), unites.end(), unite) != unites.end();
+}
+
+bool estCapacite(std::string_view unite) {
+    return !unite.empty() && unite.back() == 'L';
+}
+
+// Where the flag puts a record: level 1 (and 2), level 2 only, or nowhere.
+struct Place {
+    bool niveau1;
+    bool niveau2;
+};
+
+Place placeDe(const std::vector<std::string>& champs, const FichierDonnees& f) {
+    const auto pos = static_cast<std::size_t>(f.positionNiveau);
+    const auto niveau = champs.size() > pos ? lireNiveau(champs[pos]) : std::optional<double>{};
+    const bool un = niveau == 1.0;
+    if (f.regle == RegleNiveau::conversion) return {un, un || niveau == 2.0};
+    return {un, true};
+}
+
+// Cuts records at the separator. The piece after the last separator is a record too when
+// it is complete (so a file whose last record lost its separator keeps it), and is ignored
+// when it is only white space.
+Listes decoupe(std::string_view texte, const FichierDonnees& f, char separateur) {
+    const std::string propre = normaliseTexte(texte);
+    auto records = coupe(propre, separateur);
+    const std::string dernier = std::move(records.back());
+    records.pop_back();
+
+    Listes listes;
+    const auto ajoute = [&](std::vector<std::string> champs) {
+        if (!enregistrementUtilisable(champs, f)) return;
+        const Place place = placeDe(champs, f);
+        const auto question = static_cast<std::ptrdiff_t>(f.positionNiveau);
+        if (place.niveau1) listes.niveau1.emplace_back(champs.begin(), champs.begin() + question);
+        if (!place.niveau2) return;
+        if (f.regle == RegleNiveau::conversion) champs.resize(static_cast<std::size_t>(question));
+        listes.niveau2.push_back(std::move(champs));
+    };
+    for (const auto& r : records)
+        ajoute(coupe(r, ';'));
+    if (!sansBlancs(dernier).empty()) {
+        auto champs = coupe(dernier, ';');
+        // A line cut short would lose its flag: the last item line must be whole.
+        const auto requis =
+            static_cast<std::size_t>(f.famille == Famille::items ? f.nbChamps : f.positionNiveau);
+        if (champs.size() >= requis) ajoute(std::move(champs));
+    }
+    return listes;
+}
+
+} // namespace
+
+std::string normaliseTexte(std::string_view texte) {
+    if (texte.starts_with(kBom)) texte.remove_prefix(kBom.size());
+    std::string out;
+    out.reserve(texte.size());
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        if (!(texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n')) out += texte[i];
+    return out;
+}
+
+std::optional<double> lireNiveau(std::string_view texte) {
+    texte = sansBlancs(texte);
+    double valeur = 0;
+    const auto fin = texte.data() + texte.size();
+    const auto [ptr, ec] = std::from_chars(texte.data(), fin, valeur, std::chars_format::fixed);
+    if (texte.empty() || ec != std::errc{} || ptr != fin) return std::nullopt;
+    return valeur;
+}
+
+bool enregistrementUtilisable(const std::vector<std::string>& champs, const FichierDonnees& f) {
+    const auto question = static_cast<std::size_t>(f.positionNiveau);
+    if (champs.size() < question) return false;
+    for (std::size_t i = 0; i < question; ++i) {
+        const std::string& c = champs[i];
+        switch (f.champs[i]) {
+        case Champ::phrase:
+            if (sansBlancs(c).empty()) return false;
+            break;
+        case Champ::nombre:
+            if (!estNombre(c)) return false;
+            break;
+        case Champ::unite:
+            if (!accepte(f.unites[i], c)) return false;
+            break;
+        case Champ::niveau:
+        case Champ::aucun:
+            break;
+        }
+    }
+    if (f.echellesCroisees && estCapacite(champs[1]) == estCapacite(champs[2])) return false;
+    return true;
+}
+
+Listes decoupePhrases(std::string_view texte, const FichierDonnees& fichier) {
+    return decoupe(texte, fichier, '.');
+}
+
+Listes decoupeItems(std::string_view texte, const FichierDonnees& fichier) {
+    return decoupe(texte, fichier, '\n');
+}
+
+Listes decoupeFichier(std::string_view texte, const FichierDonnees& fichier) {
+    return fichier.famille == Famille::phrases ? decoupePhrases(texte, fichier)
+                                               : decoupeItems(texte, fichier);
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The nine data files as data: where each lives, how it is cut, which fields a record has,
+// which units each field accepts, and which lists and flag of the Application it fills.
+#include <array>
+#include <span>
+#include <string_view>
+
+enum class Famille {
+    phrases, // records ended by a full stop
+    items,   // one record per line
+};
+
+enum class RegleNiveau {
+    unEtAutres, // 1: levels 1 and 2; anything else, or no flag: level 2 only
+    conversion, // 1: levels 1 and 2; 2: level 2 only; anything else: not used
+};
+
+enum class Champ { aucun, phrase, nombre, unite, niveau };
+
+namespace unites {
+inline constexpr std::string_view boutonsLongueurs[] = {"km", "m", "cm", "mm"};
+inline constexpr std::string_view boutonsMasses[] = {"t", "kg", "g", "mg"};
+inline constexpr std::string_view boutonsCapacites[] = {"hL", "L", "cL"};
+inline constexpr std::string_view aires[] = {"km²", "hm²", "dam²", "m²", "dm²", "cm²", "mm²"};
+inline constexpr std::string_view airesEtAgraires[] = {"km²", "hm²", "dam²", "m²", "dm²",
+                                                       "cm²", "mm²", "ha",   "a",  "ca"};
+inline constexpr std::string_view volumes[] = {"km3", "hm3", "dam3", "m3", "dm3", "cm3", "mm3"};
+inline constexpr std::string_view volumesEtCapacites[] = {
+    "km3", "hm3", "dam3", "m3", "dm3", "cm3", "mm3", "kL", "hL", "daL", "L", "dL", "cL", "mL"};
+} // namespace unites
+
+using Unites = std::span<const std::string_view>;
+
+struct FichierDonnees {
+    std::string_view chemin;
+    Famille famille;
+    int nbChamps;       // fields of a full record, the level flag included
+    int positionNiveau; // index of the level flag; the fields before it make a question
+    RegleNiveau regle;
+    std::array<Champ, 5> champs;
+    std::array<Unites, 5> unites; // accepted units of each unit field, empty elsewhere
+    // The unit and the target unit must be one capacity (ending with "L") and one volume.
+    bool echellesCroisees;
+    std::string_view liste1; // Application list of level 1
+    std::string_view liste2; // Application list of level 2
+    std::string_view drapeau;
+};
+
+namespace detail {
+using C = Champ;
+inline constexpr std::array<Champ, 5> phrase{C::phrase, C::unite, C::niveau, C::aucun, C::aucun};
+inline constexpr std::array<Champ, 5> conversion{C::nombre, C::unite, C::unite, C::niveau,
+                                                 C::aucun};
+inline constexpr std::array<Champ, 5> comparaison{C::nombre, C::unite, C::nombre, C::unite,
+                                                  C::niveau};
+inline constexpr Unites rien{};
+} // namespace detail
+
+inline constexpr std::array<FichierDonnees, 9> fichiersDonnees{{
+    {"data/longueurs.txt",
+     Famille::phrases,
+     3,
+     2,
+     RegleNiveau::unEtAutres,
+     detail::phrase,
+     {detail::rien, unites::boutonsLongueurs},
+     false,
+     "arrayDataL1",
+     "arrayDataL2",
+     "data_L_success"},
+    {"data/masses.txt",
+     Famille::phrases,
+     3,
+     2,
+     RegleNiveau::unEtAutres,
+     detail::phrase,
+     {detail::rien, unites::boutonsMasses},
+     false,
+     "arrayDataM1",
+     "arrayDataM2",
+     "data_M_success"},
+    {"data/capacites.txt",
+     Famille::phrases,
+     3,
+     2,
+     RegleNiveau::unEtAutres,
+     detail::phrase,
+     {detail::rien, unites::boutonsCapacites},
+     false,
+     "arrayDataC1",
+     "arrayDataC2",
+     "data_C_success"},
+    {"data/airesComp.txt",
+     Famille::items,
+     5,
+     4,
+     RegleNiveau::unEtAutres,
+     detail::comparaison,
+     {detail::rien, unites::aires, detail::rien, unites::aires},
+     false,
+     "arrayDataA1",
+     "arrayDataA2",
+     "data_AireComp_success"},
+    {"data/aires.txt",
+     Famille::items,
+     4,
+     3,
+     RegleNiveau::conversion,
+     detail::conversion,
+     {detail::rien, unites::aires, unites::aires},
+     false,
+     "arrayDataAConv1",
+     "arrayDataAConv2",
+     "data_AireConv_success"},
+    {"data/airesAgraire.txt",
+     Famille::items,
+     4,
+     3,
+     RegleNiveau::unEtAutres,
+     detail::conversion,
+     {detail::rien, unites::airesEtAgraires, unites::airesEtAgraires},
+     false,
+     "arrayDataAAgraire1",
+     "arrayDataAAgraire2",
+     "data_AireAgraire_success"},
+    {"data/volumes.txt",
+     Famille::items,
+     4,
+     3,
+     RegleNiveau::conversion,
+     detail::conversion,
+     {detail::rien, unites::volumes, unites::volumes},
+     false,
+     "arrayDataVConv1",
+     "arrayDataVConv2",
+     "data_VolumeConv_success"},
+    {"data/volumesComp.txt",
+     Famille::items,
+     5,
+     4,
+     RegleNiveau::unEtAutres,
+     detail::comparaison,
+     {detail::rien, unites::volumes, detail::rien, unites::volumes},
+     false,
+     "arrayDataV1",
+     "arrayDataV2",
+     "data_VolumeComp_success"},
+    {"data/volumeCapacite.txt",
+     Famille::items,
+     4,
+     3,
+     RegleNiveau::unEtAutres,
+     detail::conversion,
+     {detail::rien, unites::volumesEtCapacites, unites::volumesEtCapacites},
+     true,
+     "arrayDataVCapa1",
+     "arrayDataVCapa2",
+     "data_VolumeCapacite_success"},
+}};
+
+// The row of a file by its path ("data/aires.txt"); nullptr for any other path.
+constexpr const FichierDonnees* fichierDonnees(std::string_view chemin) {
+    for (const auto& f : fichiersDonnees)
+        if (f.chemin == chemin) return &f;
+    return nullptr;
+}

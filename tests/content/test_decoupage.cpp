@@ -1,0 +1,235 @@
+// Cutting the text of a data file into its two lists.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/Decoupage.h"
+
+namespace {
+
+const FichierDonnees& fichier(std::string_view chemin) {
+    const FichierDonnees* f = fichierDonnees(chemin);
+    EXPECT_NE(f, nullptr) << chemin;
+    return *f;
+}
+
+const FichierDonnees& longueurs() {
+    return fichier("data/longueurs.txt");
+}
+const FichierDonnees& masses() {
+    return fichier("data/masses.txt");
+}
+const FichierDonnees& aires() {
+    return fichier("data/aires.txt");
+}
+const FichierDonnees& airesComp() {
+    return fichier("data/airesComp.txt");
+}
+const FichierDonnees& agraires() {
+    return fichier("data/airesAgraire.txt");
+}
+const FichierDonnees& volCapa() {
+    return fichier("data/volumeCapacite.txt");
+}
+
+using E = Entree;
+
+struct Cas {
+    const char* nom;
+    const FichierDonnees& (*fichier)();
+    std::string texte;
+    std::vector<Entree> niveau1;
+    std::vector<Entree> niveau2;
+};
+
+class Decoupage : public testing::TestWithParam<Cas> {};
+
+TEST_P(Decoupage, DonneLesDeuxListes) {
+    const Cas& c = GetParam();
+    const Listes l = decoupeFichier(c.texte, c.fichier());
+    EXPECT_EQ(l.niveau1, c.niveau1);
+    EXPECT_EQ(l.niveau2, c.niveau2);
+}
+
+const std::string bom = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Phrases, Decoupage,
+    testing::Values(
+        Cas{"deuxNiveaux",
+            longueurs,
+            "Un crayon mesure 15;cm;1.La piste mesure 1,5;km;2.",
+            {E{"Un crayon mesure 15", "cm"}},
+            {E{"Un crayon mesure 15", "cm", "1"}, E{"La piste mesure 1,5", "km", "2"}}},
+        Cas{"sansDrapeauNiveau2Seul", masses, "Un sac pèse 2;kg. ", {}, {E{"Un sac pèse 2", "kg"}}},
+        Cas{"drapeauAvecBlancs",
+            masses,
+            "Un sac pèse 2;kg; 1\n.",
+            {E{"Un sac pèse 2", "kg"}},
+            {E{"Un sac pèse 2", "kg", " 1\n"}}},
+        Cas{"drapeauNonNumeriqueNiveau2",
+            masses,
+            "Un sac pèse 2;kg;x.",
+            {},
+            {E{"Un sac pèse 2", "kg", "x"}}},
+        Cas{"virguleEtSautDeLigneGardes",
+            longueurs,
+            "Le chat mesure,\n sans sa queue, 45;cm;1.",
+            {E{"Le chat mesure,\n sans sa queue, 45", "cm"}},
+            {E{"Le chat mesure,\n sans sa queue, 45", "cm", "1"}}},
+        Cas{"blancApresPointAuRecordSuivant",
+            longueurs,
+            "A 1;m;1.\nB 2;m;1.",
+            {E{"A 1", "m"}, E{"\nB 2", "m"}},
+            {E{"A 1", "m", "1"}, E{"\nB 2", "m", "1"}}},
+        Cas{"crlfCommeLf",
+            longueurs,
+            "A,\r\nb 1;m;1.\r\n",
+            {E{"A,\nb 1", "m"}},
+            {E{"A,\nb 1", "m", "1"}}},
+        Cas{"bomRetire", longueurs, bom + "A 1;m;1.", {E{"A 1", "m"}}, {E{"A 1", "m", "1"}}},
+        Cas{"dernierSansPointGarde",
+            longueurs,
+            "A 1;m;1.B 2;cm;1",
+            {E{"A 1", "m"}, E{"B 2", "cm"}},
+            {E{"A 1", "m", "1"}, E{"B 2", "cm", "1"}}},
+        Cas{"dernierSansPointNiDrapeau", masses, "A 1;g", {}, {E{"A 1", "g"}}},
+        Cas{"dernierIncompletPerdu",
+            longueurs,
+            "A 1;m;1.Une phrase coup",
+            {E{"A 1", "m"}},
+            {E{"A 1", "m", "1"}}},
+        Cas{"uniteRefusee",
+            longueurs,
+            "A 1;dm;1.B 2;M;1.C 3;cm ;1.D 4;m;1.",
+            {E{"D 4", "m"}},
+            {E{"D 4", "m", "1"}}},
+        Cas{"uniteDUnAutreExercice", masses, "A 1;m;1.B 2;L;1.", {}, {}},
+        Cas{"champsManquants", longueurs, "Sans unité 3.;m;1.", {}, {}},
+        Cas{"phraseVide", longueurs, " \n;m;1.", {}, {}}, Cas{"fichierVide", longueurs, "", {}, {}},
+        Cas{"rienQueDesBlancs", longueurs, bom + " \r\n\t", {}, {}},
+        Cas{"dechets", longueurs, "\x01\x02;;;.;;.....n'importe quoi", {}, {}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, Decoupage,
+    testing::Values(
+        Cas{"conversionDrapeaux",
+            aires,
+            "3;m²;dm²;1\n4,5;dam²;m²;2\n5;km²;hm²;3\n6;m²;cm²;\n",
+            {E{"3", "m²", "dm²"}},
+            {E{"3", "m²", "dm²"}, E{"4,5", "dam²", "m²"}}},
+        Cas{"conversionSansDrapeauInutilisee", aires, "3;m²;dm²\n", {}, {}},
+        Cas{"comparaisonQuatreEtCinqChamps",
+            airesComp,
+            "1;m²;100;dm²;1\n2;m²;3;dam²;2\n",
+            {E{"1", "m²", "100", "dm²"}},
+            {E{"1", "m²", "100", "dm²", "1"}, E{"2", "m²", "3", "dam²", "2"}}},
+        Cas{"crlfCommeLf",
+            aires,
+            "3;m²;dm²;1\r\n4;m²;dm²;2\r\n",
+            {E{"3", "m²", "dm²"}},
+            {E{"3", "m²", "dm²"}, E{"4", "m²", "dm²"}}},
+        Cas{"bomRetire", aires, bom + "3;m²;dm²;1\n", {E{"3", "m²", "dm²"}}, {E{"3", "m²", "dm²"}}},
+        Cas{"derniereLigneSansSautGardee",
+            agraires,
+            "2,5;ha;a;1\n450;ca;a;2",
+            {E{"2,5", "ha", "a"}},
+            {E{"2,5", "ha", "a", "1"}, E{"450", "ca", "a", "2"}}},
+        Cas{"derniereLigneTronqueePerdue",
+            aires,
+            "3;m²;dm²;1\n4;m²;dm²",
+            {E{"3", "m²", "dm²"}},
+            {E{"3", "m²", "dm²"}}},
+        Cas{"lignesVidesEtBlancsIgnores",
+            aires,
+            "\n3;m²;dm²;1\n\n  \n",
+            {E{"3", "m²", "dm²"}},
+            {E{"3", "m²", "dm²"}}},
+        Cas{"valeurNonNombre",
+            aires,
+            "trois;m²;dm²;1\n1,2,3;m²;dm²;1\n-3;m²;dm²;1\n;m²;dm²;1\n",
+            {},
+            {}},
+        Cas{"valeurAvecEspaces",
+            aires,
+            "1 234,5;m²;dm²;1\n",
+            {E{"1 234,5", "m²", "dm²"}},
+            {E{"1 234,5", "m²", "dm²"}}},
+        Cas{"uniteHorsEchelle", aires, "3;m2;dm²;1\n3;ha;a;1\n3;m²;dm3;1\n", {}, {}},
+        Cas{"agrairesAcceptees",
+            agraires,
+            "3;ha;m²;1\n3;m;a;1\n",
+            {E{"3", "ha", "m²"}},
+            {E{"3", "ha", "m²", "1"}}},
+        Cas{"volumeEtCapaciteCroises",
+            volCapa,
+            "3;L;dm3;1\n3;dm3;mL;1\n3;L;cL;1\n3;m3;dm3;1\n3;l;dm3;1\n",
+            {E{"3", "L", "dm3"}, E{"3", "dm3", "mL"}},
+            {E{"3", "L", "dm3", "1"}, E{"3", "dm3", "mL", "1"}}},
+        Cas{"fichierVide", aires, "", {}, {}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Decoupage, UtilisableSeulementAvecLesDeuxNiveaux) {
+    EXPECT_FALSE(decoupeFichier("", aires()).utilisable());
+    EXPECT_FALSE(decoupeFichier("x;y;z;1\n", aires()).utilisable());
+    // Only level-2 records: a level-1 series would have nothing to ask.
+    EXPECT_FALSE(decoupeFichier("3;m²;dm²;2\n", aires()).utilisable());
+    EXPECT_TRUE(decoupeFichier("3;m²;dm²;1\n", aires()).utilisable());
+    EXPECT_FALSE(decoupeFichier("A 2;kg.", masses()).utilisable());
+    EXPECT_TRUE(decoupeFichier("A 2;kg;1.", masses()).utilisable());
+}
+
+TEST(Decoupage, LireNiveau) {
+    struct {
+        const char* texte;
+        std::optional<double> attendu;
+    } cas[] = {{"1", 1.0},           {" 2\r\n", 2.0},       {"01", 1.0},
+               {"1.0", 1.0},         {"", std::nullopt},    {"x", std::nullopt},
+               {"1x", std::nullopt}, {"1 2", std::nullopt}, {"1e0", std::nullopt}};
+    for (const auto& c : cas)
+        EXPECT_EQ(lireNiveau(c.texte), c.attendu) << c.texte;
+}
+
+TEST(Decoupage, NormaliseTexte) {
+    EXPECT_EQ(normaliseTexte(bom + "a\r\nb\rc\r"), "a\nb\rc\r");
+    EXPECT_EQ(normaliseTexte("a" + bom), "a" + bom); // only a leading mark is dropped
+    EXPECT_EQ(normaliseTexte(bom + bom), bom);
+}
+
+TEST(Decoupage, FichierDePlusieursMegaOctets) {
+    std::string phrases, items;
+    const int n = 120000;
+    for (int i = 0; i < n; ++i) {
+        phrases += "Le ruban numéro " + std::to_string(i) + " mesure 12;cm;" +
+                   (i % 3 == 0 ? "2" : "1") + ".\n";
+        items += std::to_string(i) + ",5;m²;dm²;" + (i % 4 == 0 ? "2" : "1") + "\n";
+    }
+    ASSERT_GT(phrases.size(), 4'000'000u);
+    const Listes p = decoupeFichier(phrases, longueurs());
+    EXPECT_EQ(p.niveau2.size(), std::size_t(n));
+    EXPECT_EQ(p.niveau1.size(), std::size_t(n - (n + 2) / 3));
+    EXPECT_EQ(p.niveau2.back()[0], "\nLe ruban numéro " + std::to_string(n - 1) + " mesure 12");
+    const Listes it = decoupeFichier(items, aires());
+    EXPECT_EQ(it.niveau2.size(), std::size_t(n));
+    EXPECT_EQ(it.niveau1.size(), std::size_t(n - (n + 3) / 4));
+    EXPECT_EQ(it.niveau1.back(), (E{std::to_string(n - 1) + ",5", "m²", "dm²"}));
+}
+
+TEST(Donnees, TableDesNeufFichiers) {
+    ASSERT_EQ(fichiersDonnees.size(), 9u);
+    for (const auto& f : fichiersDonnees) {
+        SCOPED_TRACE(std::string(f.chemin));
+        EXPECT_EQ(fichierDonnees(f.chemin), &f);
+        EXPECT_EQ(f.champs[static_cast<std::size_t>(f.positionNiveau)], Champ::niveau);
+        EXPECT_EQ(f.positionNiveau, f.nbChamps - 1);
+        for (int i = 0; i < f.nbChamps; ++i)
+            EXPECT_EQ(f.champs[static_cast<std::size_t>(i)] == Champ::unite,
+                      !f.unites[static_cast<std::size_t>(i)].empty());
+        EXPECT_TRUE(f.liste1.ends_with("1") && f.liste2.ends_with("2"));
+        EXPECT_EQ(f.liste1.substr(0, f.liste1.size() - 1), f.liste2.substr(0, f.liste2.size() - 1));
+    }
+    EXPECT_EQ(fichierDonnees("data/inconnu.txt"), nullptr);
+}
+
+} // namespace
