@@ -31,7 +31,8 @@ public:
     // Shows the scene's window and waits until it is exposed.
     explicit Harness(Scene& scene);
 
-    // Real mouse events at the item's centre (or a scene point), through the window.
+    // Real mouse events at the item's centre (or a scene point), through the window. Points are
+    // whole pixels, and QTest reads (0, 0) as the window's centre: aim elsewhere.
     void press(QQuickItem* item);
     void release(QQuickItem* item);
     void click(QQuickItem* item);

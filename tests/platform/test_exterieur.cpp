@@ -1,0 +1,173 @@
+// The addresses opened outside (no text can change where they go) and the background reads of
+// the data files.
+#include "platform/testing/Harness.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QUrlQuery>
+
+using platform::Harness;
+using platform::Scene;
+
+class TestExterieur : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Scene> scene;
+    QList<QUrl> ouvertes;
+    QTemporaryDir dossier;
+
+    void ecrit(const QString& nom, const QByteArray& octets) {
+        QFile f(dossier.filePath(nom));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+
+private Q_SLOTS:
+    void init() {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        scene = std::make_unique<Scene>();
+        ouvertes.clear();
+        scene->setOuvreur([this](const QUrl& url) {
+            ouvertes << url;
+            return true;
+        });
+        scene->setDossierFichiers(dossier.path());
+    }
+    void cleanup() { scene.reset(); }
+
+    void adresseWeb_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<platform::Requete>("requete");
+        QTest::addColumn<QByteArray>("attendue");
+        QTest::newRow("article") << "https://www.exemple.fr/" << "spip.php"
+                                 << platform::Requete{{"article42", QString()}}
+                                 << QByteArray("https://www.exemple.fr/spip.php?article42");
+        QTest::newRow("cle et valeur")
+            << "https://www.exemple.fr/site/" << "page" << platform::Requete{{"id", "7"}, {"n", "a b"}}
+            << QByteArray("https://www.exemple.fr/site/page?id=7&n=a%20b");
+        QTest::newRow("chemin hostile") << "https://www.exemple.fr/" << "a?b=1#c"
+                                        << platform::Requete{}
+                                        << QByteArray("https://www.exemple.fr/a%3Fb=1%23c");
+        QTest::newRow("valeur hostile")
+            << "https://www.exemple.fr/" << "p" << platform::Requete{{"q", "x&admin=1#y+z"}}
+            << QByteArray("https://www.exemple.fr/p?q=x%26admin%3D1%23y%2Bz");
+    }
+    void adresseWeb() {
+        QFETCH(QString, base);
+        QFETCH(QString, chemin);
+        QFETCH(platform::Requete, requete);
+        QFETCH(QByteArray, attendue);
+        scene->ouvreWeb(base, chemin, requete);
+        QCOMPARE(ouvertes.size(), 1);
+        QCOMPARE(ouvertes.first().toEncoded(), attendue);
+        QVERIFY(ouvertes.first().isValid());
+    }
+
+    void courrielAuSujetHostile_data() {
+        QTest::addColumn<QString>("sujet");
+        QTest::newRow("simple") << "Convertis";
+        QTest::newRow("delimiteurs") << "Avis & idées ? #1 cc=moi@exemple.fr&body=x";
+        QTest::newRow("plus et pourcent") << "1+1 = 2 %41 %";
+        QTest::newRow("retour a la ligne") << "ligne\r\nBcc: moi@exemple.fr";
+    }
+    void courrielAuSujetHostile() {
+        QFETCH(QString, sujet);
+        scene->ouvreMail(QStringLiteral("contact@exemple.fr"), sujet);
+        QCOMPARE(ouvertes.size(), 1);
+        const QUrl url = ouvertes.first();
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(url.path(), QStringLiteral("contact@exemple.fr"));
+        QVERIFY(!url.hasFragment());
+        const QUrlQuery requete(url);
+        QCOMPARE(requete.queryItems().size(), 1);
+        QCOMPARE(requete.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), sujet);
+        // Whatever reads it, nothing in the subject is left as a delimiter, a plus or a line break.
+        const QByteArray encodee = url.toEncoded();
+        const QByteArray apresSujet = encodee.mid(encodee.indexOf("subject=") + 8);
+        for (char c : QByteArray("&#?=+ \r\n")) QVERIFY2(!apresSujet.contains(c), encodee);
+    }
+
+    void lecture_data() {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("simple") << QByteArray("1 km;1000 m\n") << true << "1 km;1000 m\n";
+        QTest::newRow("accents") << QByteArray("r\xC3\xA8gle") << true << "r\u00E8gle";
+        QTest::newRow("BOM retire") << QByteArray("\xEF\xBB\xBF" "d\xC3\xA9" "but") << true
+                                    << "d\u00E9but";
+        QTest::newRow("vide") << QByteArray() << true << "";
+        QTest::newRow("octet invalide") << QByteArray("ab\xFF" "cd") << false << "";
+        QTest::newRow("latin-1") << QByteArray("r\xE8gle") << false << "";
+        QTest::newRow("sequence coupee a la fin") << QByteArray("r\xC3") << false << "";
+    }
+    void lecture() {
+        QFETCH(QByteArray, octets);
+        QFETCH(bool, ok);
+        QFETCH(QString, texte);
+        ecrit(QStringLiteral("donnees.txt"), octets);
+        std::optional<QString> lu;
+        bool erreur = false;
+        scene->litFichierTexte(
+            QStringLiteral("donnees.txt"), [&](const QString& t) { lu = t; },
+            [&] { erreur = true; });
+        QVERIFY(!lu && !erreur); // never inside the call
+        QVERIFY(Harness::waitFor([&] { return lu || erreur; }));
+        QCOMPARE(erreur, !ok);
+        if (ok) QCOMPARE(*lu, texte);
+    }
+
+    void fichierAbsentOuDossier_data() {
+        QTest::addColumn<QString>("chemin");
+        QTest::newRow("absent") << "data/absent.txt";
+        QTest::newRow("dossier") << ".";
+    }
+    void fichierAbsentOuDossier() {
+        QFETCH(QString, chemin);
+        bool erreur = false, fini = false;
+        scene->litFichierTexte(chemin, [&](const QString&) { fini = true; }, [&] { erreur = true; });
+        QVERIFY(Harness::waitFor([&] { return erreur || fini; }));
+        QVERIFY(erreur);
+        QVERIFY(!fini);
+    }
+
+    void relatifAuDossierDuProgramme() {
+        Scene autre;
+        const QString nom = QStringLiteral("convertis_lecture_test.txt");
+        QFile f(QDir(QCoreApplication::applicationDirPath()).filePath(nom));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ici");
+        f.close();
+        QString lu;
+        autre.litFichierTexte(nom, [&](const QString& t) { lu = t; });
+        QVERIFY(Harness::waitFor([&] { return !lu.isEmpty(); }));
+        QCOMPARE(lu, QStringLiteral("ici"));
+        f.remove();
+    }
+
+    void plusRienApresLaScene() {
+        ecrit(QStringLiteral("tard.txt"), "x");
+        bool appele = false;
+        scene->litFichierTexte(
+            QStringLiteral("tard.txt"), [&](const QString&) { appele = true; },
+            [&] { appele = true; });
+        scene.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        Harness::processEvents();
+        QVERIFY(!appele);
+    }
+
+    void plusieursLecturesDansLeDesordre() {
+        for (int i = 0; i < 9; ++i) ecrit(QString::number(i) + ".txt", QByteArray::number(i));
+        QMap<int, QString> lus;
+        for (int i = 0; i < 9; ++i)
+            scene->litFichierTexte(QString::number(i) + ".txt",
+                                   [&lus, i](const QString& t) { lus[i] = t; });
+        QVERIFY(Harness::waitFor([&] { return lus.size() == 9; }));
+        for (int i = 0; i < 9; ++i) QCOMPARE(lus[i], QString::number(i));
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestExterieur)
+#include "test_exterieur.moc"

@@ -1,0 +1,186 @@
+// Pointer handlers of parts, a veil that blocks them, dragging inside a rectangle and the
+// whole-screen listeners, with real mouse events sent through the window.
+#include "platform/testing/Harness.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+
+using platform::Harness;
+using platform::Pointeur;
+using platform::Scene;
+
+class TestPointeur : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Harness> h;
+    QQuickItem* carte = nullptr;
+    QQuickItem* bt = nullptr;
+    QStringList journal;
+
+    void ecoute(QQuickItem* item, const QString& nom) {
+        Scene::onPress(item, [this, nom] { journal << nom + " press"; });
+        Scene::onRelease(item, [this, nom] { journal << nom + " release"; });
+        Scene::onClick(item, [this, nom] { journal << nom + " click"; });
+        Scene::onOver(item, [this, nom] { journal << nom + " over"; });
+        Scene::onOut(item, [this, nom] { journal << nom + " out"; });
+    }
+
+private Q_SLOTS:
+    void init() {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        scene = std::make_unique<Scene>();
+        scene->setViewsBase(QStringLiteral(FIXTURES));
+        carte = scene->creerVue(QStringLiteral("Carte"));
+        Scene::setEchelle(carte, 2); // handlers follow the view's scale
+        bt = Scene::part(carte, QStringLiteral("btValider"));
+        h = std::make_unique<Harness>(*scene);
+        journal.clear();
+    }
+    void cleanup() {
+        h.reset();
+        scene.reset();
+    }
+
+    void appuiRelacheClic() {
+        ecoute(bt, "bt");
+        h->moveTo({5, 5});
+        h->hover(bt);
+        h->click(bt);
+        h->moveTo({5, 5});
+        QCOMPARE(journal, (QStringList{"bt over", "bt press", "bt release", "bt click", "bt out"}));
+    }
+
+    void relacheAilleursSansClic() {
+        ecoute(bt, "bt");
+        h->press(bt);
+        h->releaseAt({700, 100}); // outside the button, which lies at (40..280, 400..520)
+        QVERIFY(journal.contains("bt release"));
+        QVERIFY(!journal.contains("bt click"));
+    }
+
+    void horsDuBoutonRienNarrive() {
+        ecoute(bt, "bt");
+        h->pressAt({300, 450}); // just right of the scaled button
+        h->releaseAt({300, 450});
+        QCOMPARE(journal, QStringList{});
+    }
+
+    void detache() {
+        ecoute(bt, "bt");
+        Scene::detache(bt);
+        h->click(bt);
+        QCOMPARE(journal, QStringList{});
+        Scene::onClick(bt, [this] { journal << "de nouveau"; }); // handlers may come back
+        h->click(bt);
+        QCOMPARE(journal, QStringList{"de nouveau"});
+    }
+
+    void detacheDepuisSonPropreAppui() {
+        // As soon as a button is pressed, the buttons that compete with it stop responding.
+        QQuickItem* autre = Scene::part(carte, QStringLiteral("chooseQuestions.val1"));
+        ecoute(autre, "autre");
+        Scene::onPress(bt, [this, autre] {
+            journal << "bt press";
+            Scene::detache(bt);
+            Scene::detache(autre);
+        });
+        Scene::onClick(bt, [this] { journal << "bt click"; });
+        h->click(bt);
+        h->click(autre);
+        h->click(bt);
+        QCOMPARE(journal, QStringList{"bt press"});
+    }
+
+    void clicQuiDetruitLaVue() {
+        Scene::onClick(bt, [this] {
+            journal << "clic";
+            Scene::detruit(carte);
+        });
+        QPointer<QQuickItem> garde(carte);
+        h->click(bt);
+        Harness::processEvents();
+        QVERIFY(garde.isNull());
+        QCOMPARE(journal, QStringList{"clic"});
+    }
+
+    void voileBloque() {
+        ecoute(bt, "bt");
+        QQuickItem* voile = scene->creerRectangle(QColor("#808283"), 0.15, QRectF(0, 0, 1024, 768));
+        Scene::bloque(voile);
+        h->moveTo({5, 5});
+        h->hover(bt);
+        h->click(bt);
+        QCOMPARE(journal, QStringList{});
+        Scene::detruit(voile);
+        Harness::processEvents();
+        h->click(bt);
+        QVERIFY(journal.contains("bt click"));
+    }
+
+    void glisseDansUnRectangle_data() {
+        QTest::addColumn<QPointF>("vers");
+        QTest::addColumn<QPointF>("position");
+        // The button's centre starts at scene (160, 460), its position at (20, 200) in the view.
+        QTest::newRow("dedans") << QPointF(200, 400) << QPointF(40, 170);
+        QTest::newRow("trop a gauche et en haut") << QPointF(2, 2) << QPointF(10, 150);
+        QTest::newRow("trop a droite et en bas") << QPointF(1000, 700) << QPointF(100, 220);
+    }
+    void glisseDansUnRectangle() {
+        QFETCH(QPointF, vers);
+        QFETCH(QPointF, position);
+        Scene::glisse(
+            bt, QRectF(10, 150, 90, 70), [this] { journal << "prise"; },
+            [this] { journal << "lachee"; });
+        h->dragTo(bt, vers);
+        QCOMPARE(bt->position(), position);
+        QCOMPARE(journal, (QStringList{"prise", "lachee"}));
+    }
+
+    void ecouteEcran() {
+        QList<QPointF> appuis, mouvements, relaches;
+        const int a = scene->ecouteEcran(Pointeur::Appui, [&](QPointF p) { appuis << p; });
+        const int m = scene->ecouteEcran(Pointeur::Mouvement, [&](QPointF p) { mouvements << p; });
+        scene->ecouteEcran(Pointeur::Relache, [&](QPointF p) { relaches << p; });
+        ecoute(bt, "bt");
+        h->pressAt({160, 460});
+        h->moveTo({500, 300});
+        h->releaseAt({500, 300});
+        QCOMPARE(appuis, QList<QPointF>{QPointF(160, 460)});
+        QCOMPARE(mouvements.last(), QPointF(500, 300));
+        QCOMPARE(relaches, QList<QPointF>{QPointF(500, 300)});
+        QVERIFY(journal.contains("bt press")); // listening does not take the event
+        scene->retireEcoute(a);
+        scene->retireEcoute(m);
+        h->pressAt({10, 10});
+        h->moveTo({20, 20});
+        QCOMPARE(appuis.size(), 1);
+        QCOMPARE(mouvements.last(), QPointF(500, 300));
+    }
+
+    void contient_data() {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("dedans");
+        QTest::newRow("centre") << QPointF(160, 460) << true;
+        QTest::newRow("coin haut gauche") << QPointF(40, 400) << true;
+        QTest::newRow("juste a droite") << QPointF(281, 460) << false;
+        QTest::newRow("au-dessus") << QPointF(160, 399) << false;
+    }
+    void contient() {
+        QFETCH(QPointF, point);
+        QFETCH(bool, dedans);
+        QCOMPARE(Scene::contient(bt, point), dedans);
+    }
+
+    void visibleEffectivement() {
+        QVERIFY(Harness::visible(bt));
+        carte->setOpacity(0);
+        QVERIFY(!Harness::visible(bt));
+        carte->setOpacity(1);
+        carte->setVisible(false);
+        QVERIFY(!Harness::visible(bt));
+        QVERIFY(!Harness::visible(nullptr));
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestPointeur)
+#include "test_pointeur.moc"
