@@ -1,11 +1,14 @@
 // Views by class name, named parts, texts, states, tints and rectangles.
 #include "platform/testing/Harness.h"
 
+#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
 using platform::Scene;
+
+Q_IMPORT_QML_PLUGIN(Convertis_ViewsPlugin)
 
 class TestVues : public QObject {
     Q_OBJECT
@@ -47,6 +50,18 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("view " + nom + " "));
         QCOMPARE(scene->creerVue(nom), nullptr);
         QCOMPARE(scene->racine()->childItems().size(), 1); // only the first Carte
+    }
+
+    void vueDuModuleDesVues() {
+        // The default base is the views module compiled into the program.
+        Scene parDefaut;
+        QQuickItem* quitter = parDefaut.creerVue(QStringLiteral("BtQuitterExo"));
+        QVERIFY(quitter);
+        QVERIFY(quitter->width() > 0 && quitter->height() > 0);
+        QQuickItem* fond = Scene::part(quitter, QStringLiteral("fond"));
+        QVERIFY(fond);
+        Scene::setTeinte(fond, QColor("#2D4F75"));
+        QCOMPARE(fond->property("color").value<QColor>(), QColor("#2D4F75"));
     }
 
     void partsNommees_data() {
