@@ -124,3 +124,8 @@ int bandeJauge(double pourcentage);
 
 // The verdict of the results screen.
 std::string_view verdict(double scoreFinal);
+
+// Full screen is asked for when the system's name holds "Windows" anywhere.
+constexpr bool estWindows(std::string_view nomSysteme) {
+    return nomSysteme.find("Windows") != std::string_view::npos;
+}

@@ -1,12 +1,54 @@
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/Scene.h"
+#include "shell/Application.h"
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    QQuickWindow window;
-    window.setTitle(QStringLiteral("Convertis"));
-    window.setColor(QColor(QStringLiteral("#F4F7FB")));
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
+    QGuiApplication qapp(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Convertis"));
+
+    QCommandLineParser options;
+    options.addHelpOption();
+    const QCommandLineOption taille(QStringLiteral("size"),
+                                    QStringLiteral("Window size, taken as the display's size."),
+                                    QStringLiteral("WxH"));
+    const QCommandLineOption capture(QStringLiteral("capture"),
+                                     QStringLiteral("Save the main menu as a PNG once it has entered, then quit."),
+                                     QStringLiteral("FILE"));
+    options.addOption(taille);
+    options.addOption(capture);
+    options.process(qapp);
+
+    platform::Scene scene;
+    QSize voulue;
+    if (options.isSet(taille)) {
+        const QStringList wh = options.value(taille).split(QLatin1Char('x'));
+        if (wh.size() == 2) voulue = QSize(wh[0].toInt(), wh[1].toInt());
+        if (!voulue.isValid() || voulue.isEmpty()) {
+            qWarning("--size wants WxH, for example 1024x768");
+            return 2;
+        }
+    } else if (QScreen* ecran = QGuiApplication::primaryScreen()) {
+        voulue = ecran->availableGeometry().size();
+    }
+    if (voulue.isValid()) scene.setTailleFenetre(voulue);
+    scene.montre();
+
+    Application application(scene);
+    if (options.isSet(capture)) {
+        const QString fichier = options.value(capture);
+        application.setQuandMenuPret([&scene, fichier] {
+            // Let the last frame of the entrance be drawn first.
+            QTimer::singleShot(50, &scene, [&scene, fichier] {
+                const bool ok = scene.grab(fichier);
+                QCoreApplication::exit(ok ? 0 : 1);
+            });
+        });
+    }
+    application.demarre();
+    return qapp.exec();
 }

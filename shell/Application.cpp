@@ -1,0 +1,628 @@
+#include "shell/Application.h"
+
+#include <QColor>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Conversions/Echelles.h"
+#include "platform/Scene.h"
+#include "shell/Ecrans.h"
+#include "shell/Reglages.h"
+
+// The drawings are a static QML module linked into the program.
+Q_IMPORT_QML_PLUGIN(Convertis_ViewsPlugin)
+
+using platform::Easing;
+using platform::Scene;
+
+namespace {
+
+constexpr int kTransition = 300; // ms, the rule for transitions
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+double hauteurVue(QQuickItem* v) { return v ? v->height() * v->scale() : 0; }
+double largeurVue(QQuickItem* v) { return v ? v->width() * v->scale() : 0; }
+
+void detruit(QPointer<QQuickItem>& item) {
+    if (item) Scene::detruit(item);
+    item = nullptr;
+}
+
+} // namespace
+
+Application::Application(platform::Scene& scene, QObject* parent) : QObject(parent), scene_(scene) {
+    // Importing the module once registers its types and the Style singleton for every view
+    // created by its file name afterwards.
+    QQmlComponent module(scene_.engine());
+    module.setData("import QtQml\nimport Convertis.Views\nQtObject {}", QUrl());
+    delete module.create();
+}
+
+QQuickItem* Application::cree(const QString& classe) {
+    QQuickItem* vue = scene_.creerVue(classe);
+    // The class a view was made from, for the screen tests and for looking at a grab.
+    if (vue) vue->setProperty("classeVue", classe);
+    return vue;
+}
+
+QQuickItem* Application::part(QQuickItem* vue, const char* nom) const {
+    return vue ? Scene::part(vue, QString::fromLatin1(nom)) : nullptr;
+}
+
+double Application::ajusteHauteur(QQuickItem* vue, double hauteur) {
+    if (!vue || vue->height() <= 0) return 1;
+    const double s = hauteur / vue->height();
+    Scene::setEchelle(vue, s);
+    Scene::setPosition(vue, {(largeurScene - vue->width() * s) / 2, vue->y()});
+    return s;
+}
+
+void Application::detacheTout(std::initializer_list<QQuickItem*> items) {
+    for (QQuickItem* i : items)
+        if (i) Scene::detache(i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void Application::demarre() {
+    if (estWindows(Scene::nomSysteme().toStdString())) scene_.pleinEcran();
+    const QSizeF taille = scene_.tailleEcran();
+    largeurScene = taille.width();
+    hauteurScene = taille.height();
+    ecranLarge = estEcranLarge(largeurScene, hauteurScene);
+
+    numCourant = 0;
+    nom.clear();
+    prenom.clear();
+
+    // The scales are built once and shared by every measure of their quantity.
+    for (int c = 1; c <= 5; ++c) echelleDeCategorie(c);
+
+    dataSuccess.fill(false);
+    maxChar = 13;
+    retourMenu();
+}
+
+void Application::retourMenu() {
+    if (numCourant == 0) chargeMain();
+    else chargeSousmenu();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Main menu
+
+void Application::chargeMain() {
+    const double W = largeurScene, H = hauteurScene;
+
+    barreIcone = cree(QStringLiteral("BarreIcone"));
+    double hauteurBarre = 0;
+    if (barreIcone) {
+        Scene::setEchelle(barreIcone, W / barreIcone->width());
+        hauteurBarre = hauteurVue(barreIcone);
+        Scene::setPosition(barreIcone, {0, -hauteurBarre});
+        Scene::setOpacite(barreIcone, 0);
+        scene_.anime(barreIcone, {{"y", 0.0}, {"opacity", 1.0}}, kTransition);
+    }
+
+    titre = cree(QStringLiteral("Titre"));
+    if (titre) {
+        const double largeur = ecranLarge ? 0.75 * W : W;
+        Scene::setEchelle(titre, largeur / titre->width());
+        Scene::setPosition(titre, {(W - largeur) / 2, hauteurBarre - 90});
+        Scene::setOpacite(titre, 0);
+        scene_.anime(titre, {{"y", hauteurBarre}, {"opacity", 1.0}}, kTransition);
+    }
+
+    // Five squares of a fifth of the height, with six equal gaps.
+    coteBouton_ = H / 5;
+    const double ecart = (W - 5 * coteBouton_) / 6;
+    for (int i = 0; i < 5; ++i) {
+        QPointer<QQuickItem>& bt = boutonsMenu[static_cast<std::size_t>(i)];
+        bt = cree(QStringLiteral("BT%1").arg(i + 1));
+        if (!bt) continue;
+        Scene::setEchelle(bt, coteBouton_ / bt->width());
+        const double x = ecart + i * (ecart + coteBouton_);
+        const double y = H / 2; // centred half a side below mid-height
+        yBouton_[static_cast<std::size_t>(i)] = y;
+        Scene::setPosition(bt, {x, y + coteBouton_ / 2});
+        Scene::setOpacite(bt, 0);
+        const bool dernier = i == 4;
+        scene_.anime(bt, {{"y", y}, {"opacity", 1.0}}, kTransition, 0, Easing::OutQuad, [this, dernier] {
+            if (dernier && quandMenuPret_) std::exchange(quandMenuPret_, {})();
+        });
+        Scene::onOver(bt, [this, i] { survolBouton(i, true); });
+        Scene::onPress(bt, [this, i] { survolBouton(i, true); });
+        Scene::onOut(bt, [this, i] { survolBouton(i, false); });
+        Scene::onClick(bt, [this, i] { touchBoutonMenu(i + 1); });
+    }
+}
+
+void Application::survolBouton(int i, bool dessus) {
+    QQuickItem* bt = boutonsMenu[static_cast<std::size_t>(i)];
+    if (!bt) return;
+    // Grows about its own centre, with a deeper shadow.
+    const double cote = dessus ? 1.25 * coteBouton_ : coteBouton_;
+    const double cx = bt->x() + largeurVue(bt) / 2;
+    const double cy = bt->y() + hauteurVue(bt) / 2;
+    scene_.anime(bt,
+                 {{"scale", cote / bt->width()},
+                  {"x", cx - cote / 2},
+                  {"y", cy - cote / 2},
+                  {"ombre", dessus ? 1.0 : 0.55}},
+                 dessus ? 500 : 400, 0, dessus ? Easing::OutBack : Easing::OutQuad);
+}
+
+void Application::touchBoutonMenu(int numero) {
+    numCourant = numero;
+    // One press only: every button of the main menu stops responding at once.
+    for (QQuickItem* bt : boutonsMenu) detacheTout({bt});
+    detacheTout({part(barreIcone, "btInfos"), part(barreIcone, "btPub")});
+
+    for (std::size_t i = 0; i < boutonsMenu.size(); ++i)
+        if (QQuickItem* bt = boutonsMenu[i])
+            scene_.anime(bt, {{"y", bt->y() + coteBouton_}, {"opacity", 0.0}}, kTransition);
+    if (barreIcone) scene_.anime(barreIcone, {{"y", -hauteurVue(barreIcone)}}, kTransition);
+    auto suite = [this] {
+        chargeSousmenu();
+        detruit(barreIcone);
+        detruit(titre);
+        for (auto& bt : boutonsMenu) detruit(bt);
+    };
+    if (titre)
+        scene_.anime(titre, {{"y", titre->y() - hauteurVue(titre)}, {"opacity", 0.0}}, kTransition, 0,
+                     Easing::OutQuad, suite);
+    else
+        suite();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Category menu
+
+void Application::chargeSousmenu() {
+    const double W = largeurScene, H = hauteurScene;
+
+    fondSousMenu = cree(QStringLiteral("kit/Panneau"));
+    if (fondSousMenu) {
+        Scene::setTaille(fondSousMenu, {0.8 * W, 0.8 * H});
+        Scene::setPosition(fondSousMenu, {0.1 * W, 0.1 * H - 90});
+        Scene::setOpacite(fondSousMenu, 0);
+    }
+
+    menuCat = cree(QStringLiteral("MenuCat"));
+    if (menuCat) {
+        Scene::setEtat(menuCat, numCourant);
+        const double s = 0.95 * 0.8 * H / menuCat->height();
+        Scene::setEchelle(menuCat, s);
+        const double y = (H - menuCat->height() * s) / 2;
+        Scene::setPosition(menuCat, {(W - menuCat->width() * s) / 2, y - 100});
+        Scene::setOpacite(menuCat, 0);
+        scene_.anime(menuCat, {{"y", y}, {"opacity", 1.0}}, kTransition);
+    }
+
+    auto ajouteRetour = [this, W, H] {
+        btBack = cree(QStringLiteral("BtBack"));
+        if (btBack) {
+            // Centred on the panel's top-right corner, growing from 5 % to 10 % of the height.
+            const QPointF coin(0.9 * W, 0.1 * H);
+            const double depart = 0.05 * H, arrivee = 0.1 * H;
+            Scene::setEchelle(btBack, depart / btBack->width());
+            Scene::setPosition(btBack, coin - QPointF(depart / 2, depart / 2));
+            scene_.anime(btBack,
+                         {{"scale", arrivee / btBack->width()},
+                          {"x", coin.x() - arrivee / 2},
+                          {"y", coin.y() - arrivee / 2}},
+                         kTransition);
+        }
+        activeBoutonsSousMenu();
+    };
+    if (fondSousMenu)
+        scene_.anime(fondSousMenu, {{"y", 0.1 * H}, {"opacity", 1.0}}, kTransition, 0, Easing::OutBack,
+                     ajouteRetour);
+    else
+        ajouteRetour();
+}
+
+void Application::activeBoutonsSousMenu() {
+    for (const Ecran& e : kEcrans)
+        if (e.categorie == numCourant)
+            if (QQuickItem* bt = part(menuCat, std::string(e.bouton).c_str()))
+                Scene::onClick(bt, goExoCategorie(numCourant, indexEcran(e.bouton)));
+    if (btBack) Scene::onClick(btBack, [this] { exitVersMenu(); });
+}
+
+namespace {
+// Every button of the category menu, whatever the category.
+constexpr const char* kBoutonsMenuCat[] = {"btM0", "btM1", "btM2", "btOutil", "bt01",
+                                           "bt02", "bt03", "bt04", "bt05"};
+} // namespace
+
+void Application::fermeSousmenu(Rappel apres) {
+    for (const char* b : kBoutonsMenuCat) detacheTout({part(menuCat, b)});
+    detacheTout({btBack});
+    if (btBack) {
+        const double cx = btBack->x() + largeurVue(btBack) / 2, cy = btBack->y() + hauteurVue(btBack) / 2;
+        scene_.anime(btBack, {{"scale", 0.0}, {"x", cx}, {"y", cy}}, kTransition);
+    }
+    if (menuCat) scene_.anime(menuCat, {{"y", menuCat->y() - 100}, {"opacity", 0.0}}, kTransition);
+    auto fin = [this, apres] {
+        detruit(fondSousMenu);
+        detruit(menuCat);
+        detruit(btBack);
+        if (apres) apres();
+    };
+    if (fondSousMenu)
+        scene_.anime(fondSousMenu, {{"y", fondSousMenu->y() - 90}, {"opacity", 0.0}}, kTransition, 0,
+                     Easing::OutQuad, fin);
+    else
+        fin();
+}
+
+void Application::exitVersMenu() {
+    fermeSousmenu([this] { chargeMain(); });
+}
+
+Application::Rappel Application::goExoCategorie(int categorie, int n) {
+    return [this, categorie, n] {
+        const Ecran* e = ecran(categorie, n);
+        if (!e) return;
+        fermeSousmenu();
+        const QString couleur = qs(kCategories[static_cast<std::size_t>(categorie - 1)].couleur);
+        if (e->genre != GenreEcran::Configuration) {
+            placeMenuTopSimple(qs(e->topBar), couleur);
+            placeExo(qs(e->vue));
+            return;
+        }
+        const Exercice* x = exercice(e->exercice);
+        placeConfiguration(qs(e->vue), x->comptes);
+        // The table exercises of areas and volumes take longer numbers on the keypad.
+        maxChar = (x->id == "A3" || x->id == "V3") ? 16 : 13;
+        if (QQuickItem* valider = part(configuration, "btValider")) Scene::onClick(valider, goExo(x->id));
+    };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Configuration screen
+
+void Application::placeConfiguration(const QString& classe, const std::array<int, 3>& comptes) {
+    configuration = cree(classe);
+    numLevel = 1;
+    nbQuestions = comptes[0];
+    if (!configuration) return;
+    const double s = ajusteHauteur(configuration, 0.6 * hauteurScene);
+    const double y = (hauteurScene - configuration->height() * s) / 2;
+    Scene::setPosition(configuration, {configuration->x(), y - 90});
+    Scene::setOpacite(configuration, 0);
+    scene_.anime(configuration, {{"y", y}, {"opacity", 1.0}}, kTransition, 200, Easing::OutBack);
+
+    QQuickItem* questions = part(configuration, "chooseQuestions");
+    QQuickItem* niveaux = part(configuration, "chooseLevel");
+    for (int k = 1; k <= 3; ++k) {
+        const QString bouton = QStringLiteral("bt0%1").arg(k);
+        Scene::setTexte(part(questions, QStringLiteral("val%1").arg(k).toLatin1().constData()),
+                        QString::number(comptes[static_cast<std::size_t>(k - 1)]));
+        if (QQuickItem* bt = questions ? Scene::part(questions, bouton) : nullptr)
+            Scene::onClick(bt, [this, questions, k] {
+                Scene::setEtat(questions, k);
+                const QString texte =
+                    Scene::texte(Scene::part(questions, QStringLiteral("val%1").arg(k)));
+                nbQuestions = texte.toInt();
+            });
+        if (QQuickItem* bt = niveaux ? Scene::part(niveaux, bouton) : nullptr)
+            Scene::onClick(bt, [this, niveaux, k] {
+                Scene::setEtat(niveaux, k);
+                numLevel = k;
+            });
+    }
+    Scene::setEtat(questions, 1);
+    Scene::setEtat(niveaux, 1);
+    if (QQuickItem* retour = part(configuration, "btBack"))
+        Scene::onClick(retour, [this] { goBackSousMenu(); });
+}
+
+void Application::fermeConfiguration(Rappel apres) {
+    QPointer<QQuickItem> vue = configuration;
+    configuration = nullptr;
+    if (!vue) {
+        if (apres) apres();
+        return;
+    }
+    // Nothing on the leaving screen responds any more.
+    std::vector<QQuickItem*> pile{vue};
+    while (!pile.empty()) {
+        QQuickItem* i = pile.back();
+        pile.pop_back();
+        Scene::detache(i);
+        for (QQuickItem* enfant : i->childItems()) pile.push_back(enfant);
+    }
+    scene_.anime(vue, {{"y", vue->y() - 90}, {"opacity", 0.0}}, kTransition, 0, Easing::InBack,
+                 [vue, apres] {
+                     if (vue) Scene::detruit(vue);
+                     if (apres) apres();
+                 });
+}
+
+void Application::goBackSousMenu() { fermeConfiguration([this] { retourMenu(); }); }
+
+Application::Rappel Application::goExo(std::string_view id) {
+    return [this, id] {
+        const Exercice* x = exercice(id);
+        fermeConfiguration();
+        if (x->donnee != Donnee::Aucune && !dataSuccess[static_cast<std::size_t>(x->donnee)]) {
+            openErrorLoading();
+            return;
+        }
+        chargeExo(*x);
+    };
+}
+
+void Application::chargeExo(const Exercice& x) {
+    const Categorie* c = categorieDeLettre(x.id[0]);
+    placeMenuTop(qs(x.topBar), qs(c->couleur));
+    placeExo(qs(x.vue));
+    numQuestion = 0;
+    score = 0;
+    id_exo = qs(x.id);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exercise frame
+
+void Application::placeMenuTop(const QString& classe, const QString& couleur) {
+    placeBarre(classe, couleur, true);
+}
+
+void Application::placeMenuTopSimple(const QString& classe, const QString& couleur) {
+    placeBarre(classe, couleur, false);
+}
+
+void Application::placeBarre(const QString& classe, const QString& couleur, bool barreExo) {
+    const double W = largeurScene;
+    menuTop = cree(classe);
+    if (!menuTop) return;
+    Scene::setEchelle(menuTop, ecranLarge ? 0.1 * hauteurScene / menuTop->height() : W / menuTop->width());
+    Scene::setPosition(menuTop, {0, 0});
+    const double h = hauteurVue(menuTop);
+    fondMenuTop = scene_.creerRectangle(QColor(couleur), 1.0, QRectF(0, 0, W, h));
+    fondMenuTop->stackBefore(menuTop);
+
+    if (barreExo) {
+        Scene::setVisible(part(menuTop, "jauge"), false);
+        Scene::setTexte(part(menuTop, "txt_level"), QString::number(numLevel));
+        Scene::setEtat(part(menuTop, "infoLevel"), numLevel);
+        Scene::setTexte(part(menuTop, "txt_questions"), QStringLiteral("0"));
+        Scene::setTexte(part(menuTop, "txt_questions2"), QString::number(nbQuestions));
+    }
+
+    Scene::setOpacite(menuTop, 0);
+    Scene::setOpacite(fondMenuTop, 0);
+    scene_.anime(fondMenuTop, {{"opacity", 1.0}}, kTransition, 200);
+    scene_.anime(menuTop, {{"opacity", 1.0}}, kTransition, 200, Easing::Lineaire, [this, classe, barreExo, h] {
+        btQuitterExo = cree(QStringLiteral("BtQuitterExo"));
+        if (btQuitterExo) {
+            const double cote = h * 6 / 7, marge = h / 14;
+            Scene::setEchelle(btQuitterExo, cote / btQuitterExo->width());
+            Scene::setPosition(btQuitterExo, {largeurScene - marge - cote, marge});
+            Scene::setTeinte(part(btQuitterExo, "fond"), QColor(qs(teinteQuitterDe(classe.toStdString()))));
+            Scene::onClick(btQuitterExo, [this, barreExo] {
+                if (barreExo) quitteExoEnCours();
+                else quitteWindow();
+            });
+        }
+        if (barreExo) setJauge(-1);
+    });
+}
+
+void Application::placeExo(const QString& classe) {
+    exo = cree(classe);
+    if (!exo) return;
+    const double haut = hauteurVue(menuTop);
+    const double s = std::min(largeurScene / exo->width(), (hauteurScene - haut) / exo->height());
+    Scene::setEchelle(exo, s);
+    Scene::setPosition(exo, {(largeurScene - exo->width() * s) / 2, haut});
+    Scene::setOpacite(exo, 0);
+    scene_.anime(exo, {{"opacity", 1.0}}, kTransition, 200);
+}
+
+QString Application::jaugeColorSelonClasse(int bande) const {
+    const Categorie* c = categorieDeLettre(id_exo.isEmpty() ? 'L' : id_exo.at(0).toLatin1());
+    if (!c) c = &kCategories[0];
+    return qs(c->couleursJauge[static_cast<std::size_t>(std::clamp(bande, 0, 3))]);
+}
+
+void Application::setJauge(int s) {
+    QQuickItem* jauge = part(menuTop, "jauge");
+    if (s < 0) {
+        pourcentage = 0;
+        if (jauge) {
+            jauge->setProperty("echelle", 0.0);
+            Scene::setVisible(jauge, true);
+        }
+        return;
+    }
+    pourcentage = proportionArrondie(s, numQuestion);
+    if (jauge)
+        scene_.anime(jauge,
+                     {{"echelle", pourcentage}, {"color", QColor(jaugeColorSelonClasse(bandeJauge(pourcentage)))}},
+                     kTransition);
+}
+
+void Application::quitteEcran() {
+    QPointer<QQuickItem> vue = exo, barre = menuTop, bande = fondMenuTop, touches = clavier;
+    exo = menuTop = fondMenuTop = clavier = nullptr;
+    for (QQuickItem* i : {barre.data(), bande.data(), touches.data()})
+        if (i) scene_.anime(i, {{"opacity", 0.0}}, kTransition);
+    auto fin = [this, vue, barre, bande, touches]() mutable {
+        detruit(vue);
+        detruit(barre);
+        detruit(bande);
+        detruit(touches);
+        hasClavier = false;
+        retourMenu();
+    };
+    if (vue)
+        scene_.anime(vue, {{"opacity", 0.0}}, kTransition, 0, Easing::Lineaire, fin);
+    else
+        scene_.animeNombre(0, 1, kTransition, 0, Easing::Lineaire, [](qreal) {}, fin, this);
+}
+
+void Application::quitteWindow() {
+    detruit(btQuitterExo);
+    quitteEcran();
+}
+
+void Application::quitteExoEnCours() { openConfirmation(); }
+
+void Application::addFondSombre() {
+    fondTrans = scene_.creerRectangle(QColor(QStringLiteral("#808283")), 0.15,
+                                      QRectF(0, 0, largeurScene, hauteurScene));
+    Scene::bloque(fondTrans);
+}
+
+void Application::openConfirmation() {
+    addFondSombre();
+    confirmation = cree(QStringLiteral("Confirmation"));
+    if (!confirmation) return;
+    const double s = ajusteHauteur(confirmation, 0.6 * hauteurScene);
+    const double y = (hauteurScene - confirmation->height() * s) / 2;
+    Scene::setPosition(confirmation, {confirmation->x(), y - 90});
+    Scene::setOpacite(confirmation, 0);
+    scene_.anime(confirmation, {{"y", y}, {"opacity", 1.0}}, 500, 0, Easing::OutBack);
+    if (QQuickItem* bt = part(confirmation, "btContinuer")) Scene::onClick(bt, [this] { annuleQuit(); });
+    if (QQuickItem* bt = part(confirmation, "btAnnuler")) Scene::onClick(bt, [this] { confirmQuit(); });
+}
+
+namespace {
+// Closes the confirmation: the veil fades, the dialog rises out; then both go.
+void fermeDialogue(Scene& scene, QPointer<QQuickItem>& dialogue, QPointer<QQuickItem>& voile,
+                   std::function<void()> apres) {
+    QPointer<QQuickItem> d = std::exchange(dialogue, nullptr), v = std::exchange(voile, nullptr);
+    if (d) {
+        Scene::detache(Scene::part(d, QStringLiteral("btContinuer")));
+        Scene::detache(Scene::part(d, QStringLiteral("btAnnuler")));
+    }
+    if (v) scene.anime(v, {{"opacity", 0.0}}, kTransition);
+    auto fin = [d, v, apres]() mutable {
+        detruit(d);
+        detruit(v);
+        if (apres) apres();
+    };
+    if (d)
+        scene.anime(d, {{"y", d->y() - 90}, {"opacity", 0.0}}, 500, 0, Easing::InBack, fin);
+    else
+        fin();
+}
+} // namespace
+
+void Application::annuleQuit() { fermeDialogue(scene_, confirmation, fondTrans, {}); }
+
+void Application::confirmQuit() {
+    fermeDialogue(scene_, confirmation, fondTrans, [this] {
+        detruit(btQuitterExo);
+        quitteEcran();
+    });
+}
+
+void Application::openErrorLoading() {
+    confirmation = cree(QStringLiteral("LoadError"));
+    if (!confirmation) {
+        retourMenu();
+        return;
+    }
+    const double s = ajusteHauteur(confirmation, 0.6 * hauteurScene);
+    const double y = (hauteurScene - confirmation->height() * s) / 2;
+    Scene::setPosition(confirmation, {confirmation->x(), y - 90});
+    Scene::setOpacite(confirmation, 0);
+    scene_.anime(confirmation, {{"y", y}, {"opacity", 1.0}}, kTransition, 200);
+    if (QQuickItem* bt = part(confirmation, "btAnnuler")) Scene::onClick(bt, [this] { quitErrorLoading(); });
+}
+
+void Application::quitErrorLoading() {
+    QPointer<QQuickItem> d = std::exchange(confirmation, nullptr);
+    if (!d) return;
+    Scene::detache(part(d, "btAnnuler"));
+    scene_.anime(d, {{"y", d->y() - 90}, {"opacity", 0.0}}, kTransition, 0, Easing::InBack, [this, d]() mutable {
+        detruit(d);
+        retourMenu();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+void Application::chargeBilan() {
+    bilan = cree(QStringLiteral("Bilan"));
+    scoreFinal = proportionArrondie(score, numQuestion);
+    if (!bilan) return;
+    const double s = std::min(0.8 * hauteurScene / bilan->height(), 0.8 * largeurScene / bilan->width());
+    Scene::setEchelle(bilan, s);
+    const double y = (hauteurScene - bilan->height() * s) / 2;
+    Scene::setPosition(bilan, {(largeurScene - bilan->width() * s) / 2, y - 100});
+    Scene::setOpacite(bilan, 0);
+    scene_.anime(bilan, {{"y", y}, {"opacity", 1.0}}, kTransition, 300, Easing::OutBack);
+
+    // The quit button waits, tiny and invisible, about its own centre.
+    QPointer<QQuickItem> quitter = part(bilan, "btQuitter");
+    QPointF centre;
+    if (quitter) {
+        centre = QPointF(quitter->x() + quitter->width() / 2, quitter->y() + quitter->height() / 2);
+        Scene::setTaille(quitter, {10, 10});
+        Scene::setPosition(quitter, centre - QPointF(5, 5));
+        Scene::setOpacite(quitter, 0);
+    }
+    Scene::setTexte(part(bilan, "bilanT"), QString());
+    Scene::setTexte(part(bilan, "txtLevel"), QString::number(numLevel));
+    Scene::setTexte(part(bilan, "txtQuestions"), QString::number(nbQuestions));
+    Scene::setTexte(part(bilan, "txtExercice"), intituleLong);
+
+    QPointer<QQuickItem> niveau = part(bilan, "niveau");
+    QPointer<QQuickItem> val = niveau ? Scene::part(niveau, QStringLiteral("val")) : nullptr;
+    Scene::setTexte(val, QStringLiteral("0%"));
+    const double depart = niveau ? niveau->x() : 0;
+    const double sf = scoreFinal;
+    auto texteCompte = [](double pourCent) { return QString::number(std::floor(pourCent + 0.5)) + QLatin1Char('%'); };
+
+    // The count: the marker travels 350 units for 100 %, the percentage rising with it.
+    scene_.animeNombre(
+        0, 1, 1000, 500, Easing::Lineaire,
+        [niveau, val, depart, sf, texteCompte](qreal t) {
+            if (niveau) niveau->setX(depart + 350 * sf * t);
+            Scene::setTexte(val, texteCompte(100 * sf * t));
+        },
+        [this, val, quitter, centre, sf, texteCompte] {
+            Scene::setTexte(val, texteCompte(100 * sf));
+            if (quitter)
+                scene_.anime(quitter,
+                             {{"width", 75.0}, {"height", 75.0}, {"x", centre.x() - 37.5},
+                              {"y", centre.y() - 37.5}, {"opacity", 1.0}},
+                             500, 0, Easing::OutBack);
+            Scene::onClick(quitter, [this] { quitterBilan(); });
+            if (QQuickItem* bt = part(bilan, "btDownload"))
+                Scene::onClick(bt, [this] {
+                    scene_.ouvreWeb(qs(reglages::siteEditeur), qs(reglages::pageExercices));
+                });
+            Scene::setTexte(part(bilan, "bilanT"), qs(verdict(sf)));
+        },
+        bilan);
+}
+
+void Application::quitterBilan() {
+    QPointer<QQuickItem> panneau = std::exchange(bilan, nullptr);
+    if (!panneau) return;
+    for (const char* b : {"btQuitter", "btDownload", "btGenereQR"}) detacheTout({part(panneau, b)});
+    if (QQuickItem* quitter = part(panneau, "btQuitter")) {
+        const QPointF c(quitter->x() + quitter->width() / 2, quitter->y() + quitter->height() / 2);
+        scene_.anime(quitter, {{"width", 10.0}, {"height", 10.0}, {"x", c.x() - 5}, {"y", c.y() - 5}, {"opacity", 0.0}},
+                     kTransition, 0, Easing::InBack);
+    }
+    scene_.anime(panneau, {{"y", panneau->y() - 100}, {"opacity", 0.0}}, kTransition, 0, Easing::InBack,
+                 [this, panneau]() mutable {
+                     detruit(panneau);
+                     retourMenu();
+                 });
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The root object of a run: the display measures, the current category, the series state
+// and every view on screen. It asks the model what to show and pushes it into the views
+// through the scene layer; the rules themselves live in the model.
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "exercises/TableExercices.h"
+
+namespace platform {
+class Scene;
+}
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    using Rappel = std::function<void()>;
+
+    explicit Application(platform::Scene& scene, QObject* parent = nullptr);
+
+    // Start-up, in its order; ends by showing the main menu.
+    void demarre();
+
+    // --- Menus and screen flow --------------------------------------------------------------
+    void chargeMain();
+    void touchBoutonMenu(int numero);
+    void chargeSousmenu();
+    void activeBoutonsSousMenu();
+    void exitVersMenu();
+    // Takes the category menu away; apres runs once its objects are gone.
+    void fermeSousmenu(Rappel apres = {});
+    Rappel goExoL(int n) { return goExoCategorie(1, n); }
+    Rappel goExoM(int n) { return goExoCategorie(2, n); }
+    Rappel goExoA(int n) { return goExoCategorie(3, n); }
+    Rappel goExoV(int n) { return goExoCategorie(4, n); }
+    Rappel goExoC(int n) { return goExoCategorie(5, n); }
+    void retourMenu();
+
+    // --- Configuration screen ---------------------------------------------------------------
+    void placeConfiguration(const QString& classe, const std::array<int, 3>& comptes);
+    void fermeConfiguration(Rappel apres = {});
+    void goBackSousMenu();
+    // The start operation of an exercise: the validate button's handler.
+    Rappel goExo(std::string_view id);
+
+    // --- Exercise frame ---------------------------------------------------------------------
+    void placeMenuTop(const QString& classe, const QString& couleur);
+    void placeMenuTopSimple(const QString& classe, const QString& couleur);
+    void placeExo(const QString& classe);
+    void setJauge(int score);
+    QString jaugeColorSelonClasse(int bande) const;
+    void quitteWindow();
+    void quitteExoEnCours();
+    void openConfirmation();
+    void annuleQuit();
+    void confirmQuit();
+    void openErrorLoading();
+    void quitErrorLoading();
+    void addFondSombre();
+
+    // --- Results ----------------------------------------------------------------------------
+    void chargeBilan();
+    void quitterBilan();
+
+    // Runs once, when the main menu has finished entering (screenshots of the menu).
+    void setQuandMenuPret(Rappel r) { quandMenuPret_ = std::move(r); }
+
+    // --- State of the run -------------------------------------------------------------------
+    double largeurScene = 0;
+    double hauteurScene = 0;
+    bool ecranLarge = false;
+    int numCourant = 0;
+    // Series state.
+    QString id_exo;
+    int numLevel = 1;
+    int nbQuestions = 0;
+    int numQuestion = 0;
+    int score = 0;
+    double scoreFinal = 0;
+    QString intituleLong;
+    QString intituleCourt;
+    double pourcentage = 0;
+    bool hasClavier = false;
+    int maxChar = 13;
+    // Names typed in the QR window, kept for the run.
+    QString nom;
+    QString prenom;
+    // One success flag per data file, in load order.
+    std::array<bool, 9> dataSuccess{};
+
+    // Views on screen (null when absent).
+    QPointer<QQuickItem> barreIcone, titre;
+    std::array<QPointer<QQuickItem>, 5> boutonsMenu;
+    QPointer<QQuickItem> fondSousMenu, menuCat, btBack;
+    QPointer<QQuickItem> configuration;
+    QPointer<QQuickItem> menuTop, fondMenuTop, btQuitterExo, exo, clavier;
+    QPointer<QQuickItem> confirmation, fondTrans;
+    QPointer<QQuickItem> bilan;
+
+    platform::Scene& scene() { return scene_; }
+
+private:
+    Rappel goExoCategorie(int categorie, int n);
+    void chargeExo(const Exercice& exercice);
+    void placeBarre(const QString& classe, const QString& couleur, bool barreExo);
+    // Fades out the view, the bar, the band and the keypad, then destroys them and goes back.
+    void quitteEcran();
+    void survolBouton(int numero, bool dessus);
+    QQuickItem* cree(const QString& classe);
+    QQuickItem* part(QQuickItem* vue, const char* nom) const;
+    // Scales a view to a height in pixels and centres it horizontally; returns the scale.
+    double ajusteHauteur(QQuickItem* vue, double hauteur);
+    void detacheTout(std::initializer_list<QQuickItem*> items);
+
+    platform::Scene& scene_;
+    Rappel quandMenuPret_;
+    double coteBouton_ = 0;
+    std::array<double, 5> yBouton_{};
+};

@@ -1,0 +1,375 @@
+// Whole flows through the real application: menus, every screen of the category menus,
+// the configuration screens, the exercise frame, the quit confirmation, the load-error
+// dialog and the results screen. Time is the manual clock; clicks are real mouse events.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "platform/Scene.h"
+#include "platform/testing/Harness.h"
+#include "shell/Application.h"
+#include "shell/Ecrans.h"
+
+using platform::Harness;
+using platform::Scene;
+
+namespace {
+
+QString classe(QQuickItem* vue) { return vue ? vue->property("classeVue").toString() : QString(); }
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// One run of the program on a screen of the given size, started and settled on its main menu.
+struct Run {
+    explicit Run(QSize taille = {1024, 768}, const QString& dossier = QStringLiteral(CONVERTIS_SOURCE_DIR)) {
+        scene.setTailleFenetre(taille);
+        scene.setDossierFichiers(dossier);
+        scene.setOuvreur([this](const QUrl& url) {
+            ouverts << url;
+            return true;
+        });
+        h = std::make_unique<Harness>(scene);
+        app = std::make_unique<Application>(scene);
+        app->demarre();
+        Harness::advance(500);
+    }
+    QQuickItem* menu(const char* bouton) const { return Scene::part(app->menuCat, QString::fromLatin1(bouton)); }
+    void ouvreCategorie(int c) {
+        h->click(app->boutonsMenu[static_cast<std::size_t>(c - 1)]);
+        Harness::advance(900);
+    }
+    // Opens the configuration screen of an exercise from the main menu.
+    void ouvreConfiguration(int c, const char* bouton) {
+        ouvreCategorie(c);
+        h->click(menu(bouton));
+        Harness::advance(700);
+    }
+    QQuickItem* config(const char* nom) const { return Scene::part(app->configuration, QString::fromLatin1(nom)); }
+
+    platform::Scene scene;
+    std::unique_ptr<Harness> h;
+    std::unique_ptr<Application> app;
+    QList<QUrl> ouverts;
+};
+
+} // namespace
+
+class TestFlux : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void demarrageSurLeMenuPrincipal() {
+        Run r;
+        QVERIFY(!r.app->ecranLarge);
+        QCOMPARE(r.app->numCourant, 0);
+        QCOMPARE(r.app->largeurScene, 1024.0);
+        for (int i = 0; i < 5; ++i) {
+            QQuickItem* bt = r.app->boutonsMenu[static_cast<std::size_t>(i)];
+            QCOMPARE(classe(bt), QStringLiteral("BT%1").arg(i + 1));
+            QVERIFY(Harness::visible(bt));
+            // Squares of a fifth of the height, in one row with six equal gaps.
+            QCOMPARE(bt->width() * bt->scale(), 768.0 / 5);
+            const double ecart = (1024 - 5 * 768.0 / 5) / 6;
+            QCOMPARE(bt->x(), ecart + i * (ecart + 768.0 / 5));
+            QCOMPARE(bt->y(), 384.0);
+        }
+        QVERIFY(Harness::visible(r.app->barreIcone));
+        QVERIFY(Harness::visible(r.app->titre));
+        QCOMPARE(r.app->titre->width() * r.app->titre->scale(), 1024.0);
+    }
+
+    void ecranLargeEtTitre() {
+        Run r({1920, 1080});
+        QVERIFY(r.app->ecranLarge);
+        QCOMPARE(r.app->titre->width() * r.app->titre->scale(), 0.75 * 1920);
+    }
+
+    void chaqueBoutonOuvreSonEcranEtRevientASonMenu() {
+        Run r;
+        for (int c = 1; c <= 5; ++c) {
+            r.ouvreCategorie(c);
+            QCOMPARE(r.app->numCourant, c);
+            for (int n = 0; n < 8; ++n) {
+                const Ecran* e = ecran(c, n);
+                QVERIFY(e);
+                QVERIFY2(r.app->menuCat, qPrintable(qs(e->bouton)));
+                QCOMPARE(Harness::state(r.app->menuCat), c);
+                QQuickItem* bt = r.menu(std::string(e->bouton).c_str());
+                QVERIFY2(bt && Harness::visible(bt), qPrintable(qs(e->bouton)));
+                r.h->click(bt);
+                Harness::advance(700);
+                QVERIFY(!r.app->menuCat);
+                if (e->genre == GenreEcran::Configuration) {
+                    QCOMPARE(classe(r.app->configuration), qs(e->vue));
+                    r.h->click(r.config("btBack"));
+                } else {
+                    QCOMPARE(classe(r.app->menuTop), qs(e->topBar));
+                    QCOMPARE(classe(r.app->exo), qs(e->vue));
+                    QVERIFY(r.app->fondMenuTop);
+                    QCOMPARE(r.app->fondMenuTop->property("color").value<QColor>(),
+                             QColor(qs(kCategories[static_cast<std::size_t>(c - 1)].couleur)));
+                    QVERIFY(Harness::visible(r.app->btQuitterExo));
+                    QCOMPARE(Scene::part(r.app->btQuitterExo, QStringLiteral("fond"))->property("color").value<QColor>(),
+                             QColor(qs(teinteQuitterDe(e->topBar))));
+                    // Leaving a lesson or a tool asks nothing.
+                    r.h->click(r.app->btQuitterExo);
+                    QVERIFY(!r.app->confirmation);
+                }
+                Harness::advance(900);
+                QVERIFY(!r.app->configuration && !r.app->exo && !r.app->menuTop && !r.app->btQuitterExo);
+                QCOMPARE(classe(r.app->menuCat), QStringLiteral("MenuCat"));
+                QCOMPARE(Harness::state(r.app->menuCat), c);
+            }
+            // Back to the main menu, then the next category.
+            r.h->click(r.app->btBack);
+            Harness::advance(800);
+            QVERIFY(!r.app->menuCat);
+            QVERIFY(r.app->boutonsMenu[0]);
+        }
+    }
+
+    void lesMenusDesAiresEtVolumesOntUneLeconDePlus() {
+        Run r;
+        for (int c = 1; c <= 5; ++c) {
+            r.ouvreCategorie(c);
+            const bool aireOuVolume = c == 3 || c == 4;
+            QCOMPARE(Harness::visible(r.menu("btM0")), aireOuVolume);
+            QCOMPARE(Harness::visible(r.menu("bt01")), !aireOuVolume);
+            r.h->click(r.app->btBack);
+            Harness::advance(800);
+        }
+    }
+
+    void unSeulAppuiCompte() {
+        Run r;
+        // Two category buttons in quick succession open the first only.
+        r.h->click(r.app->boutonsMenu[0]);
+        r.h->click(r.app->boutonsMenu[1]);
+        Harness::advance(900);
+        QCOMPARE(r.app->numCourant, 1);
+        QCOMPARE(Harness::state(r.app->menuCat), 1);
+        // In the category menu: a screen, then Back, opens the screen only.
+        r.h->click(r.menu("bt04"));
+        r.h->click(r.app->btBack);
+        Harness::advance(900);
+        QCOMPARE(classe(r.app->configuration), QStringLiteral("ConfigL4"));
+        QVERIFY(!r.app->menuCat);
+        QVERIFY(!r.app->boutonsMenu[0]);
+    }
+
+    void configurationValeursParDefautEtChoix() {
+        Run r;
+        r.ouvreConfiguration(1, "bt04");
+        QCOMPARE(r.app->numLevel, 1);
+        QCOMPARE(r.app->nbQuestions, 5);
+        QCOMPARE(Harness::text(r.config("chooseQuestions.val3")), QStringLiteral("20"));
+        QCOMPARE(Harness::state(r.config("chooseQuestions")), 1);
+        r.h->click(r.config("chooseLevel.bt02"));
+        r.h->click(r.config("chooseLevel.bt01"));
+        QCOMPARE(r.app->numLevel, 1);
+        r.h->click(r.config("chooseLevel.bt03"));
+        QCOMPARE(r.app->numLevel, 3);
+        QCOMPARE(Harness::state(r.config("chooseLevel")), 3);
+        r.h->click(r.config("chooseQuestions.bt03"));
+        QCOMPARE(r.app->nbQuestions, 20);
+        QCOMPARE(Harness::state(r.config("chooseQuestions")), 3);
+        // Validate, then Back during the fade: the series starts, and only it.
+        r.h->click(r.config("btValider"));
+        r.h->click(r.config("btBack"));
+        Harness::advance(900);
+        QVERIFY(!r.app->configuration);
+        QVERIFY(!r.app->menuCat);
+        QCOMPARE(classe(r.app->menuTop), QStringLiteral("TopL4"));
+        QCOMPARE(classe(r.app->exo), QStringLiteral("ExoL4"));
+        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_level"))), QStringLiteral("3"));
+        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_questions2"))), QStringLiteral("20"));
+        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_questions"))), QStringLiteral("0"));
+        QCOMPARE(Harness::state(Scene::part(r.app->menuTop, QStringLiteral("infoLevel"))), 3);
+        QCOMPARE(r.app->id_exo, QStringLiteral("L4"));
+    }
+
+    void configurationDeuxNiveauxEtRetour() {
+        Run r;
+        r.ouvreConfiguration(3, "bt02");
+        QCOMPARE(classe(r.app->configuration), QStringLiteral("ConfigA1"));
+        QVERIFY(!r.config("chooseLevel.bt03") || !Harness::visible(r.config("chooseLevel.bt03")));
+        r.h->click(r.config("chooseLevel.bt02"));
+        r.h->click(r.config("chooseQuestions.bt02"));
+        QCOMPARE(r.app->numLevel, 2);
+        QCOMPARE(r.app->nbQuestions, 10);
+        // Back, then validate during the fade: back to the menu only.
+        r.h->click(r.config("btBack"));
+        r.h->click(r.config("btValider"));
+        Harness::advance(900);
+        QVERIFY(!r.app->menuTop && !r.app->exo && !r.app->confirmation);
+        QCOMPARE(Harness::state(r.app->menuCat), 3);
+        // Opened again, it shows its defaults.
+        r.h->click(r.menu("bt02"));
+        Harness::advance(700);
+        QCOMPARE(r.app->numLevel, 1);
+        QCOMPARE(r.app->nbQuestions, 5);
+        QCOMPARE(Harness::state(r.config("chooseLevel")), 1);
+    }
+
+    void jaugeArrondiBandesEtCouleurs() {
+        struct Cas {
+            int categorie;
+            const char* bouton;
+            int score, questions;
+            double echelle;
+            const char* couleur;
+        };
+        const Cas cas[] = {
+            {1, "bt04", 1, 1, 1.0, "#7BCA88"}, {1, "bt04", 0, 1, 0.0, "#FB6A7B"},
+            {1, "bt04", 2, 3, 0.67, "#3BC0D1"}, {2, "bt04", 0, 2, 0.0, "#9E434E"},
+            {2, "bt04", 1, 4, 0.25, "#FED772"}, {5, "bt04", 1, 2, 0.5, "#2D4F75"},
+        };
+        for (const Cas& c : cas) {
+            Run r;
+            r.ouvreConfiguration(c.categorie, c.bouton);
+            r.h->click(r.config("btValider"));
+            Harness::advance(1000);
+            QQuickItem* jauge = Scene::part(r.app->menuTop, QStringLiteral("jauge"));
+            QVERIFY(jauge && Harness::visible(r.app->menuTop));
+            QCOMPARE(jauge->property("echelle").toDouble(), 0.0);
+            QVERIFY(jauge->isVisible());
+            r.app->numQuestion = c.questions;
+            r.app->setJauge(c.score);
+            Harness::advance(150);
+            QVERIFY(jauge->property("echelle").toDouble() <= c.echelle);
+            Harness::advance(200);
+            QCOMPARE(r.app->pourcentage, c.echelle);
+            QCOMPARE(jauge->property("echelle").toDouble(), c.echelle);
+            QCOMPARE(jauge->property("color").value<QColor>(), QColor(QString::fromLatin1(c.couleur)));
+        }
+    }
+
+    void barreSurEcranLarge() {
+        Run r({1920, 1080});
+        r.ouvreConfiguration(1, "bt04");
+        r.h->click(r.config("btValider"));
+        Harness::advance(1000);
+        QCOMPARE(r.app->menuTop->height() * r.app->menuTop->scale(), 108.0);
+        QVERIFY(r.app->menuTop->width() * r.app->menuTop->scale() < 1920);
+        QCOMPARE(r.app->fondMenuTop->width(), 1920.0);
+        QCOMPARE(r.app->fondMenuTop->height(), 108.0);
+        QQuickItem* q = r.app->btQuitterExo;
+        QCOMPARE(q->width() * q->scale(), 108.0 * 6 / 7);
+        QCOMPARE(q->x() + q->width() * q->scale(), 1920 - 108.0 / 14);
+        // The view sits right below the bar.
+        QCOMPARE(r.app->exo->y(), 108.0);
+    }
+
+    void confirmationDeQuitter() {
+        Run r;
+        r.ouvreConfiguration(2, "bt04");
+        r.h->click(r.config("btValider"));
+        Harness::advance(1000);
+        r.app->numQuestion = 3;
+        r.app->score = 2;
+        r.app->setJauge(2);
+        Harness::advance(400);
+        r.h->click(r.app->btQuitterExo);
+        Harness::advance(600);
+        QCOMPARE(classe(r.app->confirmation), QStringLiteral("Confirmation"));
+        QVERIFY(r.app->fondTrans);
+        // The veil takes the pointer: the quit button under it does nothing.
+        QQuickItem* confirmation = r.app->confirmation;
+        r.h->click(r.app->btQuitterExo);
+        QCOMPARE(r.app->confirmation.data(), confirmation);
+        // Resume: the series is as it was.
+        r.h->click(Scene::part(r.app->confirmation, QStringLiteral("btContinuer")));
+        Harness::advance(600);
+        QVERIFY(!r.app->confirmation && !r.app->fondTrans);
+        QVERIFY(r.app->exo && r.app->menuTop && r.app->btQuitterExo);
+        QCOMPARE(r.app->score, 2);
+        QCOMPARE(r.app->numQuestion, 3);
+        QCOMPARE(r.app->pourcentage, 0.67);
+        // Abandon: back to the masses menu, nothing of the series left.
+        r.h->click(r.app->btQuitterExo);
+        Harness::advance(600);
+        r.h->click(Scene::part(r.app->confirmation, QStringLiteral("btAnnuler")));
+        Harness::advance(1200);
+        QVERIFY(!r.app->confirmation && !r.app->fondTrans && !r.app->exo && !r.app->menuTop && !r.app->btQuitterExo);
+        QVERIFY(!r.app->fondMenuTop);
+        QCOMPARE(Harness::state(r.app->menuCat), 2);
+    }
+
+    void erreurDeChargement() {
+        QTemporaryDir vide;
+        Run r({1024, 768}, vide.path());
+        // A file that cannot be read: its exercise shows the dialog, the others start.
+        r.ouvreConfiguration(1, "bt01");
+        r.h->click(r.config("btValider"));
+        Harness::advance(700);
+        QCOMPARE(classe(r.app->confirmation), QStringLiteral("LoadError"));
+        QVERIFY(!r.app->menuTop && !r.app->exo);
+        r.h->click(Scene::part(r.app->confirmation, QStringLiteral("btAnnuler")));
+        Harness::advance(800);
+        QVERIFY(!r.app->confirmation);
+        QCOMPARE(Harness::state(r.app->menuCat), 1);
+        r.h->click(r.menu("bt02"));
+        Harness::advance(700);
+        r.h->click(r.config("btValider"));
+        Harness::advance(900);
+        QCOMPARE(classe(r.app->menuTop), QStringLiteral("TopL2"));
+        QVERIFY(!r.app->confirmation);
+    }
+
+    void bilanCompteEtVerdict() {
+        struct Cas {
+            int score, questions;
+            const char* texte;
+            double scoreFinal;
+            std::string_view verdict;
+        };
+        const Cas cas[] = {
+            {0, 10, "0%", 0.0, verdict(0.0)},      {5, 8, "63%", 0.63, verdict(0.6)},
+            {11, 20, "55%", 0.55, verdict(0.5)},   {8, 10, "80%", 0.8, verdict(0.8)},
+            {2, 3, "67%", 0.67, verdict(0.7)},
+        };
+        for (const Cas& c : cas) {
+            Run r;
+            r.ouvreCategorie(4);
+            r.app->numLevel = 2;
+            r.app->nbQuestions = c.questions;
+            r.app->numQuestion = c.questions;
+            r.app->score = c.score;
+            r.app->intituleLong = QStringLiteral("Conversion de volumes :\n    Comparer des volumes.");
+            r.h->click(r.app->btBack); // the menu goes; the results panel takes its place
+            Harness::advance(400);
+            r.app->numCourant = 4;
+            r.app->chargeBilan();
+            QQuickItem* bilan = r.app->bilan;
+            QCOMPARE(r.app->scoreFinal, c.scoreFinal);
+            QQuickItem* niveau = Scene::part(bilan, QStringLiteral("niveau"));
+            QQuickItem* val = Scene::part(niveau, QStringLiteral("val"));
+            const double depart = niveau->x();
+            QCOMPARE(Harness::text(val), QStringLiteral("0%"));
+            QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtLevel"))), QStringLiteral("2"));
+            QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtExercice"))), r.app->intituleLong);
+            // During the count no button responds.
+            Harness::advance(1000);
+            r.h->click(Scene::part(bilan, QStringLiteral("btQuitter")));
+            r.h->click(Scene::part(bilan, QStringLiteral("btDownload")));
+            QVERIFY(r.app->bilan);
+            QVERIFY(r.ouverts.isEmpty());
+            QVERIFY(Harness::text(Scene::part(bilan, QStringLiteral("bilanT"))).isEmpty());
+            Harness::advance(1200);
+            QCOMPARE(Harness::text(val), QString::fromLatin1(c.texte));
+            QCOMPARE(niveau->x(), depart + 350 * c.scoreFinal);
+            QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("bilanT"))), qs(c.verdict));
+            QCOMPARE(Scene::part(bilan, QStringLiteral("btQuitter"))->width(), 75.0);
+            r.h->click(Scene::part(bilan, QStringLiteral("btDownload")));
+            QCOMPARE(r.ouverts.size(), 1);
+            QVERIFY(r.ouverts[0].toString().endsWith(QStringLiteral("spip.php?article227")));
+            QVERIFY(r.app->bilan);
+            r.h->click(Scene::part(bilan, QStringLiteral("btQuitter")));
+            Harness::advance(600);
+            QVERIFY(!r.app->bilan);
+            QCOMPARE(Harness::state(r.app->menuCat), 4);
+        }
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestFlux)
+#include "test_flux.moc"
