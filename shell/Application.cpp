@@ -11,6 +11,7 @@
 #include "Conversions/Echelles.h"
 #include "platform/Scene.h"
 #include "shell/Ecrans.h"
+#include "shell/NombresFrancais.h"
 #include "shell/Reglages.h"
 
 // The drawings are a static QML module linked into the program.
@@ -42,6 +43,8 @@ Application::Application(platform::Scene& scene, QObject* parent) : QObject(pare
     module.setData("import QtQml\nimport Convertis.Views\nQtObject {}", QUrl());
     delete module.create();
 }
+
+Application::~Application() = default;
 
 QQuickItem* Application::cree(const QString& classe) {
     QQuickItem* vue = scene_.creerVue(classe);
@@ -85,8 +88,25 @@ void Application::demarre() {
     for (int c = 1; c <= 5; ++c) echelleDeCategorie(c);
 
     dataSuccess.fill(false);
+    for (std::size_t i = 0; i < fichiersDonnees.size(); ++i) chargementData(static_cast<Donnee>(i));
     maxChar = 13;
     retourMenu();
+}
+
+void Application::chargementData(Donnee donnee) {
+    const auto i = static_cast<std::size_t>(donnee);
+    const FichierDonnees& fichier = fichiersDonnees[i];
+    scene_.litFichierTexte(
+        qs(fichier.chemin),
+        [this, i, &fichier](const QString& texte) {
+            Listes listes = decoupeFichier(texte.toStdString(), fichier);
+            randomize(listes.niveau1);
+            randomize(listes.niveau2);
+            donnees[i] = std::move(listes);
+            // The lists are complete before the flag says so; a file with nothing usable stays unread.
+            dataSuccess[i] = donnees[i].utilisable();
+        },
+        [this, i] { dataSuccess[i] = false; });
 }
 
 void Application::retourMenu() {
@@ -368,6 +388,57 @@ void Application::chargeExo(const Exercice& x) {
     numQuestion = 0;
     score = 0;
     id_exo = qs(x.id);
+    exercice_ = &x;
+    genre_ = creeGenre(*this, x);
+    if (!genre_) return; // a kind still shown as its placeholder view
+    genre_->prepare();
+    setNewQuestion();
+}
+
+void Application::setNewQuestion() {
+    ++numQuestion;
+    Scene::setTexte(part(menuTop, "txt_questions"), QString::number(numQuestion));
+    if (genre_) genre_->nouvelleQuestion();
+}
+
+void Application::reponseCorrigee(bool juste) {
+    if (juste) ++score;
+    setJauge(score);
+    // Where the series may only end through continue, the quit button goes at the last answer.
+    if (exercice_ && exercice_->quitteCacheeALaFin && numQuestion == nbQuestions && btQuitterExo) {
+        Scene::detache(btQuitterExo);
+        Scene::setOpacite(btQuitterExo, 0);
+        Scene::setPosition(btQuitterExo, {largeurScene + 2 * largeurVue(btQuitterExo), btQuitterExo->y()});
+    }
+}
+
+void Application::suite() {
+    if (numQuestion < nbQuestions) setNewQuestion();
+    else finSerie();
+}
+
+void Application::finSerie() {
+    QPointer<QQuickItem> vue = exo, barre = menuTop, bande = fondMenuTop;
+    for (QQuickItem* i : {barre.data(), bande.data()})
+        if (i) scene_.anime(i, {{"opacity", 0.0}}, kTransition);
+    if (btQuitterExo) Scene::detache(btQuitterExo);
+    auto fin = [this, vue, barre, bande]() mutable {
+        detruit(vue);
+        detruit(barre);
+        detruit(bande);
+        detruit(btQuitterExo);
+        exo = menuTop = fondMenuTop = nullptr;
+        genre_.reset();
+        if (exercice_) {
+            intituleLong = qs(exercice_->intituleLong);
+            intituleCourt = qs(exercice_->intituleCourt);
+        }
+        chargeBilan();
+    };
+    if (vue)
+        scene_.anime(vue, {{"opacity", 0.0}}, kTransition, 0, Easing::Lineaire, fin);
+    else
+        fin();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -462,6 +533,7 @@ void Application::quitteEcran() {
         detruit(barre);
         detruit(bande);
         detruit(touches);
+        genre_.reset(); // an abandoned series: none of its handlers stays connected
         hasClavier = false;
         retourMenu();
     };

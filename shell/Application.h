@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "content/Decoupage.h"
+#include "exercises/GenreExercice.h"
 #include "exercises/TableExercices.h"
 
 namespace platform {
@@ -23,6 +25,7 @@ public:
     using Rappel = std::function<void()>;
 
     explicit Application(platform::Scene& scene, QObject* parent = nullptr);
+    ~Application() override;
 
     // Start-up, in its order; ends by showing the main menu.
     void demarre();
@@ -48,6 +51,19 @@ public:
     void goBackSousMenu();
     // The start operation of an exercise: the validate button's handler.
     Rappel goExo(std::string_view id);
+
+    // --- Data files ---------------------------------------------------------------------------
+    // Reads one data file in the background; its lists and flag are set when it has arrived.
+    void chargementData(Donnee donnee);
+
+    // --- Question series --------------------------------------------------------------------
+    void setNewQuestion();
+    // The answer check of a question is done: the score, the gauge, the quit button.
+    void reponseCorrigee(bool juste);
+    // Continue after a correction: the next question, or the end of the series.
+    void suite();
+    void finSerie();
+    GenreExercice* genre() const { return genre_.get(); }
 
     // --- Exercise frame ---------------------------------------------------------------------
     void placeMenuTop(const QString& classe, const QString& couleur);
@@ -91,8 +107,9 @@ public:
     // Names typed in the QR window, kept for the run.
     QString nom;
     QString prenom;
-    // One success flag per data file, in load order.
+    // One success flag per data file, in load order, and the lists read from each.
     std::array<bool, 9> dataSuccess{};
+    std::array<Listes, 9> donnees;
 
     // Views on screen (null when absent).
     QPointer<QQuickItem> barreIcone, titre;
@@ -120,6 +137,8 @@ private:
 
     platform::Scene& scene_;
     Rappel quandMenuPret_;
+    const Exercice* exercice_ = nullptr;
+    std::unique_ptr<GenreExercice> genre_;
     double coteBouton_ = 0;
     std::array<double, 5> yBouton_{};
 };

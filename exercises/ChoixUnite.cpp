@@ -1,0 +1,60 @@
+#include "exercises/ChoixUnite.h"
+
+namespace {
+
+std::string enCouleur(std::string_view couleur, std::string_view texte) {
+    std::string s("<font color=\"");
+    s.append(couleur).append("\">").append(texte).append("</font>");
+    return s;
+}
+
+constexpr std::string_view kJuste = "#7BCA88";
+constexpr std::string_view kFaux = "#FB6A7B";
+constexpr std::string_view kNeutre = "#818384";
+
+} // namespace
+
+const BoutonsUnites* boutonsUnites(char lettre) {
+    for (const BoutonsUnites& b : kBoutonsUnites)
+        if (b.lettre == lettre) return &b;
+    return nullptr;
+}
+
+std::string phraseRiche(std::string_view phrase) {
+    std::string out;
+    out.reserve(phrase.size() + 16);
+    for (char c : phrase) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '\n': out += "<br>"; break;
+        case '\r': break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string texteQuestion(std::string_view phrase) { return phraseRiche(phrase).append(enCouleur(kNeutre, "...")); }
+
+std::string texteReponse(std::string_view phrase, std::string_view choisie, bool juste,
+                         const BoutonsUnites& boutons) {
+    const std::string_view couleur = juste ? kJuste : kFaux;
+    std::string unite(" ");
+    unite.append(phraseRiche(choisie));
+    std::string s = phraseRiche(phrase);
+    if (boutons.pointEnCouleur) return s.append(enCouleur(couleur, unite.append(".")));
+    return s.append(enCouleur(couleur, unite)).append(".");
+}
+
+std::string texteCorrection(std::string_view attendue, const BoutonsUnites& boutons) {
+    if (boutons.lettre == 'M' && attendue == "t") return "Dans ce cas, l'unité adaptée est la tonne (t) :";
+    std::string s("Dans ce cas, l'unité adaptée est le ");
+    return s.append(attendue).append(" :");
+}
+
+std::string texteCorrection2(std::string_view phrase, std::string_view attendue) {
+    std::string s(phrase);
+    return s.append(" ").append(attendue).append(".");
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Choose the adapted unit (L1, M1, C1): a sentence from the data files, a row of unit
+// buttons, a correction panel after each answer.
+#include <QPointer>
+#include <QQuickItem>
+
+#include <vector>
+
+#include "content/Decoupage.h"
+#include "exercises/ChoixUnite.h"
+#include "exercises/GenreExercice.h"
+
+class ExoChoixUnite : public GenreExercice {
+public:
+    ExoChoixUnite(Application& app, const Exercice& exercice, const BoutonsUnites& boutons);
+    ~ExoChoixUnite() override;
+
+    void prepare() override;
+    void nouvelleQuestion() override;
+
+    // The unit chosen with button k (1 to 4), then the answer check.
+    void choose(int k);
+    const Entree& entree() const { return entree_; }
+    QQuickItem* correction() const { return correction_; }
+
+private:
+    void activeBt();
+    void desactiveBt();
+    void onDown(QQuickItem* bt);
+    void onOut(QQuickItem* bt);
+    void setCorrection(const std::string& choisie);
+    void afficheCorrection(bool juste);
+    void suite();
+    QQuickItem* bouton(int k) const;
+
+    const BoutonsUnites& boutons_;
+    std::vector<Entree>* liste_ = nullptr;
+    Entree entree_;
+    QPointer<QQuickItem> correction_;
+};

@@ -1,0 +1,10 @@
+#include "exercises/GenreExercice.h"
+
+#include "exercises/ExoChoixUnite.h"
+
+std::unique_ptr<GenreExercice> creeGenre(Application& app, const Exercice& exercice) {
+    if (exercice.genre == 1)
+        if (const BoutonsUnites* b = boutonsUnites(exercice.id[0]))
+            return std::make_unique<ExoChoixUnite>(app, exercice, *b);
+    return nullptr;
+}
