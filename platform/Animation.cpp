@@ -10,17 +10,25 @@ namespace {
 
 QEasingCurve::Type typeDe(Easing e) {
     switch (e) {
-    case Easing::Lineaire: return QEasingCurve::Linear;
-    case Easing::OutQuad: return QEasingCurve::OutQuad;
-    case Easing::OutBack: return QEasingCurve::OutBack;
-    case Easing::InBack: return QEasingCurve::InBack;
-    case Easing::OutQuint: return QEasingCurve::OutQuint;
-    case Easing::OutExpo: return QEasingCurve::OutExpo;
+    case Easing::Lineaire:
+        return QEasingCurve::Linear;
+    case Easing::OutQuad:
+        return QEasingCurve::OutQuad;
+    case Easing::OutBack:
+        return QEasingCurve::OutBack;
+    case Easing::InBack:
+        return QEasingCurve::InBack;
+    case Easing::OutQuint:
+        return QEasingCurve::OutQuint;
+    case Easing::OutExpo:
+        return QEasingCurve::OutExpo;
     }
     return QEasingCurve::Linear;
 }
 
-bool estCouleur(const QVariant& v) { return v.metaType() == QMetaType::fromType<QColor>(); }
+bool estCouleur(const QVariant& v) {
+    return v.metaType() == QMetaType::fromType<QColor>();
+}
 
 QColor melange(const QColor& a, const QColor& b, qreal p) {
     auto canal = [p](float x, float y) { return std::clamp<qreal>(x + (y - x) * p, 0, 1); };
@@ -35,7 +43,9 @@ Tween::Tween(Scene* scene, QObject* c, int ms, int delai, Easing easing)
       ms_(std::max(ms, 0)), delai_(std::max(delai, 0)), courbe_(typeDe(easing)) {}
 
 // Never zero, so that a completion always runs on a later frame, never inside anime().
-int Tween::duration() const { return std::max(1, delai_ + ms_); }
+int Tween::duration() const {
+    return std::max(1, delai_ + ms_);
+}
 
 void Tween::prend() {
     parti_ = true;
@@ -59,17 +69,19 @@ void Tween::updateCurrentTime(int t) {
     if (aCible && !cible) return;
     if (t < delai_) return;
     if (!parti_) prend();
-    const qreal p = ms_ > 0 && t - delai_ < ms_ ? courbe_.valueForProgress(qreal(t - delai_) / ms_)
-                                                : 1.0;
+    const qreal p =
+        ms_ > 0 && t - delai_ < ms_ ? courbe_.valueForProgress(qreal(t - delai_) / ms_) : 1.0;
     for (const Piste& piste : pistes) {
         if (!scene_->possede(this, piste.nom)) continue;
         const char* nom = piste.nom.constData();
         switch (piste.genre) {
         case Piste::Nombre:
-            cible->setProperty(nom, piste.de.toReal() + (piste.vers.toReal() - piste.de.toReal()) * p);
+            cible->setProperty(nom,
+                               piste.de.toReal() + (piste.vers.toReal() - piste.de.toReal()) * p);
             break;
         case Piste::Couleur:
-            cible->setProperty(nom, melange(piste.de.value<QColor>(), piste.vers.value<QColor>(), p));
+            cible->setProperty(nom,
+                               melange(piste.de.value<QColor>(), piste.vers.value<QColor>(), p));
             break;
         case Piste::Fixe:
             if (p >= 1.0) cible->setProperty(nom, piste.vers);
@@ -107,7 +119,8 @@ void Scene::anime(QObject* target, const Proprietes& vers, int ms, int delaiMs, 
                   Rappel fini) {
     if (!target) return;
     auto* t = new Tween(this, target, ms, delaiMs, easing);
-    for (const auto& [nom, valeur] : vers) t->pistes.push_back({nom, valeur, {}});
+    for (const auto& [nom, valeur] : vers)
+        t->pistes.push_back({nom, valeur, {}});
     t->fini = std::move(fini);
     demarre(t);
 }
@@ -160,7 +173,8 @@ void Scene::retireTick(int id) {
 
 void Scene::battement(qint64 ms) {
     std::vector<int> ids;
-    for (const auto& [id, tick] : ticks_) ids.push_back(id);
+    for (const auto& [id, tick] : ticks_)
+        ids.push_back(id);
     for (int id : ids) {
         auto it = ticks_.find(id);
         if (it == ticks_.end()) continue; // removed by an earlier tick of this frame

@@ -38,7 +38,9 @@ void ZoneSouris::vide() {
     deleteLater();
 }
 
-bool ZoneSouris::sert() const { return !mort_; }
+bool ZoneSouris::sert() const {
+    return !mort_;
+}
 
 void ZoneSouris::mousePressEvent(QMouseEvent* e) {
     if (!sert()) return e->ignore();
@@ -75,7 +77,9 @@ void ZoneSouris::mouseReleaseEvent(QMouseEvent* e) {
         if (auto rappel = click) rappel(); // empty if release detached this part
 }
 
-void ZoneSouris::mouseUngrabEvent() { presse_ = false; }
+void ZoneSouris::mouseUngrabEvent() {
+    presse_ = false;
+}
 
 void ZoneSouris::hoverEnterEvent(QHoverEvent* e) {
     if (!sert()) return e->ignore();
@@ -132,7 +136,9 @@ int Scene::ecouteEcran(Pointeur quoi, std::function<void(QPointF)> rappel) {
     return id;
 }
 
-void Scene::retireEcoute(int id) { ecoutes_.erase(id); }
+void Scene::retireEcoute(int id) {
+    ecoutes_.erase(id);
+}
 
 bool Scene::eventFilter(QObject* objet, QEvent* ev) {
     if (objet != fenetre_ || ecoutes_.empty()) return false;
@@ -161,7 +167,8 @@ bool Scene::eventFilter(QObject* objet, QEvent* ev) {
         point = te->points().first().scenePosition();
         break;
     }
-    default: return false;
+    default:
+        return false;
     }
     std::vector<int> ids;
     for (const auto& [id, e] : ecoutes_)

@@ -70,7 +70,9 @@ Scene::~Scene() {
     qDeleteAll(composantsInline_);
 }
 
-QQuickItem* Scene::racine() const { return fenetre_->contentItem(); }
+QQuickItem* Scene::racine() const {
+    return fenetre_->contentItem();
+}
 
 QQmlComponent* Scene::composant(const QUrl& url) {
     auto it = composants_.find(url);
@@ -83,7 +85,8 @@ namespace {
 QQuickItem* instancie(QQmlComponent* c, QQmlEngine* engine, QQuickItem* parent,
                       const QString& nom) {
     if (c->isError() || !c->isReady()) {
-        qWarning().noquote() << "Convertis: view" << nom << "cannot be created:" << c->errorString();
+        qWarning().noquote() << "Convertis: view" << nom
+                             << "cannot be created:" << c->errorString();
         return nullptr;
     }
     QObject* objet = c->beginCreate(engine->rootContext());
@@ -131,7 +134,8 @@ QQuickItem* Scene::part(QQuickItem* view, const QString& name) {
     for (const QString& nom : name.split(u'.')) {
         if (!ici) return nullptr;
         std::deque<QQuickItem*> file;
-        for (QQuickItem* e : ici->childItems()) file.push_back(e);
+        for (QQuickItem* e : ici->childItems())
+            file.push_back(e);
         ici = nullptr;
         while (!file.empty()) {
             QQuickItem* e = file.front();
@@ -140,7 +144,8 @@ QQuickItem* Scene::part(QQuickItem* view, const QString& name) {
                 ici = e;
                 break;
             }
-            for (QQuickItem* f : e->childItems()) file.push_back(f);
+            for (QQuickItem* f : e->childItems())
+                file.push_back(f);
         }
     }
     return ici == view ? nullptr : ici;
@@ -164,7 +169,9 @@ void Scene::setEtat(QQuickItem* view, int etat) {
     if (view) view->setState(QString::number(etat));
 }
 
-int Scene::etat(QQuickItem* view) { return view ? view->state().toInt() : 0; }
+int Scene::etat(QQuickItem* view) {
+    return view ? view->state().toInt() : 0;
+}
 
 void Scene::setTeinte(QQuickItem* item, const QColor& couleur) {
     if (item) item->setProperty("color", couleur);
@@ -216,14 +223,21 @@ void Scene::setCourbe(QQuickItem* trait, QPointF a, QPointF c, QPointF b) {
     if (!trait) return;
     const std::pair<const char*, qreal> valeurs[] = {{"ax", a.x()}, {"ay", a.y()}, {"cx", c.x()},
                                                      {"cy", c.y()}, {"bx", b.x()}, {"by", b.y()}};
-    for (const auto& [nom, v] : valeurs) trait->setProperty(nom, v);
+    for (const auto& [nom, v] : valeurs)
+        trait->setProperty(nom, v);
 }
 
-void Scene::setTrait(QQuickItem* trait, QPointF a, QPointF b) { setCourbe(trait, a, (a + b) / 2, b); }
+void Scene::setTrait(QQuickItem* trait, QPointF a, QPointF b) {
+    setCourbe(trait, a, (a + b) / 2, b);
+}
 
-void Scene::montre() { fenetre_->show(); }
+void Scene::montre() {
+    fenetre_->show();
+}
 
-QSizeF Scene::tailleEcran() const { return fenetre_->size(); }
+QSizeF Scene::tailleEcran() const {
+    return fenetre_->size();
+}
 
 QString Scene::nomSysteme() {
     const QString nom = QSysInfo::prettyProductName();
@@ -236,9 +250,13 @@ void Scene::pleinEcran() {
     fenetre_->showFullScreen();
 }
 
-void Scene::setTailleFenetre(QSize taille) { fenetre_->resize(taille); }
+void Scene::setTailleFenetre(QSize taille) {
+    fenetre_->resize(taille);
+}
 
-bool Scene::grab(const QString& pngPath) { return fenetre_->grabWindow().save(pngPath, "PNG"); }
+bool Scene::grab(const QString& pngPath) {
+    return fenetre_->grabWindow().save(pngPath, "PNG");
+}
 
 namespace {
 

@@ -63,12 +63,15 @@ void Harness::installClock() {
     horloge = new HorlogeManuelle;
     horloge->install();
     (new Veilleuse)->start(QAbstractAnimation::DeleteWhenStopped);
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // its timers start queued
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents(); // its timers start queued
     horloge->pas(16); // the first frame also carries the wall-clock start offset
     origine = horloge->temps;
 }
 
-qint64 Harness::now() { return horloge ? horloge->temps - origine : 0; }
+qint64 Harness::now() {
+    return horloge ? horloge->temps - origine : 0;
+}
 
 void Harness::processEvents() {
     QCoreApplication::processEvents();
@@ -121,9 +124,15 @@ void Harness::releaseAt(QPointF p) {
     processEvents();
 }
 
-void Harness::press(QQuickItem* item) { pressAt(centre(item)); }
-void Harness::release(QQuickItem* item) { releaseAt(centre(item)); }
-void Harness::hover(QQuickItem* item) { moveTo(centre(item)); }
+void Harness::press(QQuickItem* item) {
+    pressAt(centre(item));
+}
+void Harness::release(QQuickItem* item) {
+    releaseAt(centre(item));
+}
+void Harness::hover(QQuickItem* item) {
+    moveTo(centre(item));
+}
 
 void Harness::click(QQuickItem* item) {
     press(item);
@@ -134,7 +143,8 @@ void Harness::dragTo(QQuickItem* item, QPointF cible) {
     const QPointF depart = centre(item);
     pressAt(depart);
     constexpr int etapes = 5;
-    for (int i = 1; i <= etapes; ++i) moveTo(depart + (cible - depart) * i / etapes);
+    for (int i = 1; i <= etapes; ++i)
+        moveTo(depart + (cible - depart) * i / etapes);
     releaseAt(cible);
 }
 

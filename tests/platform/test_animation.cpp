@@ -116,8 +116,10 @@ private Q_SLOTS:
         // Pointer over then out quickly: the shrink must win over the slower grow.
         scene->anime(boite, {{"scale", 1.25}, {"opacity", 0.5}}, 480, 0, Easing::OutBack);
         Harness::advance(96);
-        scene->anime(boite, {{"scale", 1.0}}, 384, 0);
-        Harness::advance(480);
+        scene->anime(boite, {{"scale", 1.0}}, 320, 0); // ends before the grow would
+        Harness::advance(320);
+        QCOMPARE(boite->scale(), 1.0);
+        Harness::advance(160);
         QCOMPARE(boite->scale(), 1.0);
         QCOMPARE(boite->opacity(), 0.5); // the older tween keeps the properties nobody took
     }
@@ -163,8 +165,9 @@ private Q_SLOTS:
     }
     void enchainement() {
         // A completion that starts the next step, as the screens chain their transitions.
-        scene->anime(boite, {{"x", 100}}, 160, 0, Easing::Lineaire,
-                     [&] { scene->anime(boite, {{"y", 100}}, 160, 0); });
+        scene->anime(boite, {{"x", 100}}, 160, 0, Easing::Lineaire, [&] {
+            scene->anime(boite, {{"y", 100}}, 160, 0);
+        });
         Harness::advance(160);
         QCOMPARE(boite->x(), 100.0);
         QCOMPARE(boite->y(), 0.0);
@@ -184,8 +187,8 @@ private Q_SLOTS:
     void nombre() {
         QList<qreal> valeurs;
         bool fini = false;
-        scene->animeNombre(0, 64, 320, 32, Easing::Lineaire, [&](qreal v) { valeurs << v; },
-                           [&] { fini = true; });
+        scene->animeNombre(
+            0, 64, 320, 32, Easing::Lineaire, [&](qreal v) { valeurs << v; }, [&] { fini = true; });
         Harness::advance(32 + 160);
         QCOMPARE(valeurs.last(), 32.0);
         Harness::advance(160);
@@ -195,8 +198,8 @@ private Q_SLOTS:
     void nombreAvecContexteDetruit() {
         auto* contexte = new QObject;
         int appels = 0;
-        scene->animeNombre(0, 1, 320, 0, Easing::Lineaire, [&](qreal) { ++appels; },
-                           [&] { ++appels; }, contexte);
+        scene->animeNombre(
+            0, 1, 320, 0, Easing::Lineaire, [&](qreal) { ++appels; }, [&] { ++appels; }, contexte);
         Harness::advance(48);
         const int avant = appels;
         delete contexte;

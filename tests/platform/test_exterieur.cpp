@@ -41,17 +41,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<platform::Requete>("requete");
         QTest::addColumn<QByteArray>("attendue");
-        QTest::newRow("article") << "https://www.exemple.fr/" << "spip.php"
-                                 << platform::Requete{{"article42", QString()}}
+        QTest::newRow("article") << "https://www.exemple.fr/"
+                                 << "spip.php" << platform::Requete{{"article42", QString()}}
                                  << QByteArray("https://www.exemple.fr/spip.php?article42");
         QTest::newRow("cle et valeur")
-            << "https://www.exemple.fr/site/" << "page" << platform::Requete{{"id", "7"}, {"n", "a b"}}
+            << "https://www.exemple.fr/site/"
+            << "page" << platform::Requete{{"id", "7"}, {"n", "a b"}}
             << QByteArray("https://www.exemple.fr/site/page?id=7&n=a%20b");
-        QTest::newRow("chemin hostile") << "https://www.exemple.fr/" << "a?b=1#c"
-                                        << platform::Requete{}
-                                        << QByteArray("https://www.exemple.fr/a%3Fb=1%23c");
+        QTest::newRow("chemin hostile")
+            << "https://www.exemple.fr/"
+            << "a?b=1#c" << platform::Requete{} << QByteArray("https://www.exemple.fr/a%3Fb=1%23c");
         QTest::newRow("valeur hostile")
-            << "https://www.exemple.fr/" << "p" << platform::Requete{{"q", "x&admin=1#y+z"}}
+            << "https://www.exemple.fr/"
+            << "p" << platform::Requete{{"q", "x&admin=1#y+z"}}
             << QByteArray("https://www.exemple.fr/p?q=x%26admin%3D1%23y%2Bz");
     }
     void adresseWeb() {
@@ -86,7 +88,8 @@ private Q_SLOTS:
         // Whatever reads it, nothing in the subject is left as a delimiter, a plus or a line break.
         const QByteArray encodee = url.toEncoded();
         const QByteArray apresSujet = encodee.mid(encodee.indexOf("subject=") + 8);
-        for (char c : QByteArray("&#?=+ \r\n")) QVERIFY2(!apresSujet.contains(c), encodee);
+        for (char c : QByteArray("&#?=+ \r\n"))
+            QVERIFY2(!apresSujet.contains(c), encodee);
     }
 
     void lecture_data() {
@@ -95,10 +98,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texte");
         QTest::newRow("simple") << QByteArray("1 km;1000 m\n") << true << "1 km;1000 m\n";
         QTest::newRow("accents") << QByteArray("r\xC3\xA8gle") << true << "r\u00E8gle";
-        QTest::newRow("BOM retire") << QByteArray("\xEF\xBB\xBF" "d\xC3\xA9" "but") << true
-                                    << "d\u00E9but";
+        QTest::newRow("BOM retire") << QByteArray("\xEF\xBB\xBF"
+                                                  "d\xC3\xA9"
+                                                  "but")
+                                    << true << "d\u00E9but";
         QTest::newRow("vide") << QByteArray() << true << "";
-        QTest::newRow("octet invalide") << QByteArray("ab\xFF" "cd") << false << "";
+        QTest::newRow("octet invalide") << QByteArray("ab\xFF"
+                                                      "cd")
+                                        << false << "";
         QTest::newRow("latin-1") << QByteArray("r\xE8gle") << false << "";
         QTest::newRow("sequence coupee a la fin") << QByteArray("r\xC3") << false << "";
     }
@@ -126,7 +133,8 @@ private Q_SLOTS:
     void fichierAbsentOuDossier() {
         QFETCH(QString, chemin);
         bool erreur = false, fini = false;
-        scene->litFichierTexte(chemin, [&](const QString&) { fini = true; }, [&] { erreur = true; });
+        scene->litFichierTexte(
+            chemin, [&](const QString&) { fini = true; }, [&] { erreur = true; });
         QVERIFY(Harness::waitFor([&] { return erreur || fini; }));
         QVERIFY(erreur);
         QVERIFY(!fini);
@@ -159,13 +167,15 @@ private Q_SLOTS:
     }
 
     void plusieursLecturesDansLeDesordre() {
-        for (int i = 0; i < 9; ++i) ecrit(QString::number(i) + ".txt", QByteArray::number(i));
+        for (int i = 0; i < 9; ++i)
+            ecrit(QString::number(i) + ".txt", QByteArray::number(i));
         QMap<int, QString> lus;
         for (int i = 0; i < 9; ++i)
             scene->litFichierTexte(QString::number(i) + ".txt",
                                    [&lus, i](const QString& t) { lus[i] = t; });
         QVERIFY(Harness::waitFor([&] { return lus.size() == 9; }));
-        for (int i = 0; i < 9; ++i) QCOMPARE(lus[i], QString::number(i));
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(lus[i], QString::number(i));
     }
 };
 

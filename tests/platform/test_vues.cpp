@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScreen>
 
 using platform::Scene;
 
@@ -67,10 +68,14 @@ private Q_SLOTS:
     void partsNommees_data() {
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<QString>("parent");
-        QTest::newRow("enfant direct") << "btValider" << "";
-        QTest::newRow("petit-enfant") << "label" << "btValider";
-        QTest::newRow("chemin pointe") << "chooseQuestions.val1" << "chooseQuestions";
-        QTest::newRow("delegue de Repeater") << "txt_2" << "";
+        QTest::newRow("enfant direct") << "btValider"
+                                       << "";
+        QTest::newRow("petit-enfant") << "label"
+                                      << "btValider";
+        QTest::newRow("chemin pointe") << "chooseQuestions.val1"
+                                       << "chooseQuestions";
+        QTest::newRow("delegue de Repeater") << "txt_2"
+                                             << "";
     }
     void partsNommees() {
         QFETCH(QString, chemin);
@@ -171,6 +176,9 @@ private Q_SLOTS:
         QVERIFY(!Scene::nomSysteme().isEmpty());
         QCOMPARE(scene->fenetre()->title(), QStringLiteral("Convertis"));
         QCOMPARE(scene->fenetre()->color(), QColor("#F4F7FB"));
+        scene->pleinEcran(); // the size can be read right after the switch
+        QCOMPARE(scene->tailleEcran(), QSizeF(scene->fenetre()->screen()->size()));
+        QVERIFY(scene->fenetre()->visibility() == QWindow::FullScreen);
     }
 
     void captureEnPng() {
