@@ -19,8 +19,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption capture(QStringLiteral("capture"),
                                      QStringLiteral("Save the main menu as a PNG once it has entered, then quit."),
                                      QStringLiteral("FILE"));
+    // For the start-up benchmark: quit as soon as the main menu's first frame is on screen.
+    const QCommandLineOption premiereImage(QStringLiteral("first-frame"),
+                                           QStringLiteral("Quit once the first frame is drawn."));
     options.addOption(taille);
     options.addOption(capture);
+    options.addOption(premiereImage);
     options.process(qapp);
 
     platform::Scene scene;
@@ -49,6 +53,9 @@ int main(int argc, char* argv[]) {
             });
         });
     }
+    if (options.isSet(premiereImage))
+        QObject::connect(scene.fenetre(), &QQuickWindow::frameSwapped, &qapp, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
     application.demarre();
     return qapp.exec();
 }
