@@ -31,64 +31,58 @@ Item {
 
     Rectangle {
         x: 50
-        y: 120
-        width: 600
-        height: 150
+        y: 115
+        width: parent.width - 100
+        height: 130
         radius: 20
         color: Style.fond
         Texte {
-            x: 20
-            y: 8
-            width: parent.width - 40
-            height: 36
-            taille: 26
-            color: Style.encreDouce
-            horizontalAlignment: Text.AlignLeft
-            text: "Exercice"
-        }
-        Texte {
             objectName: "txtExercice"
-            x: 20
-            y: 44
-            width: parent.width - 40
-            height: 96
-            taille: 34
+            x: 24
+            y: 10
+            width: parent.width - 48
+            height: parent.height - 20
+            taille: 38
             font.bold: true
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.NoWrap
         }
     }
-    component Case: Rectangle {
-        property alias libelle: etiquette.text
-        property alias nomValeur: valeur.objectName
-        width: 140
-        height: 150
-        y: 120
-        radius: 20
-        color: Style.fond
-        Texte {
-            id: etiquette
-            y: 8
-            width: parent.width
-            height: 36
-            taille: 26
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 262
+        spacing: 16
+        component Etiquette: Texte {
+            height: 64
+            taille: 32
             color: Style.encreDouce
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.FixedSize
         }
-        Texte {
-            id: valeur
-            y: 44
-            width: parent.width
-            height: 96
-            taille: 60
-            font.bold: true
+        component Valeur: Rectangle {
+            property alias nom: valeur.objectName
+            width: 90
+            height: 64
+            radius: 16
+            color: Style.fond
+            Texte {
+                id: valeur
+                anchors.fill: parent
+                taille: 40
+                font.bold: true
+            }
         }
+        Etiquette { text: "Niveau" }
+        Valeur { nom: "txtLevel" }
+        Item { width: 40; height: 1 }
+        Etiquette { text: "Questions" }
+        Valeur { nom: "txtQuestions" }
     }
-    Case { x: 670; libelle: "Niveau"; nomValeur: "txtLevel" }
-    Case { x: 810; libelle: "Questions"; nomValeur: "txtQuestions" }
 
     // The drawn scale, coloured by the verdict bands: 40 %, 60 %, 80 %.
     Item {
         id: echelle
+        objectName: "echelle"
         x: bilan.debutEchelle
         y: 420
         width: bilan.longueurEchelle

@@ -65,7 +65,7 @@ Item {
         }
     }
 
-    Intertitre { y: 400; text: "Je m'entraîne" }
+    Intertitre { y: 410; text: "Je m'entraîne" }
     component Exercice: Bouton {
         visible: menu.offre(objectName)
         texte: Catalogue.libelle(menu.categorie, objectName)
@@ -81,7 +81,7 @@ Item {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 450
+        y: 460
         spacing: 24
         Exercice { objectName: "bt01" }
         Exercice { objectName: "bt02" }
@@ -89,7 +89,7 @@ Item {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 614
+        y: 624
         spacing: 24
         Exercice { objectName: "bt04" }
         Exercice { objectName: "bt05" }

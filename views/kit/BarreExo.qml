@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // The top bar of an exercise, drawn over the band of the category colour:
 // title, level, question counter and gauge. The right end stays free for
@@ -13,15 +14,15 @@ Item {
     EnTete {
         categorie: barre.categorie
         titre: barre.titre
-        width: 520
+        width: 590
     }
 
     Pastille {
-        x: 560
+        x: 610
         libelle: "Niveau"
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 46
+            y: 44
             spacing: 12
             Texte {
                 objectName: "txt_level"
@@ -46,12 +47,12 @@ Item {
     }
 
     Pastille {
-        x: 760
+        x: 790
         libelle: "Question"
         Texte {
             objectName: "txt_questions"
-            x: 10
-            y: 46
+            x: 5
+            y: 44
             width: 70
             height: 56
             taille: 44
@@ -60,8 +61,8 @@ Item {
             text: "0"
         }
         Texte {
-            x: 80
-            y: 46
+            x: 75
+            y: 44
             width: 20
             height: 56
             taille: 36
@@ -70,8 +71,8 @@ Item {
         }
         Texte {
             objectName: "txt_questions2"
-            x: 100
-            y: 46
+            x: 95
+            y: 44
             width: 70
             height: 56
             taille: 44
@@ -82,7 +83,7 @@ Item {
     }
 
     Pastille {
-        x: 960
+        x: 970
         libelle: "Réussite"
         Rectangle {
             id: piste

@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // The top bar of a lesson or of the conversion tool: only its title.
 Item {

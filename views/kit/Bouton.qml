@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // A drawn button: rounded face, optional picture above or beside a label.
 // It only lightens under the pointer; the program attaches its own handler.
@@ -27,7 +28,7 @@ Rectangle {
         visible: bouton.picto !== ""
         source: visible ? Style.image(bouton.picto) : ""
         sourceSize: Qt.size(width, height)
-        width: bouton.pictoAGauche ? Math.min(bouton.height - 24, 80) : Math.min(bouton.height * 0.45, bouton.width * 0.5)
+        width: bouton.pictoAGauche ? Math.min(bouton.height - 24, 80) : Math.min(bouton.height * 0.4, bouton.width * 0.5)
         height: width
         x: bouton.pictoAGauche ? 16 : (bouton.width - width) / 2
         y: bouton.pictoAGauche ? (bouton.height - height) / 2 : 12

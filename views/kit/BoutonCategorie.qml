@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // A category button of the main menu: a coloured card with the picture of
 // its quantity. `ombre` is the strength of its shadow, which the program

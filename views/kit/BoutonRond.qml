@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // A round white button with a picture, which keeps its look at any size
 // (the program grows and shrinks some of them).

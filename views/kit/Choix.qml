@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // A chooser: a row of options, the one of rank `choix` shown as chosen.
 // Its states "1", "2" ... are declared by each chooser.

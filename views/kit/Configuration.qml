@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // A configuration screen: the level and the number of questions, then go.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // A dialog over the screen: a question or a message and its buttons.
 Item {

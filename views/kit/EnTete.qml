@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // Picture of the quantity in a white disc, with the category name above a
 // title, in white over the category colour.
@@ -27,9 +28,9 @@ Item {
     Texte {
         id: nom
         x: disque.x + disque.width + 18
-        y: 12
+        y: 4
         width: entete.width - x
-        height: 36
+        height: 42
         taille: 28
         color: "#FFFFFF"
         horizontalAlignment: Text.AlignLeft
@@ -37,10 +38,10 @@ Item {
     }
     Texte {
         x: nom.x
-        y: 46
+        y: 42
         width: nom.width
-        height: 64
-        taille: 36
+        height: 76
+        taille: 30
         font.bold: true
         color: "#FFFFFF"
         horizontalAlignment: Text.AlignLeft

@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // One option of a chooser; filled with the chooser's colour when chosen.
 Bouton {

@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // White rounded panel with the soft grey glow. The glow is a stretched
 // picture so that it also shows with the software renderer.

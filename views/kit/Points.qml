@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // A row of dots, the first `plein` of them filled: how hard a level is.
 Row {
@@ -17,7 +18,7 @@ Row {
             height: points.taille
             radius: width / 2
             color: index < points.plein ? points.teinte : "transparent"
-            border.color: index < points.plein ? Qt.darker(points.teinte, 1.2) : Style.neutre
+            border.color: index < points.plein ? points.teinte : Style.neutre
             border.width: 3
         }
     }

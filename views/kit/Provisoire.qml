@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // Stands for a view that is still to be drawn: a tidy panel with its name.
 Item {

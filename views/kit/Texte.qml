@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // A text in the pupil's font. Texts that the program fills shrink to fit
 // their box rather than overflow it.
