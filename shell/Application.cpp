@@ -676,7 +676,8 @@ void Application::chargeBilan() {
             Scene::onClick(quitter, [this] { quitterBilan(); });
             if (QQuickItem* bt = part(bilan, "btDownload"))
                 Scene::onClick(bt, [this] {
-                    scene_.ouvreWeb(qs(reglages::siteEditeur), qs(reglages::pageExercices));
+                    scene_.ouvreWeb(qs(reglages::siteEditeur), qs(reglages::pageEditeur),
+                                    {{qs(reglages::articleExercices), QString()}});
                 });
             Scene::setTexte(part(bilan, "bilanT"), qs(verdict(sf)));
         },

@@ -8,6 +8,7 @@ inline constexpr std::string_view siteEditeur = "https://convertis.ecole.example
 inline constexpr std::string_view mailContact = "contact@convertis.ecole.example";
 inline constexpr std::string_view sujetMail = "Convertis";
 inline constexpr std::string_view pageReseauSocial = "https://social.example/@convertis";
-// The page of the exercises, opened from the results screen.
-inline constexpr std::string_view pageExercices = "spip.php?article227";
+// The publisher's pages are site + "spip.php?article" + a number; the exercises' page:
+inline constexpr std::string_view pageEditeur = "spip.php";
+inline constexpr std::string_view articleExercices = "article227";
 } // namespace reglages

@@ -107,30 +107,42 @@ QPointF Harness::centre(QQuickItem* item) {
 }
 
 void Harness::pressAt(QPointF p) {
+    metAJour();
     souris_ = p;
     QTest::mousePress(scene_.fenetre(), Qt::LeftButton, {}, p.toPoint());
     processEvents();
 }
 
 void Harness::moveTo(QPointF p) {
+    metAJour();
     souris_ = p;
     QTest::mouseMove(scene_.fenetre(), p.toPoint());
     processEvents();
 }
 
 void Harness::releaseAt(QPointF p) {
+    metAJour();
     souris_ = p;
     QTest::mouseRelease(scene_.fenetre(), Qt::LeftButton, {}, p.toPoint());
     processEvents();
 }
 
+// Lays the scene out as the next frame would (Rows and anchors settle at polish time, which
+// the offscreen window reaches on the wall clock), so that a point lands where a pupil sees it.
+void Harness::metAJour() {
+    scene_.fenetre()->grabWindow();
+}
+
 void Harness::press(QQuickItem* item) {
+    metAJour();
     pressAt(centre(item));
 }
 void Harness::release(QQuickItem* item) {
+    metAJour();
     releaseAt(centre(item));
 }
 void Harness::hover(QQuickItem* item) {
+    metAJour();
     moveTo(centre(item));
 }
 
@@ -140,6 +152,7 @@ void Harness::click(QQuickItem* item) {
 }
 
 void Harness::dragTo(QQuickItem* item, QPointF cible) {
+    metAJour();
     const QPointF depart = centre(item);
     pressAt(depart);
     constexpr int etapes = 5;

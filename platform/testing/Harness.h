@@ -51,6 +51,7 @@ public:
     bool grab(const QString& pngPath) { return scene_.grab(pngPath); }
 
 private:
+    void metAJour();
     Scene& scene_;
     QPointF souris_;
 };
