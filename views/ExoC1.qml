@@ -1,3 +1,8 @@
-import QtQuick
+import Convertis.Views
 
-Provisoire { nom: "ExoC1" }
+ExoChoixUnite {
+    categorie: 5
+    BoutonUnite { objectName: "bt01"; unite: "hL" }
+    BoutonUnite { objectName: "bt02"; unite: "L" }
+    BoutonUnite { objectName: "bt03"; unite: "cL" }
+}

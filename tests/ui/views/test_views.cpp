@@ -36,8 +36,9 @@ const QStringList simpleBars{"TopLM",  "TopLN",  "TopLO",  "Top1MM", "Top2MM", "
                              "Top2VM", "TopVO",  "Top1CM", "Top2CM", "TopC0"};
 const QStringList exerciseViews =
     names("Exo", {"LC1", "LC2", "L_outils", "MC1", "MC2", "M_outils", "AC0", "AC1", "AC2", "A_outils", "VC0",
-                  "VC1", "VC2", "V_outils", "CC1", "CC2", "C_outils", "L1", "L2", "L3", "L4", "L5", "M1",
-                  "M2", "M3", "M4", "A2", "A3", "A4", "V2", "V3", "V4", "V5", "C1", "C2", "C3"});
+                  "VC1", "VC2", "V_outils", "CC1", "CC2", "C_outils", "L2", "L3", "L4", "L5", "M2", "M3",
+                  "M4", "A2", "A3", "A4", "V2", "V3", "V4", "V5", "C2", "C3"});
+const QStringList unitParts{"val", "zoneCorrection", "bt01", "bt02", "bt03"};
 
 // Configuration screens and the number of levels they offer.
 const QList<std::pair<QString, int>> configs{{"ConfigL1", 2}, {"ConfigL2", 3}, {"ConfigL4", 3}, {"ConfigM1", 2},
@@ -96,6 +97,9 @@ private Q_SLOTS:
         add(exerciseBars, exerciseBarParts);
         add(simpleBars, {});
         add(exerciseViews, {});
+        add({"ExoL1", "ExoM1"}, unitParts + QStringList{"bt04"});
+        add({"ExoC1"}, unitParts);
+        add({"CorrectionL1", "CorrectionM1"}, {"val", "val2", "btContinuer"});
         for (const auto& [name, levels] : configs)
             add({name}, configParts);
         add({"BarreIcone"}, {"btInfos", "btPub"});

@@ -1,0 +1,3 @@
+import Convertis.Views
+
+PanneauCorrection {}

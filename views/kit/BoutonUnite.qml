@@ -1,0 +1,42 @@
+import QtQuick
+import Convertis.Views
+
+// A unit button of the "choose the unit" exercises: the unit in big letters
+// on the category colour. `lueur` is the strength of the grey glow that the
+// program raises under the pointer; it is a picture so that it also shows
+// with the software renderer.
+Item {
+    id: bouton
+    property string unite
+    // The colour of the exercise's category, from the row that holds it.
+    property int categorie: parent && parent.categorie ? parent.categorie : 1
+    property real lueur: 0
+    width: 200
+    height: 140
+
+    BorderImage {
+        anchors.fill: parent
+        anchors.margins: -30
+        opacity: bouton.lueur
+        source: "../images/glow.png"
+        border { left: 50; top: 50; right: 50; bottom: 50 }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 28
+        color: survol.hovered ? Qt.lighter(Style.couleur(bouton.categorie), 1.1) : Style.couleur(bouton.categorie)
+        border.color: Style.teinte(bouton.categorie)
+        border.width: 4
+
+        HoverHandler { id: survol }
+
+        Texte {
+            anchors.fill: parent
+            anchors.margins: 10
+            taille: 72
+            font.bold: true
+            color: "#FFFFFF"
+            text: bouton.unite
+        }
+    }
+}

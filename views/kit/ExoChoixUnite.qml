@@ -1,0 +1,64 @@
+import QtQuick
+import Convertis.Views
+
+// The view of a "choose the adapted unit" exercise: the sentence on a white
+// panel, then one button per unit. The correction panel that the program
+// creates goes in `zoneCorrection`, over the buttons, which are hidden then.
+Item {
+    id: exo
+    property int categorie: 1
+    // The unit buttons, given by each exercise.
+    default property alias boutons: rangee.data
+    width: 1280
+    height: 640
+
+    Texte {
+        x: 60
+        y: 10
+        width: parent.width - 120
+        height: 60
+        taille: 38
+        font.bold: true
+        color: Style.teinte(exo.categorie)
+        text: "Choisis l'unité qui convient :"
+    }
+
+    Panneau {
+        id: panneau
+        x: 60
+        y: 84
+        width: parent.width - 120
+        height: 230
+        // The program writes rich text with coloured spans here (and sets the
+        // format itself), so it is a plain Text: rich text does not shrink to fit.
+        Text {
+            objectName: "val"
+            anchors.fill: parent
+            anchors.margins: 24
+            font.family: Style.police
+            font.pixelSize: 46
+            color: Style.encre
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    // The buttons are named parts that the program finds as plain children,
+    // so each exercise writes them out rather than a Repeater making them.
+    Row {
+        id: rangee
+        property int categorie: exo.categorie
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 400
+        spacing: 60
+    }
+
+    Item {
+        objectName: "zoneCorrection"
+        x: 90
+        y: 334
+        width: 1100
+        height: 300
+    }
+}

@@ -1,0 +1,132 @@
+import QtQuick
+import Convertis.Views
+
+// The correction of a "choose the adapted unit" answer. State "1": the
+// answer was right, a word of praise. State "2": it was wrong, the program
+// writes the adapted unit in `val` and the completed sentence in `val2`.
+Item {
+    id: correction
+    width: 1100
+    height: 300
+    state: "1"
+
+    Panneau {
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        id: marque
+        x: 40
+        y: 40
+        width: 150
+        height: 150
+        radius: width / 2
+        color: Style.juste
+        Image {
+            id: signe
+            anchors.fill: parent
+            anchors.margins: 20
+            sourceSize: Qt.size(128, 128)
+            source: Style.image("coche")
+        }
+    }
+
+    Texte {
+        id: bravo
+        x: 230
+        y: 34
+        width: 830
+        height: 90
+        taille: 64
+        font.bold: true
+        color: Style.juste
+        horizontalAlignment: Text.AlignLeft
+        text: "Bravo !"
+    }
+    Texte {
+        id: felicitations
+        x: 230
+        y: 124
+        width: 830
+        height: 60
+        taille: 38
+        horizontalAlignment: Text.AlignLeft
+        text: "Tu as choisi la bonne unité."
+    }
+
+    Texte {
+        id: val
+        objectName: "val"
+        x: 230
+        y: 24
+        width: 830
+        height: 64
+        taille: 36
+        minimumPixelSize: 30
+        color: Style.encreDouce
+        horizontalAlignment: Text.AlignLeft
+        textFormat: Text.PlainText
+    }
+    Texte {
+        id: val2
+        objectName: "val2"
+        x: 230
+        y: 90
+        width: 830
+        height: 104
+        taille: 38
+        minimumPixelSize: 30
+        font.bold: true
+        horizontalAlignment: Text.AlignLeft
+        textFormat: Text.PlainText
+    }
+
+    Rectangle {
+        objectName: "btContinuer"
+        x: parent.width - width - 40
+        y: 206
+        width: 340
+        height: 74
+        radius: 22
+        color: survol.hovered ? Qt.lighter(Style.juste, 1.08) : Style.juste
+        border.color: Qt.darker(Style.juste, 1.15)
+        border.width: 3
+
+        HoverHandler { id: survol }
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 16
+            Texte {
+                width: implicitWidth
+                height: 60
+                taille: 40
+                font.bold: true
+                color: "#FFFFFF"
+                text: "Continuer"
+            }
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48
+                height: 48
+                sourceSize: Qt.size(96, 96)
+                source: Style.image("suivant")
+            }
+        }
+    }
+
+    states: [
+        State {
+            name: "1"
+            PropertyChanges { target: val; visible: false }
+            PropertyChanges { target: val2; visible: false }
+        },
+        State {
+            name: "2"
+            PropertyChanges { target: marque; color: Style.faux }
+            PropertyChanges { target: signe; source: Style.image("croix") }
+            PropertyChanges { target: bravo; visible: false }
+            PropertyChanges { target: felicitations; visible: false }
+        }
+    ]
+}
