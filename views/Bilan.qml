@@ -60,7 +60,7 @@ Item {
             fontSizeMode: Text.FixedSize
         }
         component Valeur: Rectangle {
-            property alias nom: valeur.objectName
+            property alias champ: valeur.objectName
             width: 90
             height: 64
             radius: 16
@@ -73,10 +73,10 @@ Item {
             }
         }
         Etiquette { text: "Niveau" }
-        Valeur { nom: "txtLevel" }
+        Valeur { champ: "txtLevel" }
         Item { width: 40; height: 1 }
         Etiquette { text: "Questions" }
-        Valeur { nom: "txtQuestions" }
+        Valeur { champ: "txtQuestions" }
     }
 
     // The drawn scale, coloured by the verdict bands: 40 %, 60 %, 80 %.

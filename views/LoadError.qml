@@ -3,7 +3,7 @@ import QtQuick
 // Shown instead of an exercise whose data could not be read.
 Dialogue {
     titre: "Oups ! Les données de cet exercice sont introuvables."
-    message: "L'exercice ne peut pas commencer. Demande de l'aide à un adulte."
+    message: "Demande de l'aide à un adulte."
     Bouton {
         objectName: "btAnnuler"
         width: 400

@@ -6,7 +6,7 @@ Item {
     id: menu
     property int categorie: 1
     readonly property color teinte: Style.couleur(categorie)
-    width: 1000
+    width: 1100
     height: 800
 
     function offre(bouton) { return Catalogue.libelle(categorie, bouton) !== "" }
@@ -30,9 +30,12 @@ Item {
             source: Style.image(Style.pictos[menu.categorie])
         }
         Texte {
-            width: 560
-            height: 100
+            width: implicitWidth
+            height: implicitHeight
+            anchors.verticalCenter: parent.verticalCenter
             taille: 64
+            fontSizeMode: Text.FixedSize
+            wrapMode: Text.NoWrap
             font.bold: true
             color: Qt.darker(menu.teinte, 1.25)
             horizontalAlignment: Text.AlignLeft
@@ -43,8 +46,8 @@ Item {
     component Lecon: Bouton {
         visible: menu.offre(objectName)
         texte: Catalogue.libelle(menu.categorie, objectName)
-        width: 210
-        height: 180
+        width: 240
+        height: 200
         taille: 28
         picto: "book"
         teinte: menu.teinte
@@ -69,11 +72,12 @@ Item {
     component Exercice: Bouton {
         visible: menu.offre(objectName)
         texte: Catalogue.libelle(menu.categorie, objectName)
-        width: 290
+        width: 330
         height: 140
         taille: 28
         picto: "pencil"
         pictoAGauche: true
+        alignement: Text.AlignLeft
         teinte: "#FFFFFF"
         couleurTexte: Style.encre
         border.color: menu.teinte

@@ -23,7 +23,7 @@ Item {
         }
     }
     Texte {
-        y: 170
+        y: 178
         width: parent.width
         height: 56
         taille: 42

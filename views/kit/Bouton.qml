@@ -11,6 +11,7 @@ Rectangle {
     // Name of the label, for labels that the program writes.
     property string nomTexte: ""
     property bool pictoAGauche: false
+    property alias alignement: etiquette.horizontalAlignment
     property color couleurTexte: "#FFFFFF"
     property color teinte: Style.couleur(1)
 
@@ -28,7 +29,7 @@ Rectangle {
         visible: bouton.picto !== ""
         source: visible ? Style.image(bouton.picto) : ""
         sourceSize: Qt.size(width, height)
-        width: bouton.pictoAGauche ? Math.min(bouton.height - 24, 80) : Math.min(bouton.height * 0.4, bouton.width * 0.5)
+        width: bouton.pictoAGauche ? Math.min(bouton.height - 24, 64) : Math.min(bouton.height * 0.4, bouton.width * 0.5)
         height: width
         x: bouton.pictoAGauche ? 16 : (bouton.width - width) / 2
         y: bouton.pictoAGauche ? (bouton.height - height) / 2 : 12

@@ -115,7 +115,6 @@ void fillSamples(QQuickItem* view) {
         {"txtExercice", "Conversion de longueurs :\n    Convertir (unités agraires,sans tableau)."},
         {"txtLevel", "2"},
         {"txtQuestions", "20"},
-        {"val", "63%"},
         {"bilanT", "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
     };
     for (const auto& [name, text] : samples)
@@ -125,8 +124,11 @@ void fillSamples(QQuickItem* view) {
         gauge->setProperty("echelle", 0.67);
         gauge->setProperty("color", QColor(QStringLiteral("#3BC0D1")));
     }
-    if (auto* marker = view->findChild<QQuickItem*>(QStringLiteral("niveau")))
+    if (auto* marker = view->findChild<QQuickItem*>(QStringLiteral("niveau"))) {
         marker->setX(marker->x() + 350 * 0.63);
+        if (QObject* percent = marker->findChild<QObject*>(QStringLiteral("val")))
+            percent->setProperty("text", QStringLiteral("63%"));
+    }
     if (QObject* level = view->findChild<QObject*>(QStringLiteral("infoLevel")))
         level->setProperty("state", QStringLiteral("2"));
 }
