@@ -174,7 +174,7 @@ Item {
         picto: "web"
         pictoAGauche: true
         taille: 32
-        texte: "D'autres exercices en ligne"
+        texte: "Exercices en ligne"
     }
     Bouton {
         objectName: "btGenereQR"
