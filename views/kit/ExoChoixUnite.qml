@@ -26,7 +26,7 @@ Item {
     Panneau {
         id: panneau
         x: 60
-        y: 84
+        y: 80
         width: parent.width - 120
         height: 230
         // The program writes rich text with coloured spans here (and sets the
@@ -34,9 +34,11 @@ Item {
         Text {
             objectName: "val"
             anchors.fill: parent
-            anchors.margins: 24
+            anchors.margins: 16
             font.family: Style.police
             font.pixelSize: 46
+            // Three lines still fit, for the longest sentences.
+            lineHeight: 0.9
             color: Style.encre
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -57,8 +59,8 @@ Item {
     Item {
         objectName: "zoneCorrection"
         x: 90
-        y: 334
+        y: 326
         width: 1100
-        height: 300
+        height: 290
     }
 }
