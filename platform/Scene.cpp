@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QImage>
@@ -55,6 +57,14 @@ Shape {
 Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
     // The views module lives in the resources under its URI.
     engine_->addImportPath(QStringLiteral("qrc:/"));
+    // The views' fonts are known before the window exists, so that no text is laid out twice.
+    QDirIterator polices(QStringLiteral(":/Convertis/Views/fonts"), {QStringLiteral("*.ttf")});
+    while (polices.hasNext()) QFontDatabase::addApplicationFont(polices.next());
+    // Importing the module once registers its types and singletons for every view created
+    // from its file afterwards.
+    QQmlComponent module(engine_);
+    module.setData("import QtQml\nimport Convertis.Views\nQtObject {}", QUrl());
+    delete module.create();
     fenetre_ = new QQuickWindow;
     fenetre_->setTitle(QStringLiteral("Convertis"));
     fenetre_->setColor(QColor(QStringLiteral("#F4F7FB")));

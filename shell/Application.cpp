@@ -1,7 +1,6 @@
 #include "shell/Application.h"
 
 #include <QColor>
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -36,13 +35,7 @@ void detruit(QPointer<QQuickItem>& item) {
 
 } // namespace
 
-Application::Application(platform::Scene& scene, QObject* parent) : QObject(parent), scene_(scene) {
-    // Importing the module once registers its types and the Style singleton for every view
-    // created by its file name afterwards.
-    QQmlComponent module(scene_.engine());
-    module.setData("import QtQml\nimport Convertis.Views\nQtObject {}", QUrl());
-    delete module.create();
-}
+Application::Application(platform::Scene& scene, QObject* parent) : QObject(parent), scene_(scene) {}
 
 Application::~Application() = default;
 

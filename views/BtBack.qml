@@ -6,6 +6,7 @@ Item {
     height: 100
 
     BorderImage {
+        asynchronous: true
         anchors.fill: parent
         anchors.margins: -parent.width / 4
         source: "images/glow.png"

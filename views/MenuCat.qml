@@ -24,6 +24,7 @@ Item {
         y: 20
         spacing: 24
         Image {
+            asynchronous: true
             width: 100
             height: 100
             sourceSize: Qt.size(100, 100)

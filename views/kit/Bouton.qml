@@ -25,6 +25,7 @@ Rectangle {
     HoverHandler { id: survol }
 
     Image {
+        asynchronous: true
         id: image
         visible: bouton.picto !== ""
         source: visible ? Style.image(bouton.picto) : ""

@@ -12,6 +12,7 @@ Item {
     height: 300
 
     BorderImage {
+        asynchronous: true
         id: lueur
         anchors.fill: parent
         anchors.margins: -25
@@ -30,6 +31,7 @@ Item {
             radius: 85
             color: "#FFFFFF"
             Image {
+                asynchronous: true
                 anchors.centerIn: parent
                 width: 124
                 height: 124

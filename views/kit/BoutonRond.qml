@@ -16,6 +16,7 @@ Rectangle {
     HoverHandler { id: survol }
 
     Image {
+        asynchronous: true
         anchors.fill: parent
         anchors.margins: rond.width * 0.2
         sourceSize: Qt.size(128, 128)

@@ -15,6 +15,7 @@ Item {
     height: 140
 
     BorderImage {
+        asynchronous: true
         anchors.fill: parent
         anchors.margins: -30
         opacity: bouton.lueur

@@ -15,6 +15,7 @@ Item {
         anchors.fill: parent
     }
     Image {
+        asynchronous: true
         anchors.horizontalCenter: parent.horizontalCenter
         y: 30
         width: 100

@@ -18,6 +18,7 @@ Item {
         radius: 46
         color: "#FFFFFF"
         Image {
+            asynchronous: true
             anchors.centerIn: parent
             width: 70
             height: 70

@@ -10,6 +10,7 @@ Rectangle {
     radius: 25
 
     BorderImage {
+        asynchronous: true
         visible: panneau.lueur
         z: -1
         anchors.fill: parent

@@ -23,6 +23,7 @@ Item {
         radius: width / 2
         color: Style.juste
         Image {
+            asynchronous: true
             id: signe
             anchors.fill: parent
             anchors.margins: 20
@@ -106,6 +107,7 @@ Item {
                 text: "Continuer"
             }
             Image {
+                asynchronous: true
                 anchors.verticalCenter: parent.verticalCenter
                 width: 48
                 height: 48

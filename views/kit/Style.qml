@@ -24,7 +24,7 @@ QtObject {
     function teinte(categorie) { return teintes[categorie] }
     function image(nom) { return Qt.resolvedUrl("../images/" + nom + ".svg") }
 
-    readonly property FontLoader andika: FontLoader { source: Qt.resolvedUrl("../fonts/Andika-Regular.ttf") }
-    readonly property FontLoader andikaGras: FontLoader { source: Qt.resolvedUrl("../fonts/Andika-Bold.ttf") }
-    readonly property string police: andika.status === FontLoader.Ready ? andika.name : "Andika"
+    // Registered by the program before the first view, so that no text is laid out twice.
+    // (Pictures load asynchronously everywhere: the first frame does not wait for them.)
+    readonly property string police: "Andika"
 }
