@@ -20,11 +20,21 @@ const Echelles& echelles() {
 
 } // namespace
 
-const TabMesure& tabLongueurs() { return echelles().longueurs; }
-const TabMesure& tabMasses() { return echelles().masses; }
-const TabMesure& tabSurface() { return echelles().surface; }
-const TabMesure& tabVolume() { return echelles().volume; }
-const TabMesure& tabCapacite() { return echelles().capacite; }
+const TabMesure& tabLongueurs() {
+    return echelles().longueurs;
+}
+const TabMesure& tabMasses() {
+    return echelles().masses;
+}
+const TabMesure& tabSurface() {
+    return echelles().surface;
+}
+const TabMesure& tabVolume() {
+    return echelles().volume;
+}
+const TabMesure& tabCapacite() {
+    return echelles().capacite;
+}
 
 const TabMesure* echelleDeCategorie(int categorie) {
     const Echelles& e = echelles();

@@ -19,11 +19,17 @@ SourceAleatoire& source() {
 
 } // namespace
 
-double hasard() { return source()(); }
+double hasard() {
+    return source()();
+}
 
-void setSourceAleatoire(SourceAleatoire s) { source() = s ? std::move(s) : sourceSysteme(); }
+void setSourceAleatoire(SourceAleatoire s) {
+    source() = s ? std::move(s) : sourceSysteme();
+}
 
-double nearest(double x) { return std::floor(x + 0.5); }
+double nearest(double x) {
+    return std::floor(x + 0.5);
+}
 
 double alea(double low, double high, double step, double excluded) {
     for (;;) {

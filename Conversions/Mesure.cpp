@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kRemplissage = 30; // filler zeros on each side of a fresh number
 
-bool estChiffre(char c) { return c >= '0' && c <= '9'; }
+bool estChiffre(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The shortest decimal text that reads back as the same value, without exponent.
 std::string texteCourt(double v) {
@@ -33,9 +35,12 @@ bool estNombre(std::string_view texte) {
     int marques = 0;
     bool chiffre = false;
     for (char c : texte) {
-        if (estChiffre(c)) chiffre = true;
-        else if (c == ',' || c == '.') ++marques;
-        else if (c != ' ') return false;
+        if (estChiffre(c))
+            chiffre = true;
+        else if (c == ',' || c == '.')
+            ++marques;
+        else if (c != ' ')
+            return false;
     }
     return chiffre && marques <= 1;
 }
@@ -93,11 +98,13 @@ std::string Mesure::to_String_sans_format(const TabChiffres& tab) {
     const auto point = tab.find('.');
     const std::size_t finEntiers = point == std::string::npos ? tab.size() : point;
     std::size_t debut = 0;
-    while (debut + 1 < finEntiers && tab[debut] == '0') ++debut;
+    while (debut + 1 < finEntiers && tab[debut] == '0')
+        ++debut;
     std::string s = finEntiers == 0 ? std::string("0") : tab.substr(debut, finEntiers - debut);
     if (point != std::string::npos) {
         std::size_t fin = tab.size();
-        while (fin > point + 1 && tab[fin - 1] == '0') --fin;
+        while (fin > point + 1 && tab[fin - 1] == '0')
+            --fin;
         if (fin > point + 1) s.append(tab, point, fin - point);
     }
     return s;
@@ -106,7 +113,8 @@ std::string Mesure::to_String_sans_format(const TabChiffres& tab) {
 std::string Mesure::formatNombre(std::string_view plain) {
     const auto point = plain.find('.');
     if (point == std::string_view::npos) return grouperDepuisDroite(plain);
-    return grouperDepuisDroite(plain.substr(0, point)) + "," + traiteChaine(plain.substr(point + 1));
+    return grouperDepuisDroite(plain.substr(0, point)) + "," +
+           traiteChaine(plain.substr(point + 1));
 }
 
 std::string Mesure::to_String(const TabChiffres& tab) {
@@ -135,7 +143,8 @@ Mesure Mesure::convertirMesure(const std::string& cible) const {
 }
 
 std::string Mesure::comparerMesure(const Mesure& autre) const {
-    if (getUnitePrincipale() != autre.getUnitePrincipale()) return "Les unités ne correspondent pas.";
+    if (getUnitePrincipale() != autre.getUnitePrincipale())
+        return "Les unités ne correspondent pas.";
     // Both in one unit, then compared digit by digit: integer parts by length then by
     // digits, fractions by digits with the shorter one padded with zeros.
     const std::string a = convertirMesure(getUnitePrincipale()).getValeurStringSansFormat();
@@ -183,14 +192,16 @@ void Mesure::setMesure(int kind, bool decimals, int start) {
         } while (texteCourt(v).size() > 6);
         break;
     case 3:
-        if (!decimals) v = nearest(29 * r()) + 1;
+        if (!decimals)
+            v = nearest(29 * r()) + 1;
         else {
             const double n = nearest(999 * r()) + 1;
             v = n / std::pow(10.0, nearest(1 + 3 * r()));
         }
         break;
     default:
-        if (!decimals) v = nearest(9 * r()) + 1;
+        if (!decimals)
+            v = nearest(9 * r()) + 1;
         else {
             const double n = nearest(99 * r()) + 1;
             v = n / std::pow(10.0, nearest(2 + 4 * r()));
@@ -200,7 +211,8 @@ void Mesure::setMesure(int kind, bool decimals, int start) {
     const std::string texte = texteCourt(v);
     _tab = createArray(texte);
     const auto point = texte.find('.');
-    const int entiers = v < 1 ? 1 : static_cast<int>(point == std::string::npos ? texte.size() : point);
+    const int entiers =
+        v < 1 ? 1 : static_cast<int>(point == std::string::npos ? texte.size() : point);
     const int decimalesSignif = getLongueurPD();
 
     // The unit walk: move towards a unit whose columns hold every digit.
@@ -232,7 +244,8 @@ bool Mesure::cibleValide(int index) const {
 Mesure Mesure::convertirMesureAleatoire(int maxPas) const {
     const int ici = _type->getIndexUnite(_unite);
     bool atteignable = false;
-    for (int d = 1; d <= maxPas; ++d) atteignable |= cibleValide(ici + d) || cibleValide(ici - d);
+    for (int d = 1; d <= maxPas; ++d)
+        atteignable |= cibleValide(ici + d) || cibleValide(ici - d);
     if (!atteignable) return *this;
     for (;;) {
         const int d = static_cast<int>(std::floor(hasard() * maxPas + 1));
@@ -244,7 +257,8 @@ Mesure Mesure::convertirMesureAleatoire(int maxPas) const {
 Mesure Mesure::convertirMesureAleatoireDroite(int maxPas) const {
     const int ici = _type->getIndexUnite(_unite);
     bool atteignable = false;
-    for (int d = 1; d <= maxPas; ++d) atteignable |= cibleValide(ici + d);
+    for (int d = 1; d <= maxPas; ++d)
+        atteignable |= cibleValide(ici + d);
     if (!atteignable) return *this;
     for (;;) {
         const int cible = ici + static_cast<int>(std::floor(hasard() * maxPas + 1));
@@ -257,13 +271,16 @@ Mesure Mesure::convertirMesureAleatoireEntiere(int maxPas) const {
     // steps keeps a whole number whole.
     const std::string texte = getValeurString();
     int z = 0;
-    while (z < 3 && z < static_cast<int>(texte.size()) && texte[texte.size() - 1 - z] == '0') ++z;
+    while (z < 3 && z < static_cast<int>(texte.size()) && texte[texte.size() - 1 - z] == '0')
+        ++z;
     const int ici = _type->getIndexUnite(_unite);
     // The largest unit (index 0) is never a target.
     auto permise = [&](int index) { return index > 0 && cibleValide(index); };
     bool atteignable = false;
-    for (int d = 1; d <= std::max(1, maxPas); ++d) atteignable |= permise(ici + d);
-    for (int e = 1; e <= std::max(1, z); ++e) atteignable |= permise(ici - e);
+    for (int d = 1; d <= std::max(1, maxPas); ++d)
+        atteignable |= permise(ici + d);
+    for (int e = 1; e <= std::max(1, z); ++e)
+        atteignable |= permise(ici - e);
     if (!atteignable) return *this;
     for (;;) {
         const int d = static_cast<int>(std::floor(hasard() * maxPas + 1));

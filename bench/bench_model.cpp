@@ -20,7 +20,8 @@ void BM_Conversion(benchmark::State& state) {
     const Mesure m = exemple(e);
     const std::string cibles[] = {*e.getUniteOfIndex(0), *e.getUniteOfIndex(6)};
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(m.convertirMesure(cibles[i++ & 1]));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.convertirMesure(cibles[i++ & 1]));
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -39,7 +40,8 @@ void BM_SetMesure(benchmark::State& state) {
 void BM_FormeFrancaise(benchmark::State& state) {
     const TabMesure& e = *echelleDeCategorie(static_cast<int>(state.range(0)));
     const Mesure m = exemple(e).convertirMesure(*e.getUniteOfIndex(5));
-    for (auto _ : state) benchmark::DoNotOptimize(m.getValeurString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.getValeurString());
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -47,7 +49,8 @@ void BM_Comparaison(benchmark::State& state) {
     const TabMesure& e = *echelleDeCategorie(static_cast<int>(state.range(0)));
     const Mesure a = exemple(e);
     const Mesure b = a.convertirMesure(*e.getUniteOfIndex(1));
-    for (auto _ : state) benchmark::DoNotOptimize(a.comparerMesure(b));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a.comparerMesure(b));
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -13,10 +13,12 @@ int main(int argc, char* argv[]) {
     window.setColor(QColor(QStringLiteral("#F4F7FB")));
     window.resize(1024, 768);
     QQmlComponent c(&engine);
-    c.setData("import QtQuick\nRectangle { width: 200; height: 100; radius: 25; color: 'white' }", QUrl());
+    c.setData("import QtQuick\nRectangle { width: 200; height: 100; radius: 25; color: 'white' }",
+              QUrl());
     auto* item = qobject_cast<QQuickItem*>(c.create());
     if (item) item->setParentItem(window.contentItem());
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     window.show();
     return app.exec();
 }

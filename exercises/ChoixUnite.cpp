@@ -25,18 +25,30 @@ std::string phraseRiche(std::string_view phrase) {
     out.reserve(phrase.size() + 16);
     for (char c : phrase) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\n': out += "<br>"; break;
-        case '\r': break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\n':
+            out += "<br>";
+            break;
+        case '\r':
+            break;
+        default:
+            out += c;
         }
     }
     return out;
 }
 
-std::string texteQuestion(std::string_view phrase) { return phraseRiche(phrase).append(enCouleur(kNeutre, "...")); }
+std::string texteQuestion(std::string_view phrase) {
+    return phraseRiche(phrase).append(enCouleur(kNeutre, "..."));
+}
 
 std::string texteReponse(std::string_view phrase, std::string_view choisie, bool juste,
                          const BoutonsUnites& boutons) {
@@ -49,7 +61,8 @@ std::string texteReponse(std::string_view phrase, std::string_view choisie, bool
 }
 
 std::string texteCorrection(std::string_view attendue, const BoutonsUnites& boutons) {
-    if (boutons.lettre == 'M' && attendue == "t") return "Dans ce cas, l'unité adaptée est la tonne (t) :";
+    if (boutons.lettre == 'M' && attendue == "t")
+        return "Dans ce cas, l'unité adaptée est la tonne (t) :";
     std::string s("Dans ce cas, l'unité adaptée est le ");
     return s.append(attendue).append(" :");
 }

@@ -8,10 +8,13 @@ using platform::Easing;
 using platform::Scene;
 
 namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 } // namespace
 
-ExoChoixUnite::ExoChoixUnite(Application& app, const Exercice& exercice, const BoutonsUnites& boutons)
+ExoChoixUnite::ExoChoixUnite(Application& app, const Exercice& exercice,
+                             const BoutonsUnites& boutons)
     : GenreExercice(app, exercice), boutons_(boutons) {}
 
 ExoChoixUnite::~ExoChoixUnite() {
@@ -19,12 +22,14 @@ ExoChoixUnite::~ExoChoixUnite() {
 }
 
 QQuickItem* ExoChoixUnite::bouton(int k) const {
-    if (k < 1 || k > 4 || boutons_.unites[static_cast<std::size_t>(k - 1)].empty() || !app_.exo) return nullptr;
+    if (k < 1 || k > 4 || boutons_.unites[static_cast<std::size_t>(k - 1)].empty() || !app_.exo)
+        return nullptr;
     return Scene::part(app_.exo, QStringLiteral("bt0%1").arg(k));
 }
 
 void ExoChoixUnite::prepare() {
-    for (int k = 1; k <= 4; ++k) Scene::setOpacite(bouton(k), 0);
+    for (int k = 1; k <= 4; ++k)
+        Scene::setOpacite(bouton(k), 0);
     Listes& listes = app_.donnees[static_cast<std::size_t>(exercice_.donnee)];
     liste_ = app_.numLevel == 1 ? &listes.niveau1 : &listes.niveau2;
     randomize(*liste_);
@@ -97,14 +102,18 @@ void ExoChoixUnite::afficheCorrection(bool juste) {
     // Inside the exercise view, in the place its drawing keeps below the sentence.
     if (QQuickItem* zone = Scene::part(app_.exo, QStringLiteral("zoneCorrection"))) {
         const QPointF coin = zone->mapToItem(app_.exo, QPointF(0, 0));
-        const double s = std::min(zone->width() / correction_->width(), zone->height() / correction_->height());
+        const double s =
+            std::min(zone->width() / correction_->width(), zone->height() / correction_->height());
         Scene::setEchelle(correction_, s);
-        Scene::setPosition(correction_, {coin.x() + (zone->width() - correction_->width() * s) / 2, coin.y()});
+        Scene::setPosition(correction_,
+                           {coin.x() + (zone->width() - correction_->width() * s) / 2, coin.y()});
     }
     Scene::setEtat(correction_, juste ? 1 : 2);
     if (!juste) {
-        Scene::setTexte(Scene::part(correction_, QStringLiteral("val")), qs(texteCorrection(entree_[1], boutons_)));
-        Scene::setTexte(Scene::part(correction_, QStringLiteral("val2")), qs(texteCorrection2(entree_[0], entree_[1])));
+        Scene::setTexte(Scene::part(correction_, QStringLiteral("val")),
+                        qs(texteCorrection(entree_[1], boutons_)));
+        Scene::setTexte(Scene::part(correction_, QStringLiteral("val2")),
+                        qs(texteCorrection2(entree_[0], entree_[1])));
     }
     if (QQuickItem* bt = Scene::part(correction_, QStringLiteral("btContinuer")))
         Scene::onClick(bt, [this] { suite(); });

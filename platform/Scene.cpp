@@ -6,8 +6,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
-#include <QFontDatabase>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFutureWatcher>
 #include <QImage>
 #include <QQmlComponent>
@@ -59,7 +59,8 @@ Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
     engine_->addImportPath(QStringLiteral("qrc:/"));
     // The views' fonts are known before the window exists, so that no text is laid out twice.
     QDirIterator polices(QStringLiteral(":/Convertis/Views/fonts"), {QStringLiteral("*.ttf")});
-    while (polices.hasNext()) QFontDatabase::addApplicationFont(polices.next());
+    while (polices.hasNext())
+        QFontDatabase::addApplicationFont(polices.next());
     // Importing the module once registers its types and singletons for every view created
     // from its file afterwards.
     QQmlComponent module(engine_);

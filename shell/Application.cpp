@@ -23,10 +23,16 @@ namespace {
 
 constexpr int kTransition = 300; // ms, the rule for transitions
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-double hauteurVue(QQuickItem* v) { return v ? v->height() * v->scale() : 0; }
-double largeurVue(QQuickItem* v) { return v ? v->width() * v->scale() : 0; }
+double hauteurVue(QQuickItem* v) {
+    return v ? v->height() * v->scale() : 0;
+}
+double largeurVue(QQuickItem* v) {
+    return v ? v->width() * v->scale() : 0;
+}
 
 void detruit(QPointer<QQuickItem>& item) {
     if (item) Scene::detruit(item);
@@ -35,7 +41,8 @@ void detruit(QPointer<QQuickItem>& item) {
 
 } // namespace
 
-Application::Application(platform::Scene& scene, QObject* parent) : QObject(parent), scene_(scene) {}
+Application::Application(platform::Scene& scene, QObject* parent)
+    : QObject(parent), scene_(scene) {}
 
 Application::~Application() = default;
 
@@ -78,10 +85,12 @@ void Application::demarre() {
     prenom.clear();
 
     // The scales are built once and shared by every measure of their quantity.
-    for (int c = 1; c <= 5; ++c) echelleDeCategorie(c);
+    for (int c = 1; c <= 5; ++c)
+        echelleDeCategorie(c);
 
     dataSuccess.fill(false);
-    for (std::size_t i = 0; i < fichiersDonnees.size(); ++i) chargementData(static_cast<Donnee>(i));
+    for (std::size_t i = 0; i < fichiersDonnees.size(); ++i)
+        chargementData(static_cast<Donnee>(i));
     maxChar = 13;
     retourMenu();
 }
@@ -96,15 +105,18 @@ void Application::chargementData(Donnee donnee) {
             randomize(listes.niveau1);
             randomize(listes.niveau2);
             donnees[i] = std::move(listes);
-            // The lists are complete before the flag says so; a file with nothing usable stays unread.
+            // The lists are complete before the flag says so; a file with nothing usable stays
+            // unread.
             dataSuccess[i] = donnees[i].utilisable();
         },
         [this, i] { dataSuccess[i] = false; });
 }
 
 void Application::retourMenu() {
-    if (numCourant == 0) chargeMain();
-    else chargeSousmenu();
+    if (numCourant == 0)
+        chargeMain();
+    else
+        chargeSousmenu();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -146,9 +158,10 @@ void Application::chargeMain() {
         Scene::setPosition(bt, {x, y + coteBouton_ / 2});
         Scene::setOpacite(bt, 0);
         const bool dernier = i == 4;
-        scene_.anime(bt, {{"y", y}, {"opacity", 1.0}}, kTransition, 0, Easing::OutQuad, [this, dernier] {
-            if (dernier && quandMenuPret_) std::exchange(quandMenuPret_, {})();
-        });
+        scene_.anime(bt, {{"y", y}, {"opacity", 1.0}}, kTransition, 0, Easing::OutQuad,
+                     [this, dernier] {
+                         if (dernier && quandMenuPret_) std::exchange(quandMenuPret_, {})();
+                     });
         Scene::onOver(bt, [this, i] { survolBouton(i, true); });
         Scene::onPress(bt, [this, i] { survolBouton(i, true); });
         Scene::onOut(bt, [this, i] { survolBouton(i, false); });
@@ -174,7 +187,8 @@ void Application::survolBouton(int i, bool dessus) {
 void Application::touchBoutonMenu(int numero) {
     numCourant = numero;
     // One press only: every button of the main menu stops responding at once.
-    for (QQuickItem* bt : boutonsMenu) detacheTout({bt});
+    for (QQuickItem* bt : boutonsMenu)
+        detacheTout({bt});
     detacheTout({part(barreIcone, "btInfos"), part(barreIcone, "btPub")});
 
     for (std::size_t i = 0; i < boutonsMenu.size(); ++i)
@@ -185,11 +199,12 @@ void Application::touchBoutonMenu(int numero) {
         chargeSousmenu();
         detruit(barreIcone);
         detruit(titre);
-        for (auto& bt : boutonsMenu) detruit(bt);
+        for (auto& bt : boutonsMenu)
+            detruit(bt);
     };
     if (titre)
-        scene_.anime(titre, {{"y", titre->y() - hauteurVue(titre)}, {"opacity", 0.0}}, kTransition, 0,
-                     Easing::OutQuad, suite);
+        scene_.anime(titre, {{"y", titre->y() - hauteurVue(titre)}, {"opacity", 0.0}}, kTransition,
+                     0, Easing::OutQuad, suite);
     else
         suite();
 }
@@ -235,8 +250,8 @@ void Application::chargeSousmenu() {
         activeBoutonsSousMenu();
     };
     if (fondSousMenu)
-        scene_.anime(fondSousMenu, {{"y", 0.1 * H}, {"opacity", 1.0}}, kTransition, 0, Easing::OutBack,
-                     ajouteRetour);
+        scene_.anime(fondSousMenu, {{"y", 0.1 * H}, {"opacity", 1.0}}, kTransition, 0,
+                     Easing::OutBack, ajouteRetour);
     else
         ajouteRetour();
 }
@@ -256,10 +271,12 @@ constexpr const char* kBoutonsMenuCat[] = {"btM0", "btM1", "btM2", "btOutil", "b
 } // namespace
 
 void Application::fermeSousmenu(Rappel apres) {
-    for (const char* b : kBoutonsMenuCat) detacheTout({part(menuCat, b)});
+    for (const char* b : kBoutonsMenuCat)
+        detacheTout({part(menuCat, b)});
     detacheTout({btBack});
     if (btBack) {
-        const double cx = btBack->x() + largeurVue(btBack) / 2, cy = btBack->y() + hauteurVue(btBack) / 2;
+        const double cx = btBack->x() + largeurVue(btBack) / 2,
+                     cy = btBack->y() + hauteurVue(btBack) / 2;
         scene_.anime(btBack, {{"scale", 0.0}, {"x", cx}, {"y", cy}}, kTransition);
     }
     if (menuCat) scene_.anime(menuCat, {{"y", menuCat->y() - 100}, {"opacity", 0.0}}, kTransition);
@@ -270,8 +287,8 @@ void Application::fermeSousmenu(Rappel apres) {
         if (apres) apres();
     };
     if (fondSousMenu)
-        scene_.anime(fondSousMenu, {{"y", fondSousMenu->y() - 90}, {"opacity", 0.0}}, kTransition, 0,
-                     Easing::OutQuad, fin);
+        scene_.anime(fondSousMenu, {{"y", fondSousMenu->y() - 90}, {"opacity", 0.0}}, kTransition,
+                     0, Easing::OutQuad, fin);
     else
         fin();
 }
@@ -295,7 +312,8 @@ Application::Rappel Application::goExoCategorie(int categorie, int n) {
         placeConfiguration(qs(e->vue), x->comptes);
         // The table exercises of areas and volumes take longer numbers on the keypad.
         maxChar = (x->id == "A3" || x->id == "V3") ? 16 : 13;
-        if (QQuickItem* valider = part(configuration, "btValider")) Scene::onClick(valider, goExo(x->id));
+        if (QQuickItem* valider = part(configuration, "btValider"))
+            Scene::onClick(valider, goExo(x->id));
     };
 }
 
@@ -351,7 +369,8 @@ void Application::fermeConfiguration(Rappel apres) {
         QQuickItem* i = pile.back();
         pile.pop_back();
         Scene::detache(i);
-        for (QQuickItem* enfant : i->childItems()) pile.push_back(enfant);
+        for (QQuickItem* enfant : i->childItems())
+            pile.push_back(enfant);
     }
     scene_.anime(vue, {{"y", vue->y() - 90}, {"opacity", 0.0}}, kTransition, 0, Easing::InBack,
                  [vue, apres] {
@@ -360,7 +379,9 @@ void Application::fermeConfiguration(Rappel apres) {
                  });
 }
 
-void Application::goBackSousMenu() { fermeConfiguration([this] { retourMenu(); }); }
+void Application::goBackSousMenu() {
+    fermeConfiguration([this] { retourMenu(); });
+}
 
 Application::Rappel Application::goExo(std::string_view id) {
     return [this, id] {
@@ -401,13 +422,16 @@ void Application::reponseCorrigee(bool juste) {
     if (exercice_ && exercice_->quitteCacheeALaFin && numQuestion == nbQuestions && btQuitterExo) {
         Scene::detache(btQuitterExo);
         Scene::setOpacite(btQuitterExo, 0);
-        Scene::setPosition(btQuitterExo, {largeurScene + 2 * largeurVue(btQuitterExo), btQuitterExo->y()});
+        Scene::setPosition(btQuitterExo,
+                           {largeurScene + 2 * largeurVue(btQuitterExo), btQuitterExo->y()});
     }
 }
 
 void Application::suite() {
-    if (numQuestion < nbQuestions) setNewQuestion();
-    else finSerie();
+    if (numQuestion < nbQuestions)
+        setNewQuestion();
+    else
+        finSerie();
 }
 
 void Application::finSerie() {
@@ -449,7 +473,8 @@ void Application::placeBarre(const QString& classe, const QString& couleur, bool
     const double W = largeurScene;
     menuTop = cree(classe);
     if (!menuTop) return;
-    Scene::setEchelle(menuTop, ecranLarge ? 0.1 * hauteurScene / menuTop->height() : W / menuTop->width());
+    Scene::setEchelle(menuTop,
+                      ecranLarge ? 0.1 * hauteurScene / menuTop->height() : W / menuTop->width());
     Scene::setPosition(menuTop, {0, 0});
     const double h = hauteurVue(menuTop);
     fondMenuTop = scene_.creerRectangle(QColor(couleur), 1.0, QRectF(0, 0, W, h));
@@ -466,20 +491,24 @@ void Application::placeBarre(const QString& classe, const QString& couleur, bool
     Scene::setOpacite(menuTop, 0);
     Scene::setOpacite(fondMenuTop, 0);
     scene_.anime(fondMenuTop, {{"opacity", 1.0}}, kTransition, 200);
-    scene_.anime(menuTop, {{"opacity", 1.0}}, kTransition, 200, Easing::Lineaire, [this, classe, barreExo, h] {
-        btQuitterExo = cree(QStringLiteral("BtQuitterExo"));
-        if (btQuitterExo) {
-            const double cote = h * 6 / 7, marge = h / 14;
-            Scene::setEchelle(btQuitterExo, cote / btQuitterExo->width());
-            Scene::setPosition(btQuitterExo, {largeurScene - marge - cote, marge});
-            Scene::setTeinte(part(btQuitterExo, "fond"), QColor(qs(teinteQuitterDe(classe.toStdString()))));
-            Scene::onClick(btQuitterExo, [this, barreExo] {
-                if (barreExo) quitteExoEnCours();
-                else quitteWindow();
-            });
-        }
-        if (barreExo) setJauge(-1);
-    });
+    scene_.anime(menuTop, {{"opacity", 1.0}}, kTransition, 200, Easing::Lineaire,
+                 [this, classe, barreExo, h] {
+                     btQuitterExo = cree(QStringLiteral("BtQuitterExo"));
+                     if (btQuitterExo) {
+                         const double cote = h * 6 / 7, marge = h / 14;
+                         Scene::setEchelle(btQuitterExo, cote / btQuitterExo->width());
+                         Scene::setPosition(btQuitterExo, {largeurScene - marge - cote, marge});
+                         Scene::setTeinte(part(btQuitterExo, "fond"),
+                                          QColor(qs(teinteQuitterDe(classe.toStdString()))));
+                         Scene::onClick(btQuitterExo, [this, barreExo] {
+                             if (barreExo)
+                                 quitteExoEnCours();
+                             else
+                                 quitteWindow();
+                         });
+                     }
+                     if (barreExo) setJauge(-1);
+                 });
 }
 
 void Application::placeExo(const QString& classe) {
@@ -512,7 +541,8 @@ void Application::setJauge(int s) {
     pourcentage = proportionArrondie(s, numQuestion);
     if (jauge)
         scene_.anime(jauge,
-                     {{"echelle", pourcentage}, {"color", QColor(jaugeColorSelonClasse(bandeJauge(pourcentage)))}},
+                     {{"echelle", pourcentage},
+                      {"color", QColor(jaugeColorSelonClasse(bandeJauge(pourcentage)))}},
                      kTransition);
 }
 
@@ -533,7 +563,8 @@ void Application::quitteEcran() {
     if (vue)
         scene_.anime(vue, {{"opacity", 0.0}}, kTransition, 0, Easing::Lineaire, fin);
     else
-        scene_.animeNombre(0, 1, kTransition, 0, Easing::Lineaire, [](qreal) {}, fin, this);
+        scene_.animeNombre(
+            0, 1, kTransition, 0, Easing::Lineaire, [](qreal) {}, fin, this);
 }
 
 void Application::quitteWindow() {
@@ -541,7 +572,9 @@ void Application::quitteWindow() {
     quitteEcran();
 }
 
-void Application::quitteExoEnCours() { openConfirmation(); }
+void Application::quitteExoEnCours() {
+    openConfirmation();
+}
 
 void Application::addFondSombre() {
     fondTrans = scene_.creerRectangle(QColor(QStringLiteral("#808283")), 0.15,
@@ -558,8 +591,10 @@ void Application::openConfirmation() {
     Scene::setPosition(confirmation, {confirmation->x(), y - 90});
     Scene::setOpacite(confirmation, 0);
     scene_.anime(confirmation, {{"y", y}, {"opacity", 1.0}}, 500, 0, Easing::OutBack);
-    if (QQuickItem* bt = part(confirmation, "btContinuer")) Scene::onClick(bt, [this] { annuleQuit(); });
-    if (QQuickItem* bt = part(confirmation, "btAnnuler")) Scene::onClick(bt, [this] { confirmQuit(); });
+    if (QQuickItem* bt = part(confirmation, "btContinuer"))
+        Scene::onClick(bt, [this] { annuleQuit(); });
+    if (QQuickItem* bt = part(confirmation, "btAnnuler"))
+        Scene::onClick(bt, [this] { confirmQuit(); });
 }
 
 namespace {
@@ -584,7 +619,9 @@ void fermeDialogue(Scene& scene, QPointer<QQuickItem>& dialogue, QPointer<QQuick
 }
 } // namespace
 
-void Application::annuleQuit() { fermeDialogue(scene_, confirmation, fondTrans, {}); }
+void Application::annuleQuit() {
+    fermeDialogue(scene_, confirmation, fondTrans, {});
+}
 
 void Application::confirmQuit() {
     fermeDialogue(scene_, confirmation, fondTrans, [this] {
@@ -604,17 +641,19 @@ void Application::openErrorLoading() {
     Scene::setPosition(confirmation, {confirmation->x(), y - 90});
     Scene::setOpacite(confirmation, 0);
     scene_.anime(confirmation, {{"y", y}, {"opacity", 1.0}}, kTransition, 200);
-    if (QQuickItem* bt = part(confirmation, "btAnnuler")) Scene::onClick(bt, [this] { quitErrorLoading(); });
+    if (QQuickItem* bt = part(confirmation, "btAnnuler"))
+        Scene::onClick(bt, [this] { quitErrorLoading(); });
 }
 
 void Application::quitErrorLoading() {
     QPointer<QQuickItem> d = std::exchange(confirmation, nullptr);
     if (!d) return;
     Scene::detache(part(d, "btAnnuler"));
-    scene_.anime(d, {{"y", d->y() - 90}, {"opacity", 0.0}}, kTransition, 0, Easing::InBack, [this, d]() mutable {
-        detruit(d);
-        retourMenu();
-    });
+    scene_.anime(d, {{"y", d->y() - 90}, {"opacity", 0.0}}, kTransition, 0, Easing::InBack,
+                 [this, d]() mutable {
+                     detruit(d);
+                     retourMenu();
+                 });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -624,7 +663,8 @@ void Application::chargeBilan() {
     bilan = cree(QStringLiteral("Bilan"));
     scoreFinal = proportionArrondie(score, numQuestion);
     if (!bilan) return;
-    const double s = std::min(0.8 * hauteurScene / bilan->height(), 0.8 * largeurScene / bilan->width());
+    const double s =
+        std::min(0.8 * hauteurScene / bilan->height(), 0.8 * largeurScene / bilan->width());
     Scene::setEchelle(bilan, s);
     const double y = (hauteurScene - bilan->height() * s) / 2;
     Scene::setPosition(bilan, {(largeurScene - bilan->width() * s) / 2, y - 100});
@@ -650,7 +690,9 @@ void Application::chargeBilan() {
     Scene::setTexte(val, QStringLiteral("0%"));
     const double depart = niveau ? niveau->x() : 0;
     const double sf = scoreFinal;
-    auto texteCompte = [](double pourCent) { return QString::number(std::floor(pourCent + 0.5)) + QLatin1Char('%'); };
+    auto texteCompte = [](double pourCent) {
+        return QString::number(std::floor(pourCent + 0.5)) + QLatin1Char('%');
+    };
 
     // The count: the marker travels 350 units for 100 %, the percentage rising with it.
     scene_.animeNombre(
@@ -663,8 +705,11 @@ void Application::chargeBilan() {
             Scene::setTexte(val, texteCompte(100 * sf));
             if (quitter)
                 scene_.anime(quitter,
-                             {{"width", 75.0}, {"height", 75.0}, {"x", centre.x() - 37.5},
-                              {"y", centre.y() - 37.5}, {"opacity", 1.0}},
+                             {{"width", 75.0},
+                              {"height", 75.0},
+                              {"x", centre.x() - 37.5},
+                              {"y", centre.y() - 37.5},
+                              {"opacity", 1.0}},
                              500, 0, Easing::OutBack);
             Scene::onClick(quitter, [this] { quitterBilan(); });
             if (QQuickItem* bt = part(bilan, "btDownload"))
@@ -680,14 +725,20 @@ void Application::chargeBilan() {
 void Application::quitterBilan() {
     QPointer<QQuickItem> panneau = std::exchange(bilan, nullptr);
     if (!panneau) return;
-    for (const char* b : {"btQuitter", "btDownload", "btGenereQR"}) detacheTout({part(panneau, b)});
+    for (const char* b : {"btQuitter", "btDownload", "btGenereQR"})
+        detacheTout({part(panneau, b)});
     if (QQuickItem* quitter = part(panneau, "btQuitter")) {
         const QPointF c(quitter->x() + quitter->width() / 2, quitter->y() + quitter->height() / 2);
-        scene_.anime(quitter, {{"width", 10.0}, {"height", 10.0}, {"x", c.x() - 5}, {"y", c.y() - 5}, {"opacity", 0.0}},
+        scene_.anime(quitter,
+                     {{"width", 10.0},
+                      {"height", 10.0},
+                      {"x", c.x() - 5},
+                      {"y", c.y() - 5},
+                      {"opacity", 0.0}},
                      kTransition, 0, Easing::InBack);
     }
-    scene_.anime(panneau, {{"y", panneau->y() - 100}, {"opacity", 0.0}}, kTransition, 0, Easing::InBack,
-                 [this, panneau]() mutable {
+    scene_.anime(panneau, {{"y", panneau->y() - 100}, {"opacity", 0.0}}, kTransition, 0,
+                 Easing::InBack, [this, panneau]() mutable {
                      detruit(panneau);
                      retourMenu();
                  });

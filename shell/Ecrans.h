@@ -6,8 +6,8 @@
 
 struct Categorie {
     char lettre;
-    std::string_view couleur;       // the band behind the top bar
-    std::string_view teinteQuitter; // the quit button's fond
+    std::string_view couleur;                      // the band behind the top bar
+    std::string_view teinteQuitter;                // the quit button's fond
     std::array<std::string_view, 4> couleursJauge; // by score band 0 to 3
 };
 
@@ -37,11 +37,11 @@ constexpr std::string_view teinteQuitterDe(std::string_view topBar) {
 enum class GenreEcran { Lecon, Outil, Configuration };
 
 struct Ecran {
-    int categorie;            // 1 to 5
-    std::string_view bouton;  // the button of MenuCat that opens it
+    int categorie;           // 1 to 5
+    std::string_view bouton; // the button of MenuCat that opens it
     GenreEcran genre;
-    std::string_view vue;     // lesson or tool view, or configuration view
-    std::string_view topBar;  // simple top bar of a lesson or tool
+    std::string_view vue;      // lesson or tool view, or configuration view
+    std::string_view topBar;   // simple top bar of a lesson or tool
     std::string_view exercice; // id_exo started by a configuration screen
 };
 
@@ -93,7 +93,7 @@ inline constexpr std::array<Ecran, 40> kEcrans{{
 // lesson btM0 of areas and volumes takes 3, the place of their missing bt01. -1 otherwise.
 constexpr int indexEcran(std::string_view bouton) {
     constexpr std::array<std::string_view, 9> ordre{"btM1", "btM2", "btOutil", "bt01", "bt02",
-                                                    "bt03", "bt04", "bt05", "btM0"};
+                                                    "bt03", "bt04", "bt05",    "btM0"};
     for (std::size_t i = 0; i < ordre.size(); ++i)
         if (ordre[i] == bouton) return i == 8 ? 3 : static_cast<int>(i);
     return -1;
@@ -114,7 +114,9 @@ constexpr int niveauxDeConfiguration(std::string_view vue) {
 }
 
 // The wide-screen rule: a ratio of 1.35 or more.
-constexpr bool estEcranLarge(double largeur, double hauteur) { return largeur / hauteur >= 1.35; }
+constexpr bool estEcranLarge(double largeur, double hauteur) {
+    return largeur / hauteur >= 1.35;
+}
 
 // score / questions rounded to two decimals, halves upwards; 0 before any question.
 double proportionArrondie(int score, int questions);

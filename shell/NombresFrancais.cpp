@@ -7,9 +7,13 @@
 
 namespace {
 
-std::string inverse(std::string_view s) { return std::string(s.rbegin(), s.rend()); }
+std::string inverse(std::string_view s) {
+    return std::string(s.rbegin(), s.rend());
+}
 
-std::string grouperEntiers(std::string_view chiffres) { return inverse(ajouteZeros(inverse(chiffres))); }
+std::string grouperEntiers(std::string_view chiffres) {
+    return inverse(ajouteZeros(inverse(chiffres)));
+}
 
 std::optional<double> lireNombre(std::string_view texte) {
     if (texte.empty()) return 0.0;
@@ -21,7 +25,9 @@ std::optional<double> lireNombre(std::string_view texte) {
 
 } // namespace
 
-std::string ajouteZeros(std::string_view texte) { return traiteChaine(texte); }
+std::string ajouteZeros(std::string_view texte) {
+    return traiteChaine(texte);
+}
 
 std::string formatNumber(std::string_view texte) {
     const auto point = texte.find('.');
@@ -31,7 +37,8 @@ std::string formatNumber(std::string_view texte) {
     if (point == std::string_view::npos) return out;
     std::string_view fraction = texte.substr(point + 1);
     const auto dernier = fraction.find_last_not_of('0');
-    fraction = dernier == std::string_view::npos ? std::string_view("0") : fraction.substr(0, dernier + 1);
+    fraction =
+        dernier == std::string_view::npos ? std::string_view("0") : fraction.substr(0, dernier + 1);
     return out + "," + ajouteZeros(fraction);
 }
 
@@ -39,7 +46,8 @@ std::string formatConversion(std::string_view texte) {
     const auto espace = texte.find(' ');
     if (espace == std::string_view::npos) return formatNumber(texte);
     const auto suite = texte.substr(espace + 1);
-    return formatNumber(texte.substr(0, espace)) + " " + std::string(suite.substr(0, suite.find(' ')));
+    return formatNumber(texte.substr(0, espace)) + " " +
+           std::string(suite.substr(0, suite.find(' ')));
 }
 
 std::string formatNumber2(std::string_view texte) {

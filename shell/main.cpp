@@ -16,9 +16,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption taille(QStringLiteral("size"),
                                     QStringLiteral("Window size, taken as the display's size."),
                                     QStringLiteral("WxH"));
-    const QCommandLineOption capture(QStringLiteral("capture"),
-                                     QStringLiteral("Save the main menu as a PNG once it has entered, then quit."),
-                                     QStringLiteral("FILE"));
+    const QCommandLineOption capture(
+        QStringLiteral("capture"),
+        QStringLiteral("Save the main menu as a PNG once it has entered, then quit."),
+        QStringLiteral("FILE"));
     // For the start-up benchmark: quit as soon as the main menu's first frame is on screen.
     const QCommandLineOption premiereImage(QStringLiteral("first-frame"),
                                            QStringLiteral("Quit once the first frame is drawn."));
@@ -54,8 +55,8 @@ int main(int argc, char* argv[]) {
         });
     }
     if (options.isSet(premiereImage))
-        QObject::connect(scene.fenetre(), &QQuickWindow::frameSwapped, &qapp, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
+        QObject::connect(scene.fenetre(), &QQuickWindow::frameSwapped, &qapp,
+                         &QCoreApplication::quit, Qt::QueuedConnection);
     application.demarre();
     return qapp.exec();
 }

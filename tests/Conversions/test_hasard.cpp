@@ -7,10 +7,12 @@
 
 namespace {
 
-std::map<double, double> frequences(double low, double high, double step, double excluded, int tirages) {
+std::map<double, double> frequences(double low, double high, double step, double excluded,
+                                    int tirages) {
     SourceGraine graine(2024);
     std::map<double, double> f;
-    for (int i = 0; i < tirages; ++i) f[alea(low, high, step, excluded)] += 1.0 / tirages;
+    for (int i = 0; i < tirages; ++i)
+        f[alea(low, high, step, excluded)] += 1.0 / tirages;
     return f;
 }
 
@@ -29,7 +31,8 @@ TEST(Alea, TheEndsComeHalfAsOftenAsTheInnerValues) {
         const auto f = frequences(c.low, c.high, 1, c.excluded, 200000);
         ASSERT_EQ(f.size(), c.chances.size()) << c.low << ".." << c.high;
         for (const auto& [valeur, chance] : c.chances)
-            EXPECT_NEAR(f.at(valeur), chance, 0.006) << c.low << ".." << c.high << " value " << valeur;
+            EXPECT_NEAR(f.at(valeur), chance, 0.006)
+                << c.low << ".." << c.high << " value " << valeur;
     }
 }
 

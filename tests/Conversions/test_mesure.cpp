@@ -59,7 +59,8 @@ TEST(MesureTexte, ToStringAndSameFrenchFormForEqualAnswers) {
 }
 
 TEST(MesureTexte, TextsThatAreNotNumbersNeverBreakAMeasure) {
-    const char* mauvais[] = {"", " ", ",", "abc", "1,2,3", "1.2,3", "-5", "1e5", "12a", "+3", "٣", "\xff"};
+    const char* mauvais[] = {"",   " ",   ",",   "abc", "1,2,3", "1.2,3",
+                             "-5", "1e5", "12a", "+3",  "٣",     "\xff"};
     for (const char* t : mauvais) {
         EXPECT_FALSE(estNombre(t)) << t;
         Mesure m(tabLongueurs());
@@ -67,7 +68,8 @@ TEST(MesureTexte, TextsThatAreNotNumbersNeverBreakAMeasure) {
         EXPECT_EQ(m.getValeurString(), "0") << t;
     }
     const char* bons[] = {"0", "1 234,5", "1234.5", "007", "5.", ",5", " 12 "};
-    for (const char* t : bons) EXPECT_TRUE(estNombre(t)) << t;
+    for (const char* t : bons)
+        EXPECT_TRUE(estNombre(t)) << t;
 }
 
 TEST(MesureConversion, MovesThePointByTheStepsOfTheScale) {
@@ -90,7 +92,8 @@ TEST(MesureConversion, MovesThePointByTheStepsOfTheScale) {
     for (const auto& c : cas) {
         const Mesure source = mesure(c.echelle, c.valeur, c.unite);
         const Mesure converti = source.convertirMesure(c.cible);
-        EXPECT_EQ(converti.getValeurString(), c.attendu) << c.valeur << " " << c.unite << " in " << c.cible;
+        EXPECT_EQ(converti.getValeurString(), c.attendu)
+            << c.valeur << " " << c.unite << " in " << c.cible;
         EXPECT_EQ(converti.getUnite(), c.cible);
         EXPECT_EQ(source.getUnite(), c.unite) << "the receiver stays unchanged";
         EXPECT_EQ(source.getValeurString(), mesure(c.echelle, c.valeur, c.unite).getValeurString());
@@ -104,13 +107,19 @@ TEST(MesureConversion, RoundTripsKeepEveryDigitBeyondTheFillerZeros) {
     const Mesure km = m.convertirMesure("km3");
     EXPECT_EQ(km.getValeurStringSansFormat(), "0.000000000000000000123456789012345678901234567891");
     EXPECT_EQ(km.convertirMesure("mm3").getValeurString(), m.getValeurString());
-    EXPECT_EQ(mesure(tabVolume(), "1", "mm3").convertirMesure("km3").convertirMesure("mm3").getValeurString(), "1");
+    EXPECT_EQ(mesure(tabVolume(), "1", "mm3")
+                  .convertirMesure("km3")
+                  .convertirMesure("mm3")
+                  .getValeurString(),
+              "1");
 
     // And 30 whole digits the other way, twice in a row.
     const Mesure grand = mesure(tabVolume(), "987654321098765432109876543210", "km3");
     const Mesure petit = grand.convertirMesure("mm3").convertirMesure("mm3");
-    EXPECT_EQ(petit.getValeurStringSansFormat(), std::string("987654321098765432109876543210") + std::string(18, '0'));
-    EXPECT_EQ(petit.convertirMesure("km3").getValeurStringSansFormat(), "987654321098765432109876543210");
+    EXPECT_EQ(petit.getValeurStringSansFormat(),
+              std::string("987654321098765432109876543210") + std::string(18, '0'));
+    EXPECT_EQ(petit.convertirMesure("km3").getValeurStringSansFormat(),
+              "987654321098765432109876543210");
 }
 
 TEST(MesureComparaison, SignsAndTheDifferentQuantitiesMessage) {
@@ -123,15 +132,18 @@ TEST(MesureComparaison, SignsAndTheDifferentQuantitiesMessage) {
         {mesure(tabLongueurs(), "12", "cm"), mesure(tabLongueurs(), "1,2", "dm"), "="},
         {mesure(tabLongueurs(), "3", "km"), mesure(tabLongueurs(), "2 999", "m"), ">"},
         {mesure(tabLongueurs(), "2 999", "m"), mesure(tabLongueurs(), "3", "km"), "<"},
-        {mesure(tabLongueurs(), "3", "m"), mesure(tabMasses(), "3", "g"), "Les unités ne correspondent pas."},
+        {mesure(tabLongueurs(), "3", "m"), mesure(tabMasses(), "3", "g"),
+         "Les unités ne correspondent pas."},
         {mesure(tabMasses(), "5", "kg"), mesure(tabMasses(), "0,05", "q"), "="},
         {mesure(tabVolume(), "1", "dm3"), mesure(tabVolume(), "999", "cm3"), ">"},
         {mesure(tabCapacite(), "0,5", "hL"), mesure(tabCapacite(), "50", "L"), "="},
         {mesure(tabLongueurs(), "10", "m"), mesure(tabLongueurs(), "9,99", "m"), ">"},
         {mesure(tabLongueurs(), "0,1", "m"), mesure(tabLongueurs(), "0,09", "m"), ">"},
         // Beyond the 15 or so digits that 64-bit reals hold, the digits still decide.
-        {mesure(tabLongueurs(), "1234567890123456789", "m"), mesure(tabLongueurs(), "1234567890123456788", "m"), ">"},
-        {mesure(tabLongueurs(), "0,000000000000000001", "m"), mesure(tabLongueurs(), "0", "m"), ">"},
+        {mesure(tabLongueurs(), "1234567890123456789", "m"),
+         mesure(tabLongueurs(), "1234567890123456788", "m"), ">"},
+        {mesure(tabLongueurs(), "0,000000000000000001", "m"), mesure(tabLongueurs(), "0", "m"),
+         ">"},
         {mesure(tabVolume(), "1", "mm3"), mesure(tabVolume(), "0,000000001", "m3"), "="},
         {mesure(tabVolume(), "1", "mm3"), mesure(tabVolume(), "2", "mm3"), "<"},
     };
@@ -159,7 +171,13 @@ TEST(MesureAleatoire, UnitWalkReplaysTheWorkedExamples) {
         {tabMasses(), 1, false, 2, {0.0, 0.3}, "1", "q"},
         {tabMasses(), 1, false, 2, {0.0, 0.5}, "1", "q"},
         // Kind 2 with decimals: a (r, then p), b (r, then q); 812.125 is too long, 812.25 stands.
-        {tabLongueurs(), 2, true, 3, {0.812, 0.9, 0.125, 0.9, 0.812, 0.9, 0.25, 0.9}, "812,25", "m"},
+        {tabLongueurs(),
+         2,
+         true,
+         3,
+         {0.812, 0.9, 0.125, 0.9, 0.812, 0.9, 0.25, 0.9},
+         "812,25",
+         "m"},
         {tabLongueurs(), 2, true, 3, {0.0, 0.0, 0.0, 0.0}, "0", "m"},
         {tabMasses(), 2, true, 2, {0.0, 0.0, 0.0, 0.0, 0.8}, "0", "kg"},
         {tabLongueurs(), 3, false, 3, {1.0 - 1e-9}, "30", "m"},
@@ -207,10 +225,13 @@ TEST(MesureAleatoire, DrawsStayWithinTheirKindAndFitTheTable) {
                     // The number fits the table at its unit: whole digits on the left,
                     // significant decimals on the right.
                     const auto point = plain.find('.');
-                    const int entiers = static_cast<int>(point == std::string::npos ? plain.size() : point);
-                    const int decimalesSignif = point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+                    const int entiers =
+                        static_cast<int>(point == std::string::npos ? plain.size() : point);
+                    const int decimalesSignif =
+                        point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
                     const int p = e->getIndexUnite(m.getUnite());
-                    ASSERT_GE(e->getDecalG() + p + 1, plain == "0" || plain[0] == '0' ? 1 : entiers) << plain;
+                    ASSERT_GE(e->getDecalG() + p + 1, plain == "0" || plain[0] == '0' ? 1 : entiers)
+                        << plain;
                     ASSERT_GE(e->getLongueur() + e->getDecalD() - p - 1, decimalesSignif) << plain;
                 }
 }
@@ -219,14 +240,16 @@ TEST(MesureAleatoire, DrawsStayWithinTheirKindAndFitTheTable) {
 template <class F> std::set<std::string> atteints(F conversion) {
     SourceGraine graine(42);
     std::set<std::string> vus;
-    for (int i = 0; i < 2000; ++i) vus.insert(conversion().toString());
+    for (int i = 0; i < 2000; ++i)
+        vus.insert(conversion().toString());
     return vus;
 }
 
 TEST(MesureAleatoire, WholeConversionsOfTwoThousandFiveHundredMetres) {
     const Mesure m = mesure(tabLongueurs(), "2 500", "m");
-    EXPECT_EQ(atteints([&] { return m.convertirMesureAleatoireEntiere(3); }),
-              (std::set<std::string>{"250 dam", "25 hm", "25 000 dm", "250 000 cm", "2 500 000 mm"}));
+    EXPECT_EQ(
+        atteints([&] { return m.convertirMesureAleatoireEntiere(3); }),
+        (std::set<std::string>{"250 dam", "25 hm", "25 000 dm", "250 000 cm", "2 500 000 mm"}));
 }
 
 TEST(MesureAleatoire, WholeConversionsNeverReachTheLargestOrTheUnnamedUnit) {
@@ -241,10 +264,12 @@ TEST(MesureAleatoire, WholeConversionsNeverReachTheLargestOrTheUnnamedUnit) {
 
 TEST(MesureAleatoire, ConversionsInBothDirectionsAndToTheRight) {
     const Mesure m = mesure(tabLongueurs(), "5", "m");
-    EXPECT_EQ(atteints([&] { return m.convertirMesureAleatoire(4); }),
-              (std::set<std::string>{"0,005 km", "0,05 hm", "0,5 dam", "50 dm", "500 cm", "5 000 mm"}));
+    EXPECT_EQ(
+        atteints([&] { return m.convertirMesureAleatoire(4); }),
+        (std::set<std::string>{"0,005 km", "0,05 hm", "0,5 dam", "50 dm", "500 cm", "5 000 mm"}));
     const Mesure cm = mesure(tabLongueurs(), "5", "cm");
-    EXPECT_EQ(atteints([&] { return cm.convertirMesureAleatoireDroite(2); }), (std::set<std::string>{"50 mm"}));
+    EXPECT_EQ(atteints([&] { return cm.convertirMesureAleatoireDroite(2); }),
+              (std::set<std::string>{"50 mm"}));
     // The unnamed masses column is never a target.
     const Mesure kg = mesure(tabMasses(), "1", "kg");
     const auto vus = atteints([&] { return kg.convertirMesureAleatoire(1); });

@@ -18,7 +18,8 @@ TEST(TabMesure, IndexOfASymbol) {
         {tabCapacite, "L", 3},    {tabSurface, "m²", 3},   {tabSurface, "m2", -1},
         {tabVolume, "m3", 3},     {tabVolume, "cm³", -1},  {tabLongueurs, "", -1},
     };
-    for (const auto& c : cas) EXPECT_EQ(c.echelle().getIndexUnite(c.symbole), c.index) << c.symbole;
+    for (const auto& c : cas)
+        EXPECT_EQ(c.echelle().getIndexUnite(c.symbole), c.index) << c.symbole;
 }
 
 TEST(TabMesure, UnitOfAnIndex) {

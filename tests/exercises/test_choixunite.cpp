@@ -20,10 +20,11 @@ TEST(ChoixUnite, ButtonsOfEachQuantity) {
 }
 
 TEST(ChoixUnite, QuestionAndAnswerTexts) {
-    EXPECT_EQ(texteQuestion("Mon crayon mesure 15"), "Mon crayon mesure 15<font color=\"#818384\">...</font>");
+    EXPECT_EQ(texteQuestion("Mon crayon mesure 15"),
+              "Mon crayon mesure 15<font color=\"#818384\">...</font>");
     struct Cas {
         const BoutonsUnites& b;
-        const char *choisie;
+        const char* choisie;
         bool juste;
         const char* attendu;
     };
@@ -35,7 +36,8 @@ TEST(ChoixUnite, QuestionAndAnswerTexts) {
         {M, "g", true, "Le crayon mesure 15<font color=\"#7BCA88\"> g</font>."},
         {C, "L", true, "Le crayon mesure 15<font color=\"#7BCA88\"> L.</font>"},
     };
-    for (const auto& c : cas) EXPECT_EQ(texteReponse("Le crayon mesure 15", c.choisie, c.juste, c.b), c.attendu);
+    for (const auto& c : cas)
+        EXPECT_EQ(texteReponse("Le crayon mesure 15", c.choisie, c.juste, c.b), c.attendu);
 }
 
 TEST(ChoixUnite, TheSentenceCannotBreakTheRichText) {

@@ -9,10 +9,11 @@
 namespace {
 
 TEST(Ecrans, ScreenIndexOfEachMenuButton) {
-    const std::pair<const char*, int> cas[] = {{"btM1", 0}, {"btM2", 1}, {"btOutil", 2}, {"bt01", 3},
-                                               {"bt02", 4}, {"bt03", 5}, {"bt04", 6},    {"bt05", 7},
-                                               {"btM0", 3}, {"btX", -1}};
-    for (const auto& [bouton, index] : cas) EXPECT_EQ(indexEcran(bouton), index) << bouton;
+    const std::pair<const char*, int> cas[] = {
+        {"btM1", 0}, {"btM2", 1}, {"btOutil", 2}, {"bt01", 3}, {"bt02", 4},
+        {"bt03", 5}, {"bt04", 6}, {"bt05", 7},    {"btM0", 3}, {"btX", -1}};
+    for (const auto& [bouton, index] : cas)
+        EXPECT_EQ(indexEcran(bouton), index) << bouton;
 }
 
 TEST(Ecrans, EveryCategoryHasItsEightScreensAndAreasAndVolumesHaveNoExerciseOne) {
@@ -36,7 +37,8 @@ TEST(Ecrans, ConfigurationScreensAgreeWithTheirExercises) {
     for (const Ecran& e : kEcrans) {
         if (e.genre != GenreEcran::Configuration) {
             // The simple bar's letter is the category's.
-            EXPECT_EQ(e.topBar[e.topBar.size() - 2], kCategories[e.categorie - 1].lettre) << e.topBar;
+            EXPECT_EQ(e.topBar[e.topBar.size() - 2], kCategories[e.categorie - 1].lettre)
+                << e.topBar;
             continue;
         }
         const Exercice* x = exercice(e.exercice);
@@ -52,10 +54,26 @@ TEST(Ecrans, ConfigurationScreensAgreeWithTheirExercises) {
 
 TEST(Ecrans, QuitButtonTintIsReadAtTheLastLetterButOne) {
     const std::pair<const char*, const char*> cas[] = {
-        {"TopC0", "#2D4F75"}, {"TopLM", "#6D3859"}, {"Top1MM", "#9D424D"}, {"TopA3", "#23737D"},
-        {"Top2VM", "#4B7B53"}, {"TopL1", "#6D3859"}, {"X", ""}, {"TopQ1", ""},
+        {"TopC0", "#2D4F75"},
+        {"TopLM", "#6D3859"},
+        {"Top1MM", "#9D424D"},
+        {"TopA3", "#23737D"},
+        {"Top2VM", "#4B7B53"},
+        {"TopL1", "#6D3859"},
+        {"X", ""},
+        {"TopQ1", ""},
     };
-    for (const auto& [bar, teinte] : cas) EXPECT_EQ(teinteQuitterDe(bar), teinte) << bar;
+    for (const auto& [bar, teinte] : cas)
+        EXPECT_EQ(teinteQuitterDe(bar), teinte) << bar;
+}
+
+TEST(Ecrans, FullScreenOnlyWhereTheSystemNameHoldsWindows) {
+    for (const char* nom :
+         {"Windows", "Windows 10 Version 22H2", "Microsoft Windows 11", "xWindowsx"})
+        EXPECT_TRUE(estWindows(nom)) << nom;
+    for (const char* nom :
+         {"Debian GNU/Linux 12 (bookworm)", "macOS Sonoma", "windows", "Win32", ""})
+        EXPECT_FALSE(estWindows(nom)) << nom;
 }
 
 TEST(Ecrans, WideScreenRule) {
@@ -72,12 +90,14 @@ TEST(Jauge, RoundingBandsAndColours) {
         double pourcentage;
         int bande;
     };
-    const Cas cas[] = {{1, 1, 1.0, 3}, {0, 1, 0.0, 0}, {2, 3, 0.67, 2}, {1, 4, 0.25, 1},
-                       {3, 4, 0.75, 3}, {1, 2, 0.5, 2},  {1, 3, 0.33, 1}, {5, 8, 0.63, 2},
-                       {3, 8, 0.38, 1}, {0, 0, 0.0, 0},  {1, 8, 0.13, 0}, {49, 100, 0.49, 1}};
+    const Cas cas[] = {{1, 1, 1.0, 3},  {0, 1, 0.0, 0}, {2, 3, 0.67, 2}, {1, 4, 0.25, 1},
+                       {3, 4, 0.75, 3}, {1, 2, 0.5, 2}, {1, 3, 0.33, 1}, {5, 8, 0.63, 2},
+                       {3, 8, 0.38, 1}, {0, 0, 0.0, 0}, {1, 8, 0.13, 0}, {49, 100, 0.49, 1}};
     for (const auto& c : cas) {
-        EXPECT_DOUBLE_EQ(proportionArrondie(c.score, c.questions), c.pourcentage) << c.score << "/" << c.questions;
-        EXPECT_EQ(bandeJauge(proportionArrondie(c.score, c.questions)), c.bande) << c.score << "/" << c.questions;
+        EXPECT_DOUBLE_EQ(proportionArrondie(c.score, c.questions), c.pourcentage)
+            << c.score << "/" << c.questions;
+        EXPECT_EQ(bandeJauge(proportionArrondie(c.score, c.questions)), c.bande)
+            << c.score << "/" << c.questions;
     }
     EXPECT_EQ(kCategories[0].couleursJauge[3], "#7BCA88");
     EXPECT_EQ(categorieDeLettre('M')->couleursJauge[0], "#9E434E");
@@ -88,10 +108,16 @@ TEST(Jauge, RoundingBandsAndColours) {
 
 TEST(Bilan, VerdictsByBand) {
     const std::pair<std::pair<int, int>, const char*> cas[] = {
-        {{0, 10}, "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner encore."},
-        {{3, 8}, "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner encore."},
-        {{4, 10}, "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
-        {{11, 20}, "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
+        {{0, 10},
+         "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner "
+         "encore."},
+        {{3, 8},
+         "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner "
+         "encore."},
+        {{4, 10},
+         "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
+        {{11, 20},
+         "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
         {{6, 10}, "Le niveau de maîtrise de l'exercice  est satisfaisant !"},
         {{5, 8}, "Le niveau de maîtrise de l'exercice  est satisfaisant !"},
         {{2, 3}, "Le niveau de maîtrise de l'exercice  est satisfaisant !"},
@@ -99,7 +125,8 @@ TEST(Bilan, VerdictsByBand) {
         {{10, 10}, "Le niveau de maîtrise de l'exercice  est très satisfaisant, bravo !"},
     };
     for (const auto& [sq, texte] : cas)
-        EXPECT_EQ(verdict(proportionArrondie(sq.first, sq.second)), texte) << sq.first << "/" << sq.second;
+        EXPECT_EQ(verdict(proportionArrondie(sq.first, sq.second)), texte)
+            << sq.first << "/" << sq.second;
 }
 
 TEST(TableExercices, IdentifiersViewsAndTitles) {
@@ -112,14 +139,16 @@ TEST(TableExercices, IdentifiersViewsAndTitles) {
         EXPECT_TRUE(e.niveaux == 2 || e.niveaux == 3);
     }
     EXPECT_EQ(ids.size(), 23u);
-    EXPECT_EQ(exercice("C5")->intituleLong, "Conversion de capacités :\n    Comparer des capacités.");
+    EXPECT_EQ(exercice("C5")->intituleLong,
+              "Conversion de capacités :\n    Comparer des capacités.");
     EXPECT_EQ(exercice("M5")->vue, "ExoL5");
     EXPECT_EQ(exercice("C4")->vue, "ExoM4");
     EXPECT_EQ(exercice("A3")->donnee, Donnee::AireConv);
     EXPECT_EQ(exercice("L2")->donnee, Donnee::Aucune);
     EXPECT_EQ(exercice("L1")->comptes, (std::array<int, 3>{5, 8, 10}));
     EXPECT_EQ(exercice("Z9"), nullptr);
-    for (const char* id : {"M1", "L2", "M2", "C2"}) EXPECT_TRUE(exercice(id)->quitteCacheeALaFin) << id;
+    for (const char* id : {"M1", "L2", "M2", "C2"})
+        EXPECT_TRUE(exercice(id)->quitteCacheeALaFin) << id;
     EXPECT_FALSE(exercice("L1")->quitteCacheeALaFin);
 }
 

@@ -11,13 +11,22 @@ namespace {
 
 TEST(NombresFrancais, FormatNumber) {
     const std::pair<const char*, const char*> cas[] = {
-        {"1234567", "1 234 567"},  {"0012", "12"},         {"12.50", "12,5"},
-        {"5.00", "5,0"},           {"0.000001", "0,000 001"}, {"1234.5678", "1 234,567 8"},
-        {"", "0"},                 {"000", "0"},           {"0.000", "0,0"},
-        {"1000000.0", "1 000 000,0"}, {"123456789012345678901", "123 456 789 012 345 678 901"},
-        {".5", "0,5"},             {"0.1000", "0,1"},
+        {"1234567", "1 234 567"},
+        {"0012", "12"},
+        {"12.50", "12,5"},
+        {"5.00", "5,0"},
+        {"0.000001", "0,000 001"},
+        {"1234.5678", "1 234,567 8"},
+        {"", "0"},
+        {"000", "0"},
+        {"0.000", "0,0"},
+        {"1000000.0", "1 000 000,0"},
+        {"123456789012345678901", "123 456 789 012 345 678 901"},
+        {".5", "0,5"},
+        {"0.1000", "0,1"},
     };
-    for (const auto& [entree, attendu] : cas) EXPECT_EQ(formatNumber(entree), attendu) << entree;
+    for (const auto& [entree, attendu] : cas)
+        EXPECT_EQ(formatNumber(entree), attendu) << entree;
 }
 
 TEST(NombresFrancais, FormatConversion) {
@@ -28,11 +37,13 @@ TEST(NombresFrancais, FormatConversion) {
 
 TEST(NombresFrancais, FormatNumber2KeepsEveryZeroAndTheTrailingComma) {
     const std::pair<const char*, const char*> cas[] = {
-        {"1234", "1 234"}, {"1234,56789", "1 234,567 89"}, {"0012", "0 012"},
-        {"12,", "12,"},    {"", ""},                       {"123456", "123 456"},
+        {"1234", "1 234"}, {"1234,56789", "1 234,567 89"},
+        {"0012", "0 012"}, {"12,", "12,"},
+        {"", ""},          {"123456", "123 456"},
         {",5", ",5"},      {"1000,000", "1 000,000"},
     };
-    for (const auto& [entree, attendu] : cas) EXPECT_EQ(formatNumber2(entree), attendu) << entree;
+    for (const auto& [entree, attendu] : cas)
+        EXPECT_EQ(formatNumber2(entree), attendu) << entree;
 }
 
 TEST(NombresFrancais, AjouteZerosGroupsFromTheStart) {
@@ -81,7 +92,8 @@ TEST(Randomize, EveryOrderIsEquallyLikely) {
         ++ordres[liste];
     }
     ASSERT_EQ(ordres.size(), 6u);
-    for (const auto& [ordre, n] : ordres) EXPECT_NEAR(n / double(tirages), 1.0 / 6, 0.01);
+    for (const auto& [ordre, n] : ordres)
+        EXPECT_NEAR(n / double(tirages), 1.0 / 6, 0.01);
 }
 
 TEST(Randomize, EvenTheHighestDrawStaysInTheList) {

@@ -30,7 +30,8 @@ private:
 class SourceGraine {
 public:
     explicit SourceGraine(unsigned graine) : _engine(graine) {
-        setSourceAleatoire([this] { return std::uniform_real_distribution<double>(0, 1)(_engine); });
+        setSourceAleatoire(
+            [this] { return std::uniform_real_distribution<double>(0, 1)(_engine); });
     }
     ~SourceGraine() { setSourceAleatoire({}); }
 

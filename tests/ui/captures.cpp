@@ -17,7 +17,8 @@ using platform::Scene;
 namespace {
 
 struct Visite {
-    Visite(QSize taille, const QString& donnees, const QString& dossier) : dossier_(dossier), taille_(taille) {
+    Visite(QSize taille, const QString& donnees, const QString& dossier)
+        : dossier_(dossier), taille_(taille) {
         scene.setTailleFenetre(taille);
         scene.setDossierFichiers(donnees);
         scene.setOuvreur([](const QUrl&) { return true; });
@@ -82,7 +83,8 @@ int main(int argc, char* argv[]) {
         v.photo(QStringLiteral("l1-question"));
         auto* exo = dynamic_cast<ExoChoixUnite*>(v.app->genre());
         const bool kmVoulu = exo && exo->entree()[1] == "km";
-        v.clique(v.part(v.app->exo, kmVoulu ? QStringLiteral("bt02") : QStringLiteral("bt01")), 500);
+        v.clique(v.part(v.app->exo, kmVoulu ? QStringLiteral("bt02") : QStringLiteral("bt01")),
+                 500);
         v.photo(QStringLiteral("l1-correction"));
         v.app->score = 4;
         v.app->numQuestion = 5;

@@ -16,12 +16,17 @@ using platform::Scene;
 
 namespace {
 
-QString classe(QQuickItem* vue) { return vue ? vue->property("classeVue").toString() : QString(); }
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString classe(QQuickItem* vue) {
+    return vue ? vue->property("classeVue").toString() : QString();
+}
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // One run of the program on a screen of the given size, started and settled on its main menu.
 struct Run {
-    explicit Run(QSize taille = {1024, 768}, const QString& dossier = QStringLiteral(CONVERTIS_SOURCE_DIR)) {
+    explicit Run(QSize taille = {1024, 768},
+                 const QString& dossier = QStringLiteral(CONVERTIS_SOURCE_DIR)) {
         scene.setTailleFenetre(taille);
         scene.setDossierFichiers(dossier);
         scene.setOuvreur([this](const QUrl& url) {
@@ -33,7 +38,9 @@ struct Run {
         app->demarre();
         Harness::advance(500);
     }
-    QQuickItem* menu(const char* bouton) const { return Scene::part(app->menuCat, QString::fromLatin1(bouton)); }
+    QQuickItem* menu(const char* bouton) const {
+        return Scene::part(app->menuCat, QString::fromLatin1(bouton));
+    }
     void ouvreCategorie(int c) {
         h->click(app->boutonsMenu[static_cast<std::size_t>(c - 1)]);
         Harness::advance(900);
@@ -44,7 +51,9 @@ struct Run {
         h->click(menu(bouton));
         Harness::advance(700);
     }
-    QQuickItem* config(const char* nom) const { return Scene::part(app->configuration, QString::fromLatin1(nom)); }
+    QQuickItem* config(const char* nom) const {
+        return Scene::part(app->configuration, QString::fromLatin1(nom));
+    }
 
     platform::Scene scene;
     std::unique_ptr<Harness> h;
@@ -108,14 +117,17 @@ private Q_SLOTS:
                     QCOMPARE(r.app->fondMenuTop->property("color").value<QColor>(),
                              QColor(qs(kCategories[static_cast<std::size_t>(c - 1)].couleur)));
                     QVERIFY(Harness::visible(r.app->btQuitterExo));
-                    QCOMPARE(Scene::part(r.app->btQuitterExo, QStringLiteral("fond"))->property("color").value<QColor>(),
+                    QCOMPARE(Scene::part(r.app->btQuitterExo, QStringLiteral("fond"))
+                                 ->property("color")
+                                 .value<QColor>(),
                              QColor(qs(teinteQuitterDe(e->topBar))));
                     // Leaving a lesson or a tool asks nothing.
                     r.h->click(r.app->btQuitterExo);
                     QVERIFY(!r.app->confirmation);
                 }
                 Harness::advance(900);
-                QVERIFY(!r.app->configuration && !r.app->exo && !r.app->menuTop && !r.app->btQuitterExo);
+                QVERIFY(!r.app->configuration && !r.app->exo && !r.app->menuTop &&
+                        !r.app->btQuitterExo);
                 QCOMPARE(classe(r.app->menuCat), QStringLiteral("MenuCat"));
                 QCOMPARE(Harness::state(r.app->menuCat), c);
             }
@@ -180,9 +192,12 @@ private Q_SLOTS:
         QVERIFY(!r.app->menuCat);
         QCOMPARE(classe(r.app->menuTop), QStringLiteral("TopL4"));
         QCOMPARE(classe(r.app->exo), QStringLiteral("ExoL4"));
-        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_level"))), QStringLiteral("3"));
-        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_questions2"))), QStringLiteral("20"));
-        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_questions"))), QStringLiteral("0"));
+        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_level"))),
+                 QStringLiteral("3"));
+        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_questions2"))),
+                 QStringLiteral("20"));
+        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_questions"))),
+                 QStringLiteral("0"));
         QCOMPARE(Harness::state(Scene::part(r.app->menuTop, QStringLiteral("infoLevel"))), 3);
         QCOMPARE(r.app->id_exo, QStringLiteral("L4"));
     }
@@ -219,7 +234,7 @@ private Q_SLOTS:
             const char* couleur;
         };
         const Cas cas[] = {
-            {1, "bt04", 1, 1, 1.0, "#7BCA88"}, {1, "bt04", 0, 1, 0.0, "#FB6A7B"},
+            {1, "bt04", 1, 1, 1.0, "#7BCA88"},  {1, "bt04", 0, 1, 0.0, "#FB6A7B"},
             {1, "bt04", 2, 3, 0.67, "#3BC0D1"}, {2, "bt04", 0, 2, 0.0, "#9E434E"},
             {2, "bt04", 1, 4, 0.25, "#FED772"}, {5, "bt04", 1, 2, 0.5, "#2D4F75"},
         };
@@ -239,7 +254,8 @@ private Q_SLOTS:
             Harness::advance(200);
             QCOMPARE(r.app->pourcentage, c.echelle);
             QCOMPARE(jauge->property("echelle").toDouble(), c.echelle);
-            QCOMPARE(jauge->property("color").value<QColor>(), QColor(QString::fromLatin1(c.couleur)));
+            QCOMPARE(jauge->property("color").value<QColor>(),
+                     QColor(QString::fromLatin1(c.couleur)));
         }
     }
 
@@ -289,7 +305,8 @@ private Q_SLOTS:
         Harness::advance(600);
         r.h->click(Scene::part(r.app->confirmation, QStringLiteral("btAnnuler")));
         Harness::advance(1200);
-        QVERIFY(!r.app->confirmation && !r.app->fondTrans && !r.app->exo && !r.app->menuTop && !r.app->btQuitterExo);
+        QVERIFY(!r.app->confirmation && !r.app->fondTrans && !r.app->exo && !r.app->menuTop &&
+                !r.app->btQuitterExo);
         QVERIFY(!r.app->fondMenuTop);
         QCOMPARE(Harness::state(r.app->menuCat), 2);
     }
@@ -323,8 +340,8 @@ private Q_SLOTS:
             std::string_view verdict;
         };
         const Cas cas[] = {
-            {0, 10, "0%", 0.0, verdict(0.0)},      {5, 8, "63%", 0.63, verdict(0.6)},
-            {11, 20, "55%", 0.55, verdict(0.5)},   {8, 10, "80%", 0.8, verdict(0.8)},
+            {0, 10, "0%", 0.0, verdict(0.0)},    {5, 8, "63%", 0.63, verdict(0.6)},
+            {11, 20, "55%", 0.55, verdict(0.5)}, {8, 10, "80%", 0.8, verdict(0.8)},
             {2, 3, "67%", 0.67, verdict(0.7)},
         };
         for (const Cas& c : cas) {
@@ -334,7 +351,8 @@ private Q_SLOTS:
             r.app->nbQuestions = c.questions;
             r.app->numQuestion = c.questions;
             r.app->score = c.score;
-            r.app->intituleLong = QStringLiteral("Conversion de volumes :\n    Comparer des volumes.");
+            r.app->intituleLong =
+                QStringLiteral("Conversion de volumes :\n    Comparer des volumes.");
             r.h->click(r.app->btBack); // the menu goes; the results panel takes its place
             Harness::advance(400);
             r.app->numCourant = 4;
@@ -345,8 +363,10 @@ private Q_SLOTS:
             QQuickItem* val = Scene::part(niveau, QStringLiteral("val"));
             const double depart = niveau->x();
             QCOMPARE(Harness::text(val), QStringLiteral("0%"));
-            QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtLevel"))), QStringLiteral("2"));
-            QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtExercice"))), r.app->intituleLong);
+            QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtLevel"))),
+                     QStringLiteral("2"));
+            QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtExercice"))),
+                     r.app->intituleLong);
             // During the count no button responds.
             Harness::advance(1000);
             r.h->click(Scene::part(bilan, QStringLiteral("btQuitter")));
@@ -361,7 +381,8 @@ private Q_SLOTS:
             QCOMPARE(Scene::part(bilan, QStringLiteral("btQuitter"))->width(), 75.0);
             r.h->click(Scene::part(bilan, QStringLiteral("btDownload")));
             QCOMPARE(r.ouverts.size(), 1);
-            QCOMPARE(r.ouverts[0].toString(), QStringLiteral("https://convertis.ecole.example/spip.php?article227"));
+            QCOMPARE(r.ouverts[0].toString(),
+                     QStringLiteral("https://convertis.ecole.example/spip.php?article227"));
             QVERIFY(r.app->bilan);
             r.h->click(Scene::part(bilan, QStringLiteral("btQuitter")));
             Harness::advance(600);

@@ -15,7 +15,9 @@ using platform::Scene;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 struct Run {
     explicit Run(const QString& dossier) {
@@ -29,15 +31,19 @@ struct Run {
     bool attendDonnees(Donnee d) {
         return Harness::waitFor([&] { return app->dataSuccess[static_cast<std::size_t>(d)]; });
     }
-    QQuickItem* part(QQuickItem* v, const char* nom) const { return Scene::part(v, QString::fromLatin1(nom)); }
+    QQuickItem* part(QQuickItem* v, const char* nom) const {
+        return Scene::part(v, QString::fromLatin1(nom));
+    }
     // From the main menu to the first question of exercise 1 of category c.
     void commence(int c, int niveau, int compte) {
         h->click(app->boutonsMenu[static_cast<std::size_t>(c - 1)]);
         Harness::advance(900);
         h->click(part(app->menuCat, "bt01"));
         Harness::advance(700);
-        h->click(part(app->configuration, QStringLiteral("chooseLevel.bt0%1").arg(niveau).toLatin1()));
-        h->click(part(app->configuration, QStringLiteral("chooseQuestions.bt0%1").arg(compte).toLatin1()));
+        h->click(
+            part(app->configuration, QStringLiteral("chooseLevel.bt0%1").arg(niveau).toLatin1()));
+        h->click(part(app->configuration,
+                      QStringLiteral("chooseQuestions.bt0%1").arg(compte).toLatin1()));
         h->click(part(app->configuration, "btValider"));
         Harness::advance(1000);
     }
@@ -48,7 +54,8 @@ struct Run {
         for (int k = 1; k <= 4; ++k) {
             const auto u = b.unites[static_cast<std::size_t>(k - 1)];
             if (u.empty()) continue;
-            if ((u == attendue) == juste) return part(app->exo, QStringLiteral("bt0%1").arg(k).toLatin1());
+            if ((u == attendue) == juste)
+                return part(app->exo, QStringLiteral("bt0%1").arg(k).toLatin1());
         }
         return nullptr;
     }
@@ -76,7 +83,8 @@ private Q_SLOTS:
             QVERIFY(r.exo());
             const Entree e = r.exo()->entree();
             QCOMPARE(Harness::text(r.part(r.app->menuTop, "txt_questions")), QString::number(q));
-            QVERIFY2(std::find(niveau1.begin(), niveau1.end(), e) != niveau1.end(), "a level-1 sentence");
+            QVERIFY2(std::find(niveau1.begin(), niveau1.end(), e) != niveau1.end(),
+                     "a level-1 sentence");
             QVERIFY2(std::find(vus.begin(), vus.end(), e) == vus.end(), "never asked twice");
             vus.push_back(e);
             QVERIFY(r.sentence().contains(QStringLiteral("...")));
@@ -96,7 +104,8 @@ private Q_SLOTS:
             QVERIFY2(r.sentence().contains(couleur), qPrintable(r.sentence()));
             QVERIFY(!r.sentence().contains(QStringLiteral("...")));
             if (juste)
-                QVERIFY(r.sentence().endsWith(QStringLiteral("<font color=\"#7BCA88\"> %1.</font>").arg(qs(e[1]))));
+                QVERIFY(r.sentence().endsWith(
+                    QStringLiteral("<font color=\"#7BCA88\"> %1.</font>").arg(qs(e[1]))));
             else
                 QCOMPARE(Harness::text(r.part(correction, "val2")), qs(e[0] + " " + e[1] + "."));
             Harness::advance(400);
@@ -109,7 +118,8 @@ private Q_SLOTS:
         QVERIFY(!r.app->exo && !r.app->menuTop);
         QVERIFY(r.app->bilan);
         QCOMPARE(r.app->scoreFinal, 0.6);
-        QCOMPARE(r.app->intituleLong, QStringLiteral("Conversion de longueurs :\n    Choisir l'unité adaptée."));
+        QCOMPARE(r.app->intituleLong,
+                 QStringLiteral("Conversion de longueurs :\n    Choisir l'unité adaptée."));
         QCOMPARE(r.app->intituleCourt, QStringLiteral("Longueurs : Unité adaptée."));
         QCOMPARE(Harness::text(r.part(r.app->bilan, "niveau.val")), QStringLiteral("60%"));
         r.h->click(r.part(r.app->bilan, "btQuitter"));
@@ -135,7 +145,8 @@ private Q_SLOTS:
                 tonneVue = true;
                 QCOMPARE(Harness::text(r.part(correction, "val")),
                          QStringLiteral("Dans ce cas, l'unité adaptée est la tonne (t) :"));
-                QCOMPARE(Harness::text(r.part(correction, "val2")), QStringLiteral("Un camion de chantier pèse 12 t."));
+                QCOMPARE(Harness::text(r.part(correction, "val2")),
+                         QStringLiteral("Un camion de chantier pèse 12 t."));
             } else {
                 QCOMPARE(Harness::text(r.part(correction, "val")),
                          qs("Dans ce cas, l'unité adaptée est le " + e[1] + " :"));
@@ -144,7 +155,8 @@ private Q_SLOTS:
             QVERIFY(r.sentence().endsWith(QStringLiteral("</font>.")));
             Harness::advance(400);
             // At the last correction of M1 the quit button goes: the series ends only by continue.
-            QCOMPARE(Harness::visible(r.app->btQuitterExo) && r.app->btQuitterExo->x() < 1024, q < 5);
+            QCOMPARE(Harness::visible(r.app->btQuitterExo) && r.app->btQuitterExo->x() < 1024,
+                     q < 5);
             r.h->click(r.part(correction, "btContinuer"));
             Harness::advance(q < 5 ? 400 : 2500);
         }
@@ -181,7 +193,8 @@ private Q_SLOTS:
         QVERIFY(r.attendDonnees(Donnee::Capacites));
         QVERIFY(!r.app->dataSuccess[0]);
         r.commence(1, 1, 1);
-        QCOMPARE(r.app->confirmation->property("classeVue").toString(), QStringLiteral("LoadError"));
+        QCOMPARE(r.app->confirmation->property("classeVue").toString(),
+                 QStringLiteral("LoadError"));
         QVERIFY(!r.app->menuTop);
     }
 };
@@ -195,11 +208,13 @@ void TestSerie::fichiersAbimes() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contenu);
     };
-    ecrit("longueurs.txt", "");                                                   // empty
-    ecrit("masses.txt", "Un chat p\xe8se 4;kg;1.");                               // not UTF-8
-    ecrit("capacites.txt", "\xEF\xBB\xBFUn verre contient 20;cL;1.\r\nn'importe quoi.Un seau contient 10;L");
+    ecrit("longueurs.txt", "");                     // empty
+    ecrit("masses.txt", "Un chat p\xe8se 4;kg;1."); // not UTF-8
+    ecrit("capacites.txt",
+          "\xEF\xBB\xBFUn verre contient 20;cL;1.\r\nn'importe quoi.Un seau contient 10;L");
     QByteArray gros;
-    while (gros.size() < 4 * 1024 * 1024) gros += "12;m\xC2\xB2;dm\xC2\xB2;1\n";
+    while (gros.size() < 4 * 1024 * 1024)
+        gros += "12;m\xC2\xB2;dm\xC2\xB2;1\n";
     ecrit("aires.txt", gros + "pas un nombre;m\xC2\xB2;dm\xC2\xB2;1\n");
     Run r(dossier.path());
     QVERIFY(r.attendDonnees(Donnee::Capacites));
@@ -213,7 +228,8 @@ void TestSerie::fichiersAbimes() {
     QCOMPARE(c.niveau1.size(), 1u);
     QCOMPARE(c.niveau1[0][0], std::string("Un verre contient 20"));
     QCOMPARE(c.niveau2.size(), 2u);
-    QCOMPARE(r.app->donnees[static_cast<std::size_t>(Donnee::AireConv)].niveau1.size(), static_cast<std::size_t>(gros.count('\n')));
+    QCOMPARE(r.app->donnees[static_cast<std::size_t>(Donnee::AireConv)].niveau1.size(),
+             static_cast<std::size_t>(gros.count('\n')));
     // The menus and the other exercises go on as usual.
     r.commence(5, 1, 1);
     QVERIFY(r.exo());

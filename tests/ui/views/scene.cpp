@@ -14,11 +14,10 @@ namespace {
 QStringList messages;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        messages << text;
+    if (type != QtDebugMsg && type != QtInfoMsg) messages << text;
 }
 
-constexpr QSizeF topBar{1280, 120};  // design size of every top bar
+constexpr QSizeF topBar{1280, 120}; // design size of every top bar
 
 double barHeight(QSizeF screen) {
     const bool wide = screen.width() / screen.height() >= 1.35;
@@ -26,32 +25,37 @@ double barHeight(QSizeF screen) {
 }
 
 QRectF centred(QSizeF size, QSizeF screen) {
-    return {(screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
-            size.height()};
+    return {(screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2,
+            size.width(), size.height()};
 }
 
-QSizeF byHeight(QSizeF design, double height) { return {design.width() * height / design.height(), height}; }
+QSizeF byHeight(QSizeF design, double height) {
+    return {design.width() * height / design.height(), height};
+}
 
-}  // namespace
+} // namespace
 
-void captureMessages() { qInstallMessageHandler(collect); }
+void captureMessages() {
+    qInstallMessageHandler(collect);
+}
 
-QStringList takeMessages() { return std::exchange(messages, {}); }
+QStringList takeMessages() {
+    return std::exchange(messages, {});
+}
 
 QQuickItem* loadQml(QQmlEngine& engine, const QByteArray& qml) {
     QQmlComponent component(&engine);
     component.setData(qml, QUrl(QStringLiteral("qrc:/gallery.qml")));
     QObject* object = component.create();
-    if (!object)
-        messages << component.errorString();
+    if (!object) messages << component.errorString();
     return qobject_cast<QQuickItem*>(object);
 }
 
 QQuickItem* loadView(QQmlEngine& engine, const QString& className) {
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Convertis/Views/%1.qml").arg(className)));
+    QQmlComponent component(&engine,
+                            QUrl(QStringLiteral("qrc:/Convertis/Views/%1.qml").arg(className)));
     QObject* object = component.create();
-    if (!object)
-        messages << component.errorString();
+    if (!object) messages << component.errorString();
     return qobject_cast<QQuickItem*>(object);
 }
 
@@ -59,7 +63,8 @@ QRectF placement(const QString& name, QSizeF design, QSizeF screen) {
     const double w = screen.width(), h = screen.height();
     const bool wide = w / h >= 1.35;
     if (name.startsWith(QLatin1String("Top")))
-        return {{0, 0}, wide ? byHeight(design, h / 10) : QSizeF(w, w * design.height() / design.width())};
+        return {{0, 0},
+                wide ? byHeight(design, h / 10) : QSizeF(w, w * design.height() / design.width())};
     if (name.startsWith(QLatin1String("Config")) || name == QLatin1String("Confirmation") ||
         name == QLatin1String("LoadError"))
         return centred(byHeight(design, 0.6 * h), screen);
@@ -67,12 +72,9 @@ QRectF placement(const QString& name, QSizeF design, QSizeF screen) {
         const double s = std::min(0.8 * h / design.height(), 0.8 * w / design.width());
         return centred(design * s, screen);
     }
-    if (name == QLatin1String("MenuCat"))
-        return centred(byHeight(design, 0.95 * 0.8 * h), screen);
-    if (name == QLatin1String("BtBack"))
-        return {0.9 * w - 0.1 * h, 0.1 * h, 0.1 * h, 0.1 * h};
-    if (name == QLatin1String("BarreIcone"))
-        return {0, 0, w, w * design.height() / design.width()};
+    if (name == QLatin1String("MenuCat")) return centred(byHeight(design, 0.95 * 0.8 * h), screen);
+    if (name == QLatin1String("BtBack")) return {0.9 * w - 0.1 * h, 0.1 * h, 0.1 * h, 0.1 * h};
+    if (name == QLatin1String("BarreIcone")) return {0, 0, w, w * design.height() / design.width()};
     if (name == QLatin1String("Titre")) {
         const double width = wide ? 0.75 * w : w;
         return {(w - width) / 2, w * 100 / 1280, width, width * design.height() / design.width()};
@@ -115,7 +117,8 @@ void fillSamples(QQuickItem* view) {
         {"txtExercice", "Conversion de longueurs :\n    Convertir (unités agraires,sans tableau)."},
         {"txtLevel", "2"},
         {"txtQuestions", "20"},
-        {"bilanT", "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
+        {"bilanT",
+         "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
     };
     for (const auto& [name, text] : samples)
         if (QObject* field = view->findChild<QObject*>(QString::fromLatin1(name)))
@@ -133,4 +136,4 @@ void fillSamples(QQuickItem* view) {
         level->setProperty("state", QStringLiteral("2"));
 }
 
-}  // namespace scene
+} // namespace scene

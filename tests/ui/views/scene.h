@@ -29,4 +29,4 @@ void place(QQuickItem* item, const QString& className, QSizeF screen);
 // Fills the fields the program writes with likely values, for looking.
 void fillSamples(QQuickItem* view);
 
-}  // namespace scene
+} // namespace scene

@@ -16,9 +16,10 @@ Q_IMPORT_QML_PLUGIN(Convertis_ViewsPlugin)
 
 namespace {
 
-const QStringList exerciseBarParts{"txt_level", "infoLevel", "txt_questions", "txt_questions2", "jauge"};
+const QStringList exerciseBarParts{"txt_level", "infoLevel", "txt_questions", "txt_questions2",
+                                   "jauge"};
 const QStringList configParts{"btValider", "btBack", "chooseQuestions", "chooseLevel"};
-const QStringList bilanParts{"txtExercice", "txtLevel",  "txtQuestions", "niveau", "val",
+const QStringList bilanParts{"txtExercice", "txtLevel",  "txtQuestions", "niveau",    "val",
                              "bilanT",      "btQuitter", "btDownload",   "btGenereQR"};
 
 QStringList names(const char* prefix, const QStringList& suffixes) {
@@ -28,25 +29,27 @@ QStringList names(const char* prefix, const QStringList& suffixes) {
     return out;
 }
 
-const QStringList exerciseBars = names("Top", {"L1", "L2", "L3", "L4", "L5", "M1", "M2", "M3",
-                                               "M4", "M5", "A2", "A3", "A4", "A5", "V2", "V3",
-                                               "V4", "V5", "C1", "C2", "C3", "C4", "C5"});
+const QStringList exerciseBars =
+    names("Top", {"L1", "L2", "L3", "L4", "L5", "M1", "M2", "M3", "M4", "M5", "A2", "A3",
+                  "A4", "A5", "V2", "V3", "V4", "V5", "C1", "C2", "C3", "C4", "C5"});
 const QStringList simpleBars{"TopLM",  "TopLN",  "TopLO",  "Top1MM", "Top2MM", "TopMO",
                              "Top0AM", "Top1AM", "Top2AM", "TopAO",  "Top0VM", "Top1VM",
                              "Top2VM", "TopVO",  "Top1CM", "Top2CM", "TopC0"};
-const QStringList exerciseViews =
-    names("Exo", {"LC1", "LC2", "L_outils", "MC1", "MC2", "M_outils", "AC0", "AC1", "AC2", "A_outils", "VC0",
-                  "VC1", "VC2", "V_outils", "CC1", "CC2", "C_outils", "L2", "L3", "L4", "L5", "M2", "M3",
-                  "M4", "A2", "A3", "A4", "V2", "V3", "V4", "V5", "C2", "C3"});
+const QStringList exerciseViews = names(
+    "Exo",
+    {"LC1", "LC2", "L_outils", "MC1", "MC2", "M_outils", "AC0", "AC1", "AC2", "A_outils", "VC0",
+     "VC1", "VC2", "V_outils", "CC1", "CC2", "C_outils", "L2",  "L3",  "L4",  "L5",       "M2",
+     "M3",  "M4",  "A2",       "A3",  "A4",  "V2",       "V3",  "V4",  "V5",  "C2",       "C3"});
 const QStringList unitParts{"val", "zoneCorrection", "bt01", "bt02", "bt03"};
 
 // Configuration screens and the number of levels they offer.
-const QList<std::pair<QString, int>> configs{{"ConfigL1", 2}, {"ConfigL2", 3}, {"ConfigL4", 3}, {"ConfigM1", 2},
-                                             {"ConfigM2", 3}, {"ConfigM4", 3}, {"ConfigA1", 2}, {"ConfigV1", 2},
-                                             {"ConfigC1", 2}, {"ConfigC2", 3}};
+const QList<std::pair<QString, int>> configs{
+    {"ConfigL1", 2}, {"ConfigL2", 3}, {"ConfigL4", 3}, {"ConfigM1", 2}, {"ConfigM2", 3},
+    {"ConfigM4", 3}, {"ConfigA1", 2}, {"ConfigV1", 2}, {"ConfigC1", 2}, {"ConfigC2", 3}};
 
 // Buttons of each category menu, from the table of screens.
-const QStringList menuButtons{"btM0", "btM1", "btM2", "btOutil", "bt01", "bt02", "bt03", "bt04", "bt05"};
+const QStringList menuButtons{"btM0", "btM1", "btM2", "btOutil", "bt01",
+                              "bt02", "bt03", "bt04", "bt05"};
 const QList<QStringList> menuOffers{
     {},
     {"btM1", "btM2", "btOutil", "bt01", "bt02", "bt03", "bt04", "bt05"},
@@ -64,18 +67,17 @@ void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& f) {
         walk(child, f);
 }
 
-}  // namespace
+} // namespace
 
 class TestViews : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QQmlEngine> engine;
-    QQuickWindow window;  // gives the views a scene, so that texts lay out
+    QQuickWindow window; // gives the views a scene, so that texts lay out
 
     std::unique_ptr<QQuickItem> load(const QString& name) {
         std::unique_ptr<QQuickItem> view(scene::loadView(*engine, name));
-        if (view)
-            view->setParentItem(window.contentItem());
+        if (view) view->setParentItem(window.contentItem());
         return view;
     }
 
@@ -125,24 +127,22 @@ private Q_SLOTS:
             QVERIFY2(root->findChild<QObject*>(part), qPrintable(view + " lacks " + part));
 
         scene::fillSamples(root.get());
-        const double scale = scene::placement(view, root->size(), smallScreen).width() / root->width();
+        const double scale =
+            scene::placement(view, root->size(), smallScreen).width() / root->width();
         walk(root.get(), [&](QQuickItem* item) {
-            if (!item->isVisible())
-                return;
+            if (!item->isVisible()) return;
             const QString name = item->objectName();
             if (name.startsWith(QLatin1String("bt")))
                 QVERIFY2(std::min(item->width(), item->height()) * scale >= 48,
                          qPrintable(view + "." + name + " is too small to touch"));
-            if (!item->inherits("QQuickText"))
-                return;
+            if (!item->inherits("QQuickText")) return;
             const QString text = item->property("text").toString();
-            if (text.isEmpty())
-                return;
+            if (text.isEmpty()) return;
             const auto info = item->property("fontInfo").value<QVariantMap>();
             const double pixels = info.value(QStringLiteral("pixelSize")).toDouble() * scale;
-            QVERIFY2(pixels >= 18, qPrintable(QStringLiteral("%1: \"%2\" drawn at %3 px")
-                                                  .arg(view, text)
-                                                  .arg(pixels)));
+            QVERIFY2(pixels >= 18,
+                     qPrintable(
+                         QStringLiteral("%1: \"%2\" drawn at %3 px").arg(view, text).arg(pixels)));
             const double w = item->property("contentWidth").toDouble();
             const double h = item->property("contentHeight").toDouble();
             QVERIFY2(w <= item->width() + 1 && h <= item->height() + 1,
@@ -168,8 +168,7 @@ private Q_SLOTS:
             for (const QString& b : menuButtons) {
                 const auto matches = menu->findChildren<QQuickItem*>(b);
                 QCOMPARE(matches.size(), 1);
-                if (matches[0]->isVisible())
-                    shown << b;
+                if (matches[0]->isVisible()) shown << b;
             }
             QCOMPARE(shown, menuOffers[k]);
         }
@@ -180,7 +179,8 @@ private Q_SLOTS:
         for (const auto& [name, levels] : configs) {
             auto config = load(name);
             QVERIFY(config);
-            const std::pair<const char*, int> choosers[] = {{"chooseLevel", levels}, {"chooseQuestions", 3}};
+            const std::pair<const char*, int> choosers[] = {{"chooseLevel", levels},
+                                                            {"chooseQuestions", 3}};
             for (const auto& [chooserName, options] : choosers) {
                 auto* chooser = config->findChild<QQuickItem*>(QLatin1String(chooserName));
                 QVERIFY(chooser);

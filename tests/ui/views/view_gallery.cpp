@@ -22,27 +22,29 @@ Q_IMPORT_QML_PLUGIN(Convertis_ViewsPlugin)
 namespace {
 
 QByteArray helperQml(const QString& token, QSizeF screen) {
-    const QByteArray w = QByteArray::number(screen.width()), h = QByteArray::number(screen.height());
+    const QByteArray w = QByteArray::number(screen.width()),
+                     h = QByteArray::number(screen.height());
     if (token.startsWith(QLatin1String("band:"))) {
-        static const char* colours[] = {"#818384", "#C465A0", "#FB6A7B", "#3BC0D1", "#7BCA88", "#5698E2"};
+        static const char* colours[] = {"#818384", "#C465A0", "#FB6A7B",
+                                        "#3BC0D1", "#7BCA88", "#5698E2"};
         const int c = token.mid(5).toInt();
         const double bar = screen.width() / screen.height() >= 1.35 ? screen.height() / 10
-                                                                     : screen.width() * 120 / 1280;
+                                                                    : screen.width() * 120 / 1280;
         return "import QtQuick\nRectangle { width: " + w + "; height: " + QByteArray::number(bar) +
                "; color: \"" + colours[c >= 0 && c <= 5 ? c : 0] + "\" }";
     }
     if (token == QLatin1String("panel"))
         return "import Convertis.Views\nPanneau { x: " + QByteArray::number(0.1 * screen.width()) +
-               "; y: " + QByteArray::number(0.1 * screen.height()) + "; width: " +
-               QByteArray::number(0.8 * screen.width()) + "; height: " +
-               QByteArray::number(0.8 * screen.height()) + " }";
+               "; y: " + QByteArray::number(0.1 * screen.height()) +
+               "; width: " + QByteArray::number(0.8 * screen.width()) +
+               "; height: " + QByteArray::number(0.8 * screen.height()) + " }";
     if (token == QLatin1String("veil"))
         return "import QtQuick\nRectangle { width: " + w + "; height: " + h +
                "; color: \"#808283\"; opacity: 0.15 }";
     return {};
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
@@ -64,13 +66,12 @@ int main(int argc, char* argv[]) {
     for (const QString& token : args.mid(2)) {
         const QByteArray helper = helperQml(token, screen);
         const QStringList parts = token.split(QLatin1Char('@'));
-        QQuickItem* item = helper.isEmpty() ? scene::loadView(engine, parts[0]) : scene::loadQml(engine, helper);
-        if (!item)
-            continue;
+        QQuickItem* item =
+            helper.isEmpty() ? scene::loadView(engine, parts[0]) : scene::loadQml(engine, helper);
+        if (!item) continue;
         item->setParentItem(window.contentItem());
         if (helper.isEmpty()) {
-            if (parts.size() > 1)
-                item->setState(parts[1]);
+            if (parts.size() > 1) item->setState(parts[1]);
             scene::fillSamples(item);
             scene::place(item, parts[0], screen);
         }
@@ -82,7 +83,6 @@ int main(int argc, char* argv[]) {
     const QStringList problems = scene::takeMessages();
     for (const QString& p : problems)
         std::fprintf(stderr, "%s\n", qPrintable(p));
-    if (image.isNull() || !image.save(args[1]))
-        return 1;
+    if (image.isNull() || !image.save(args[1])) return 1;
     return problems.isEmpty() ? 0 : 1;
 }
