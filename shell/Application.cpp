@@ -22,6 +22,7 @@ using platform::Scene;
 namespace {
 
 constexpr int kTransition = 300; // ms, the rule for transitions
+constexpr double kOmbreRepos = 0.55; // a category button's shadow, deeper under the pointer
 
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -152,6 +153,7 @@ void Application::chargeMain() {
         bt = cree(QStringLiteral("BT%1").arg(i + 1));
         if (!bt) continue;
         Scene::setEchelle(bt, coteBouton_ / bt->width());
+        bt->setProperty("ombre", kOmbreRepos);
         const double x = ecart + i * (ecart + coteBouton_);
         const double y = H / 2; // centred half a side below mid-height
         yBouton_[static_cast<std::size_t>(i)] = y;
@@ -180,7 +182,7 @@ void Application::survolBouton(int i, bool dessus) {
                  {{"scale", cote / bt->width()},
                   {"x", cx - cote / 2},
                   {"y", cy - cote / 2},
-                  {"ombre", dessus ? 1.0 : 0.55}},
+                  {"ombre", dessus ? 1.0 : kOmbreRepos}},
                  dessus ? 500 : 400, 0, dessus ? Easing::OutBack : Easing::OutQuad);
 }
 

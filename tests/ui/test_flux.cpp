@@ -86,6 +86,23 @@ private Q_SLOTS:
         QCOMPARE(r.app->titre->width() * r.app->titre->scale(), 1024.0);
     }
 
+    void unBoutonDeCategorieGranditSousLePointeur() {
+        Run r;
+        QQuickItem* bt = r.app->boutonsMenu[2];
+        const double cote = 768.0 / 5;
+        const QPointF centre = Harness::centre(bt);
+        const double ombre = bt->property("ombre").toDouble();
+        r.h->hover(bt);
+        Harness::advance(600);
+        QCOMPARE(bt->width() * bt->scale(), 1.25 * cote);
+        QCOMPARE(Harness::centre(bt), centre);
+        QVERIFY(bt->property("ombre").toDouble() > ombre);
+        r.h->moveTo(QPointF(5, 740));
+        Harness::advance(500);
+        QCOMPARE(bt->width() * bt->scale(), cote);
+        QCOMPARE(Harness::centre(bt), centre);
+    }
+
     void ecranLargeEtTitre() {
         Run r({1920, 1080});
         QVERIFY(r.app->ecranLarge);
