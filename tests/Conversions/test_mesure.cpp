@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 
 #include "Conversions/Echelles.h"
@@ -70,6 +72,30 @@ TEST(MesureTexte, TextsThatAreNotNumbersNeverBreakAMeasure) {
     const char* bons[] = {"0", "1 234,5", "1234.5", "007", "5.", ",5", " 12 "};
     for (const char* t : bons)
         EXPECT_TRUE(estNombre(t)) << t;
+}
+
+TEST(MesureTexte, AnyTextAtAllLeavesAWellFormedNumber) {
+    // Random texts over digits, marks, spaces, letters, signs and stray bytes.
+    using namespace std::string_literals;
+    const std::string alphabet = "0123456789 ,.,. -+eE\xC2\xB2\xff\n\0"s;
+    std::mt19937 engine(5);
+    for (int essai = 0; essai < 20000; ++essai) {
+        std::string texte(engine() % 40, ' ');
+        for (char& c : texte) c = alphabet[engine() % alphabet.size()];
+        Mesure m(tabLongueurs());
+        const bool lu = m.setValeur(texte);
+        ASSERT_EQ(lu, estNombre(texte));
+        const std::string plain = m.getValeurStringSansFormat();
+        ASSERT_FALSE(plain.empty());
+        ASSERT_TRUE(std::all_of(plain.begin(), plain.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+            << plain;
+        ASSERT_LE(std::count(plain.begin(), plain.end(), '.'), 1);
+        if (!lu) {
+            ASSERT_EQ(plain, "0");
+        }
+        m.setUnite("m");
+        ASSERT_EQ(m.convertirMesure("km").convertirMesure("m").getValeurString(), m.getValeurString());
+    }
 }
 
 TEST(MesureConversion, MovesThePointByTheStepsOfTheScale) {

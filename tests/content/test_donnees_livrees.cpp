@@ -12,6 +12,7 @@
 
 #include "Conversions/Echelles.h"
 #include "Conversions/Mesure.h"
+#include "shell/NombresFrancais.h"
 #include "content/Decoupage.h"
 
 namespace {
@@ -36,17 +37,6 @@ Mesure mesure(const TabMesure& echelle, const std::string& valeur, const std::st
     EXPECT_TRUE(m.setValeur(valeur)) << valeur;
     m.setUnite(unite);
     return m;
-}
-
-// The keypad's live grouping of digits with an optional comma.
-std::string formatNumber2(std::string_view s) {
-    const auto virgule = s.find(',');
-    std::string ent(s.substr(0, virgule));
-    std::reverse(ent.begin(), ent.end());
-    ent = traiteChaine(ent);
-    std::reverse(ent.begin(), ent.end());
-    if (virgule == std::string_view::npos) return ent;
-    return ent + "," + traiteChaine(s.substr(virgule + 1));
 }
 
 // Types the answer key by key as the pupil would: a digit is taken while the entry is
