@@ -21,7 +21,7 @@ using platform::Scene;
 
 namespace {
 
-constexpr int kTransition = 300; // ms, the rule for transitions
+constexpr int kTransition = 300;     // ms, the rule for transitions
 constexpr double kOmbreRepos = 0.55; // a category button's shadow, deeper under the pointer
 
 QString qs(std::string_view s) {
@@ -58,12 +58,14 @@ QQuickItem* Application::part(QQuickItem* vue, const char* nom) const {
     return vue ? Scene::part(vue, QString::fromLatin1(nom)) : nullptr;
 }
 
-double Application::ajusteHauteur(QQuickItem* vue, double hauteur) {
-    if (!vue || vue->height() <= 0) return 1;
-    const double s = hauteur / vue->height();
+void Application::entreDialogue(QQuickItem* vue, int ms, int delai, Easing easing) {
+    // 60 % of the screen's height, centred, coming down 90 px to the middle as it fades in.
+    const double s = 0.6 * hauteurScene / vue->height();
     Scene::setEchelle(vue, s);
-    Scene::setPosition(vue, {(largeurScene - vue->width() * s) / 2, vue->y()});
-    return s;
+    const double y = (hauteurScene - vue->height() * s) / 2;
+    Scene::setPosition(vue, {(largeurScene - vue->width() * s) / 2, y - 90});
+    Scene::setOpacite(vue, 0);
+    scene_.anime(vue, {{"y", y}, {"opacity", 1.0}}, ms, delai, easing);
 }
 
 void Application::detacheTout(std::initializer_list<QQuickItem*> items) {
@@ -327,11 +329,7 @@ void Application::placeConfiguration(const QString& classe, const std::array<int
     numLevel = 1;
     nbQuestions = comptes[0];
     if (!configuration) return;
-    const double s = ajusteHauteur(configuration, 0.6 * hauteurScene);
-    const double y = (hauteurScene - configuration->height() * s) / 2;
-    Scene::setPosition(configuration, {configuration->x(), y - 90});
-    Scene::setOpacite(configuration, 0);
-    scene_.anime(configuration, {{"y", y}, {"opacity", 1.0}}, kTransition, 200, Easing::OutBack);
+    entreDialogue(configuration, kTransition, 200, Easing::OutBack);
 
     QQuickItem* questions = part(configuration, "chooseQuestions");
     QQuickItem* niveaux = part(configuration, "chooseLevel");
@@ -588,11 +586,7 @@ void Application::openConfirmation() {
     addFondSombre();
     confirmation = cree(QStringLiteral("Confirmation"));
     if (!confirmation) return;
-    const double s = ajusteHauteur(confirmation, 0.6 * hauteurScene);
-    const double y = (hauteurScene - confirmation->height() * s) / 2;
-    Scene::setPosition(confirmation, {confirmation->x(), y - 90});
-    Scene::setOpacite(confirmation, 0);
-    scene_.anime(confirmation, {{"y", y}, {"opacity", 1.0}}, 500, 0, Easing::OutBack);
+    entreDialogue(confirmation, 500, 0, Easing::OutBack);
     if (QQuickItem* bt = part(confirmation, "btContinuer"))
         Scene::onClick(bt, [this] { annuleQuit(); });
     if (QQuickItem* bt = part(confirmation, "btAnnuler"))
@@ -638,11 +632,7 @@ void Application::openErrorLoading() {
         retourMenu();
         return;
     }
-    const double s = ajusteHauteur(confirmation, 0.6 * hauteurScene);
-    const double y = (hauteurScene - confirmation->height() * s) / 2;
-    Scene::setPosition(confirmation, {confirmation->x(), y - 90});
-    Scene::setOpacite(confirmation, 0);
-    scene_.anime(confirmation, {{"y", y}, {"opacity", 1.0}}, kTransition, 200);
+    entreDialogue(confirmation, kTransition, 200, Easing::Lineaire);
     if (QQuickItem* bt = part(confirmation, "btAnnuler"))
         Scene::onClick(bt, [this] { quitErrorLoading(); });
 }

@@ -17,7 +17,8 @@
 
 namespace platform {
 class Scene;
-}
+enum class Easing;
+} // namespace platform
 
 class Application : public QObject {
     Q_OBJECT
@@ -131,8 +132,8 @@ private:
     void survolBouton(int numero, bool dessus);
     QQuickItem* cree(const QString& classe);
     QQuickItem* part(QQuickItem* vue, const char* nom) const;
-    // Scales a view to a height in pixels and centres it horizontally; returns the scale.
-    double ajusteHauteur(QQuickItem* vue, double hauteur);
+    // Brings a dialog or a configuration screen in from above, in the middle of the screen.
+    void entreDialogue(QQuickItem* vue, int ms, int delai, platform::Easing easing);
     void detacheTout(std::initializer_list<QQuickItem*> items);
 
     platform::Scene& scene_;
