@@ -40,11 +40,12 @@ Item {
             }
         }
         Texte {
-            y: 208
+            y: 206
             x: 10
             width: parent.width - 20
-            height: 70
+            height: 84
             taille: 50
+            fontSizeMode: Text.FixedSize // a fixed label, laid out once
             font.bold: true
             color: "#FFFFFF"
             text: Style.noms[carte.categorie]
