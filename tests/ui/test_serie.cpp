@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
+#include "shell/Ecrans.h"
 
 using platform::Harness;
 using platform::Scene;
@@ -70,21 +71,39 @@ struct Run {
 class TestSerie : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void longueursNiveauUnJusquAuBilan() {
+    void serieJusquAuBilan_data() {
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<int>("niveau");
+        for (int c : {1, 2, 5})
+            for (int niveau : {1, 2})
+                QTest::addRow("%s niveau %d",
+                              c == 1   ? "L1"
+                              : c == 2 ? "M1"
+                                       : "C1",
+                              niveau)
+                    << c << niveau;
+    }
+    void serieJusquAuBilan() {
+        QFETCH(int, categorie);
+        QFETCH(int, niveau);
         Run r(QStringLiteral(CONVERTIS_SOURCE_DIR));
-        QVERIFY(r.attendDonnees(Donnee::Longueurs));
-        const auto& niveau1 = r.app->donnees[0].niveau1;
-        r.commence(1, 1, 1); // level 1, 5 questions
-        QCOMPARE(r.app->id_exo, QStringLiteral("L1"));
+        const char lettre = kCategories[static_cast<std::size_t>(categorie - 1)].lettre;
+        const Exercice& x = *exercice(std::string{lettre, '1'});
+        QVERIFY(r.attendDonnees(x.donnee));
+        const Listes& listes = r.app->donnees[static_cast<std::size_t>(x.donnee)];
+        const auto& liste = niveau == 1 ? listes.niveau1 : listes.niveau2;
+        r.commence(categorie, niveau, 1); // 5 questions
+        QCOMPARE(r.app->id_exo, qs(std::string(x.id)));
+        QCOMPARE(r.app->numLevel, niveau);
         QCOMPARE(r.app->nbQuestions, 5);
-        const BoutonsUnites& b = *boutonsUnites('L');
+        const BoutonsUnites& b = *boutonsUnites(lettre);
         std::vector<Entree> vus;
         for (int q = 1; q <= 5; ++q) {
             QVERIFY(r.exo());
             const Entree e = r.exo()->entree();
             QCOMPARE(Harness::text(r.part(r.app->menuTop, "txt_questions")), QString::number(q));
-            QVERIFY2(std::find(niveau1.begin(), niveau1.end(), e) != niveau1.end(),
-                     "a level-1 sentence");
+            QVERIFY2(std::find(liste.begin(), liste.end(), e) != liste.end(),
+                     "a sentence of its level");
             QVERIFY2(std::find(vus.begin(), vus.end(), e) == vus.end(), "never asked twice");
             vus.push_back(e);
             QVERIFY(r.sentence().contains(QStringLiteral("...")));
@@ -100,31 +119,36 @@ private Q_SLOTS:
             QQuickItem* correction = r.exo()->correction();
             QVERIFY(correction);
             QCOMPARE(Harness::state(correction), juste ? 1 : 2);
-            const QString couleur = juste ? QStringLiteral("#7BCA88") : QStringLiteral("#FB6A7B");
-            QVERIFY2(r.sentence().contains(couleur), qPrintable(r.sentence()));
             QVERIFY(!r.sentence().contains(QStringLiteral("...")));
-            if (juste)
-                QVERIFY(r.sentence().endsWith(
-                    QStringLiteral("<font color=\"#7BCA88\"> %1.</font>").arg(qs(e[1]))));
-            else
+            const QString couleur = juste ? QStringLiteral("#7BCA88") : QStringLiteral("#FB6A7B");
+            QString choisie;
+            for (auto u : b.unites)
+                if (!u.empty() && (u == e[1]) == juste && choisie.isEmpty())
+                    choisie = qs(std::string(u));
+            const QString fin =
+                b.pointEnCouleur
+                    ? QStringLiteral("<font color=\"%1\"> %2.</font>").arg(couleur, choisie)
+                    : QStringLiteral("<font color=\"%1\"> %2</font>.").arg(couleur, choisie);
+            QVERIFY2(r.sentence().endsWith(fin), qPrintable(r.sentence()));
+            if (!juste)
                 QCOMPARE(Harness::text(r.part(correction, "val2")), qs(e[0] + " " + e[1] + "."));
             Harness::advance(400);
             QCOMPARE(r.app->pourcentage, std::floor(100.0 * ((q + 1) / 2) / q + 0.5) / 100);
-            // In L1 the quit button stays during the last correction.
-            QVERIFY(Harness::visible(r.app->btQuitterExo));
+            // Only M1 takes the quit button away at the last correction.
+            QCOMPARE(Harness::visible(r.app->btQuitterExo) && r.app->btQuitterExo->x() < 1024,
+                     q < 5 || !x.quitteCacheeALaFin);
             r.h->click(r.part(correction, "btContinuer"));
             Harness::advance(q < 5 ? 400 : 2500);
         }
-        QVERIFY(!r.app->exo && !r.app->menuTop);
+        QVERIFY(!r.app->exo && !r.app->menuTop && !r.app->btQuitterExo);
         QVERIFY(r.app->bilan);
         QCOMPARE(r.app->scoreFinal, 0.6);
-        QCOMPARE(r.app->intituleLong,
-                 QStringLiteral("Conversion de longueurs :\n    Choisir l'unité adaptée."));
-        QCOMPARE(r.app->intituleCourt, QStringLiteral("Longueurs : Unité adaptée."));
+        QCOMPARE(r.app->intituleLong, qs(std::string(x.intituleLong)));
+        QCOMPARE(r.app->intituleCourt, qs(std::string(x.intituleCourt)));
         QCOMPARE(Harness::text(r.part(r.app->bilan, "niveau.val")), QStringLiteral("60%"));
         r.h->click(r.part(r.app->bilan, "btQuitter"));
         Harness::advance(600);
-        QCOMPARE(Harness::state(r.app->menuCat), 1);
+        QCOMPARE(Harness::state(r.app->menuCat), categorie);
     }
 
     void massesLaTonneEtLeBoutonQuitterALaFin() {
