@@ -4,14 +4,8 @@
 #include "shell/Application.h"
 #include "shell/NombresFrancais.h"
 
-using platform::Easing;
+using platform::qs;
 using platform::Scene;
-
-namespace {
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-} // namespace
 
 ExoChoixUnite::ExoChoixUnite(Application& app, const Exercice& exercice,
                              const BoutonsUnites& boutons)
@@ -88,6 +82,7 @@ void ExoChoixUnite::choose(int k) {
 }
 
 void ExoChoixUnite::setCorrection(const std::string& choisie) {
+    if (!app_.exo) return; // the screen is leaving
     desactiveBt();
     const bool juste = entree_.size() >= 2 && choisie == entree_[1];
     Scene::setTexteRiche(Scene::part(app_.exo, QStringLiteral("val")),
@@ -97,6 +92,7 @@ void ExoChoixUnite::setCorrection(const std::string& choisie) {
 }
 
 void ExoChoixUnite::afficheCorrection(bool juste) {
+    if (correction_) Scene::detruit(correction_);
     correction_ = app_.scene().creerVue(qs(boutons_.correction), app_.exo);
     if (!correction_) return;
     // Inside the exercise view, in the place its drawing keeps below the sentence.

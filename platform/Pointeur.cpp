@@ -8,6 +8,7 @@
 #include <QTouchEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -111,6 +112,19 @@ void Scene::onOut(QQuickItem* item, Rappel r) {
 
 void Scene::detache(QQuickItem* item) {
     if (auto* z = ZoneSouris::de(item, false)) z->vide();
+}
+
+void Scene::detacheTout(QQuickItem* item) {
+    if (!item) return;
+    std::vector<QQuickItem*> pile{item};
+    while (!pile.empty()) {
+        QQuickItem* i = pile.back();
+        pile.pop_back();
+        if (dynamic_cast<ZoneSouris*>(i)) continue;
+        detache(i);
+        for (QQuickItem* enfant : i->childItems())
+            pile.push_back(enfant);
+    }
 }
 
 void Scene::bloque(QQuickItem* item) {

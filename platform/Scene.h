@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,11 @@ class QQuickItem;
 class QQuickWindow;
 
 namespace platform {
+
+// A UTF-8 text of the model, for Qt.
+inline QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 enum class Easing { Lineaire, OutQuad, OutBack, InBack, OutQuint, OutExpo };
 
@@ -118,6 +124,8 @@ public:
     static void onOut(QQuickItem* item, Rappel rappel);
     // Removes every handler of item (also from inside one of them); item then lets events through.
     static void detache(QQuickItem* item);
+    // The same for item and every item under it: a screen that leaves answers nothing more.
+    static void detacheTout(QQuickItem* item);
     // Makes item take every pointer event over it (a veil), so nothing under it responds.
     static void bloque(QQuickItem* item);
     // Drags item with the pointer, keeping its position (x, y) inside limites (parent coordinates).

@@ -17,16 +17,13 @@
 Q_IMPORT_QML_PLUGIN(Convertis_ViewsPlugin)
 
 using platform::Easing;
+using platform::qs;
 using platform::Scene;
 
 namespace {
 
 constexpr int kTransition = 300;     // ms, the rule for transitions
 constexpr double kOmbreRepos = 0.55; // a category button's shadow, deeper under the pointer
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 double hauteurVue(QQuickItem* v) {
     return v ? v->height() * v->scale() : 0;
@@ -68,11 +65,6 @@ void Application::entreDialogue(QQuickItem* vue, int ms, int delai, Easing easin
     scene_.anime(vue, {{"y", y}, {"opacity", 1.0}}, ms, delai, easing);
 }
 
-void Application::detacheTout(std::initializer_list<QQuickItem*> items) {
-    for (QQuickItem* i : items)
-        if (i) Scene::detache(i);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
@@ -111,8 +103,12 @@ void Application::chargementData(Donnee donnee) {
             // The lists are complete before the flag says so; a file with nothing usable stays
             // unread.
             dataSuccess[i] = donnees[i].utilisable();
+            ++fichiersTraites;
         },
-        [this, i] { dataSuccess[i] = false; });
+        [this, i] {
+            dataSuccess[i] = false;
+            ++fichiersTraites;
+        });
 }
 
 void Application::retourMenu() {
@@ -158,7 +154,7 @@ void Application::chargeMain() {
         bt->setProperty("ombre", kOmbreRepos);
         const double x = ecart + i * (ecart + coteBouton_);
         const double y = H / 2; // centred half a side below mid-height
-        yBouton_[static_cast<std::size_t>(i)] = y;
+        placeBouton_[static_cast<std::size_t>(i)] = {x, y};
         Scene::setPosition(bt, {x, y + coteBouton_ / 2});
         Scene::setOpacite(bt, 0);
         const bool dernier = i == 4;
@@ -176,14 +172,15 @@ void Application::chargeMain() {
 void Application::survolBouton(int i, bool dessus) {
     QQuickItem* bt = boutonsMenu[static_cast<std::size_t>(i)];
     if (!bt) return;
-    // Grows about its own centre, with a deeper shadow.
+    // Grows about the centre of its place in the row (even while it is still entering), with
+    // a deeper shadow.
     const double cote = dessus ? 1.25 * coteBouton_ : coteBouton_;
-    const double cx = bt->x() + largeurVue(bt) / 2;
-    const double cy = bt->y() + hauteurVue(bt) / 2;
+    const QPointF centre =
+        placeBouton_[static_cast<std::size_t>(i)] + QPointF(coteBouton_, coteBouton_) / 2;
     scene_.anime(bt,
                  {{"scale", cote / bt->width()},
-                  {"x", cx - cote / 2},
-                  {"y", cy - cote / 2},
+                  {"x", centre.x() - cote / 2},
+                  {"y", centre.y() - cote / 2},
                   {"ombre", dessus ? 1.0 : kOmbreRepos}},
                  dessus ? 500 : 400, 0, dessus ? Easing::OutBack : Easing::OutQuad);
 }
@@ -192,23 +189,28 @@ void Application::touchBoutonMenu(int numero) {
     numCourant = numero;
     // One press only: every button of the main menu stops responding at once.
     for (QQuickItem* bt : boutonsMenu)
-        detacheTout({bt});
-    detacheTout({part(barreIcone, "btInfos"), part(barreIcone, "btPub")});
+        Scene::detacheTout(bt);
+    Scene::detacheTout(barreIcone);
 
     for (std::size_t i = 0; i < boutonsMenu.size(); ++i)
         if (QQuickItem* bt = boutonsMenu[i])
             scene_.anime(bt, {{"y", bt->y() + coteBouton_}, {"opacity", 0.0}}, kTransition);
     if (barreIcone) scene_.anime(barreIcone, {{"y", -hauteurVue(barreIcone)}}, kTransition);
-    auto suite = [this] {
+    // The objects that leave, whatever the fields hold by the time they have gone.
+    std::vector<QPointer<QQuickItem>> partants{std::exchange(barreIcone, nullptr)};
+    for (auto& bt : boutonsMenu)
+        partants.push_back(std::exchange(bt, nullptr));
+    QPointer<QQuickItem> vieuxTitre = std::exchange(titre, nullptr);
+    partants.push_back(vieuxTitre);
+    auto suite = [this, partants]() mutable {
         chargeSousmenu();
-        detruit(barreIcone);
-        detruit(titre);
-        for (auto& bt : boutonsMenu)
-            detruit(bt);
+        for (auto& p : partants)
+            detruit(p);
     };
-    if (titre)
-        scene_.anime(titre, {{"y", titre->y() - hauteurVue(titre)}, {"opacity", 0.0}}, kTransition,
-                     0, Easing::OutQuad, suite);
+    if (vieuxTitre)
+        scene_.anime(vieuxTitre,
+                     {{"y", vieuxTitre->y() - hauteurVue(vieuxTitre)}, {"opacity", 0.0}},
+                     kTransition, 0, Easing::OutQuad, suite);
     else
         suite();
 }
@@ -268,31 +270,27 @@ void Application::activeBoutonsSousMenu() {
     if (btBack) Scene::onClick(btBack, [this] { exitVersMenu(); });
 }
 
-namespace {
-// Every button of the category menu, whatever the category.
-constexpr const char* kBoutonsMenuCat[] = {"btM0", "btM1", "btM2", "btOutil", "bt01",
-                                           "bt02", "bt03", "bt04", "bt05"};
-} // namespace
-
 void Application::fermeSousmenu(Rappel apres) {
-    for (const char* b : kBoutonsMenuCat)
-        detacheTout({part(menuCat, b)});
-    detacheTout({btBack});
-    if (btBack) {
-        const double cx = btBack->x() + largeurVue(btBack) / 2,
-                     cy = btBack->y() + hauteurVue(btBack) / 2;
-        scene_.anime(btBack, {{"scale", 0.0}, {"x", cx}, {"y", cy}}, kTransition);
+    QPointer<QQuickItem> panneau = std::exchange(fondSousMenu, nullptr);
+    QPointer<QQuickItem> menu = std::exchange(menuCat, nullptr);
+    QPointer<QQuickItem> retour = std::exchange(btBack, nullptr);
+    Scene::detacheTout(menu);
+    Scene::detacheTout(retour);
+    if (retour) {
+        const double cx = retour->x() + largeurVue(retour) / 2,
+                     cy = retour->y() + hauteurVue(retour) / 2;
+        scene_.anime(retour, {{"scale", 0.0}, {"x", cx}, {"y", cy}}, kTransition);
     }
-    if (menuCat) scene_.anime(menuCat, {{"y", menuCat->y() - 100}, {"opacity", 0.0}}, kTransition);
-    auto fin = [this, apres] {
-        detruit(fondSousMenu);
-        detruit(menuCat);
-        detruit(btBack);
+    if (menu) scene_.anime(menu, {{"y", menu->y() - 100}, {"opacity", 0.0}}, kTransition);
+    auto fin = [panneau, menu, retour, apres]() mutable {
+        detruit(panneau);
+        detruit(menu);
+        detruit(retour);
         if (apres) apres();
     };
-    if (fondSousMenu)
-        scene_.anime(fondSousMenu, {{"y", fondSousMenu->y() - 90}, {"opacity", 0.0}}, kTransition,
-                     0, Easing::OutQuad, fin);
+    if (panneau)
+        scene_.anime(panneau, {{"y", panneau->y() - 90}, {"opacity", 0.0}}, kTransition, 0,
+                     Easing::OutQuad, fin);
     else
         fin();
 }
@@ -313,7 +311,7 @@ Application::Rappel Application::goExoCategorie(int categorie, int n) {
             return;
         }
         const Exercice* x = exercice(e->exercice);
-        placeConfiguration(qs(e->vue), x->comptes);
+        placeConfiguration(qs(x->configuration), x->comptes);
         // The table exercises of areas and volumes take longer numbers on the keypad.
         maxChar = (x->id == "A3" || x->id == "V3") ? 16 : 13;
         if (QQuickItem* valider = part(configuration, "btValider"))
@@ -356,27 +354,22 @@ void Application::placeConfiguration(const QString& classe, const std::array<int
         Scene::onClick(retour, [this] { goBackSousMenu(); });
 }
 
-void Application::fermeConfiguration(Rappel apres) {
-    QPointer<QQuickItem> vue = configuration;
-    configuration = nullptr;
+void Application::sortVersLeHaut(QPointer<QQuickItem> vue, int ms, double montee, Rappel apres) {
+    // Nothing on the leaving view responds any more.
+    Scene::detacheTout(vue);
     if (!vue) {
         if (apres) apres();
         return;
     }
-    // Nothing on the leaving screen responds any more.
-    std::vector<QQuickItem*> pile{vue};
-    while (!pile.empty()) {
-        QQuickItem* i = pile.back();
-        pile.pop_back();
-        Scene::detache(i);
-        for (QQuickItem* enfant : i->childItems())
-            pile.push_back(enfant);
-    }
-    scene_.anime(vue, {{"y", vue->y() - 90}, {"opacity", 0.0}}, kTransition, 0, Easing::InBack,
-                 [vue, apres] {
-                     if (vue) Scene::detruit(vue);
+    scene_.anime(vue, {{"y", vue->y() - montee}, {"opacity", 0.0}}, ms, 0, Easing::InBack,
+                 [vue, apres]() mutable {
+                     detruit(vue);
                      if (apres) apres();
                  });
+}
+
+void Application::fermeConfiguration(Rappel apres) {
+    sortVersLeHaut(std::exchange(configuration, nullptr), kTransition, 90, std::move(apres));
 }
 
 void Application::goBackSousMenu() {
@@ -435,27 +428,13 @@ void Application::suite() {
 }
 
 void Application::finSerie() {
-    QPointer<QQuickItem> vue = exo, barre = menuTop, bande = fondMenuTop;
-    for (QQuickItem* i : {barre.data(), bande.data()})
-        if (i) scene_.anime(i, {{"opacity", 0.0}}, kTransition);
-    if (btQuitterExo) Scene::detache(btQuitterExo);
-    auto fin = [this, vue, barre, bande]() mutable {
-        detruit(vue);
-        detruit(barre);
-        detruit(bande);
-        detruit(btQuitterExo);
-        exo = menuTop = fondMenuTop = nullptr;
-        genre_.reset();
+    retireEcran([this] {
         if (exercice_) {
             intituleLong = qs(exercice_->intituleLong);
             intituleCourt = qs(exercice_->intituleCourt);
         }
         chargeBilan();
-    };
-    if (vue)
-        scene_.anime(vue, {{"opacity", 0.0}}, kTransition, 0, Easing::Lineaire, fin);
-    else
-        fin();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -546,19 +525,22 @@ void Application::setJauge(int s) {
                      kTransition);
 }
 
-void Application::quitteEcran() {
-    QPointer<QQuickItem> vue = exo, barre = menuTop, bande = fondMenuTop, touches = clavier;
-    exo = menuTop = fondMenuTop = clavier = nullptr;
+void Application::retireEcran(Rappel apres) {
+    QPointer<QQuickItem> vue = std::exchange(exo, nullptr), barre = std::exchange(menuTop, nullptr),
+                         bande = std::exchange(fondMenuTop, nullptr),
+                         touches = std::exchange(clavier, nullptr),
+                         quitter = std::exchange(btQuitterExo, nullptr);
+    // From now on nothing of the screen answers the pointer, while it fades.
+    for (QQuickItem* i : {vue.data(), barre.data(), touches.data(), quitter.data()})
+        Scene::detacheTout(i);
     for (QQuickItem* i : {barre.data(), bande.data(), touches.data()})
         if (i) scene_.anime(i, {{"opacity", 0.0}}, kTransition);
-    auto fin = [this, vue, barre, bande, touches]() mutable {
-        detruit(vue);
-        detruit(barre);
-        detruit(bande);
-        detruit(touches);
-        genre_.reset(); // an abandoned series: none of its handlers stays connected
+    auto fin = [this, vue, barre, bande, touches, quitter, apres]() mutable {
+        for (auto* p : {&vue, &barre, &bande, &touches, &quitter})
+            detruit(*p);
+        genre_.reset(); // none of the exercise's handlers stays connected
         hasClavier = false;
-        retourMenu();
+        apres();
     };
     if (vue)
         scene_.anime(vue, {{"opacity", 0.0}}, kTransition, 0, Easing::Lineaire, fin);
@@ -568,8 +550,8 @@ void Application::quitteEcran() {
 }
 
 void Application::quitteWindow() {
-    detruit(btQuitterExo);
-    quitteEcran();
+    detruit(btQuitterExo); // at once; the rest fades out
+    retireEcran([this] { retourMenu(); });
 }
 
 void Application::quitteExoEnCours() {
@@ -585,7 +567,10 @@ void Application::addFondSombre() {
 void Application::openConfirmation() {
     addFondSombre();
     confirmation = cree(QStringLiteral("Confirmation"));
-    if (!confirmation) return;
+    if (!confirmation) {
+        detruit(fondTrans); // no dialog, so no veil that would block the screen for good
+        return;
+    }
     entreDialogue(confirmation, 500, 0, Easing::OutBack);
     if (QQuickItem* bt = part(confirmation, "btContinuer"))
         Scene::onClick(bt, [this] { annuleQuit(); });
@@ -593,36 +578,24 @@ void Application::openConfirmation() {
         Scene::onClick(bt, [this] { confirmQuit(); });
 }
 
-namespace {
-// Closes the confirmation: the veil fades, the dialog rises out; then both go.
-void fermeDialogue(Scene& scene, QPointer<QQuickItem>& dialogue, QPointer<QQuickItem>& voile,
-                   std::function<void()> apres) {
-    QPointer<QQuickItem> d = std::exchange(dialogue, nullptr), v = std::exchange(voile, nullptr);
-    if (d) {
-        Scene::detache(Scene::part(d, QStringLiteral("btContinuer")));
-        Scene::detache(Scene::part(d, QStringLiteral("btAnnuler")));
-    }
-    if (v) scene.anime(v, {{"opacity", 0.0}}, kTransition);
-    auto fin = [d, v, apres]() mutable {
-        detruit(d);
-        detruit(v);
+void Application::fermeConfirmation(Rappel apres) {
+    // The veil fades while the dialog rises out; then both go.
+    QPointer<QQuickItem> voile = std::exchange(fondTrans, nullptr);
+    if (voile) scene_.anime(voile, {{"opacity", 0.0}}, kTransition);
+    sortVersLeHaut(std::exchange(confirmation, nullptr), 500, 90, [voile, apres]() mutable {
+        detruit(voile);
         if (apres) apres();
-    };
-    if (d)
-        scene.anime(d, {{"y", d->y() - 90}, {"opacity", 0.0}}, 500, 0, Easing::InBack, fin);
-    else
-        fin();
+    });
 }
-} // namespace
 
 void Application::annuleQuit() {
-    fermeDialogue(scene_, confirmation, fondTrans, {});
+    fermeConfirmation({});
 }
 
 void Application::confirmQuit() {
-    fermeDialogue(scene_, confirmation, fondTrans, [this] {
+    fermeConfirmation([this] {
         detruit(btQuitterExo);
-        quitteEcran();
+        retireEcran([this] { retourMenu(); });
     });
 }
 
@@ -638,14 +611,8 @@ void Application::openErrorLoading() {
 }
 
 void Application::quitErrorLoading() {
-    QPointer<QQuickItem> d = std::exchange(confirmation, nullptr);
-    if (!d) return;
-    Scene::detache(part(d, "btAnnuler"));
-    scene_.anime(d, {{"y", d->y() - 90}, {"opacity", 0.0}}, kTransition, 0, Easing::InBack,
-                 [this, d]() mutable {
-                     detruit(d);
-                     retourMenu();
-                 });
+    if (!confirmation) return;
+    sortVersLeHaut(std::exchange(confirmation, nullptr), kTransition, 90, [this] { retourMenu(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -717,8 +684,6 @@ void Application::chargeBilan() {
 void Application::quitterBilan() {
     QPointer<QQuickItem> panneau = std::exchange(bilan, nullptr);
     if (!panneau) return;
-    for (const char* b : {"btQuitter", "btDownload", "btGenereQR"})
-        detacheTout({part(panneau, b)});
     if (QQuickItem* quitter = part(panneau, "btQuitter")) {
         const QPointF c(quitter->x() + quitter->width() / 2, quitter->y() + quitter->height() / 2);
         scene_.anime(quitter,
@@ -729,9 +694,5 @@ void Application::quitterBilan() {
                       {"opacity", 0.0}},
                      kTransition, 0, Easing::InBack);
     }
-    scene_.anime(panneau, {{"y", panneau->y() - 100}, {"opacity", 0.0}}, kTransition, 0,
-                 Easing::InBack, [this, panneau]() mutable {
-                     detruit(panneau);
-                     retourMenu();
-                 });
+    sortVersLeHaut(panneau, kTransition, 100, [this] { retourMenu(); });
 }

@@ -111,6 +111,7 @@ public:
     // One success flag per data file, in load order, and the lists read from each.
     std::array<bool, 9> dataSuccess{};
     std::array<Listes, 9> donnees;
+    int fichiersTraites = 0; // reads ended, well or not
 
     // Views on screen (null when absent).
     QPointer<QQuickItem> barreIcone, titre;
@@ -127,19 +128,22 @@ private:
     Rappel goExoCategorie(int categorie, int n);
     void chargeExo(const Exercice& exercice);
     void placeBarre(const QString& classe, const QString& couleur, bool barreExo);
-    // Fades out the view, the bar, the band and the keypad, then destroys them and goes back.
-    void quitteEcran();
+    // Takes the exercise, lesson or tool screen away: nothing of it answers from now on; the
+    // view, the bar, the band and the keypad fade out, then all of it goes and apres runs.
+    void retireEcran(Rappel apres);
+    // The leaving of a dialog or a panel: it stops answering, rises while it fades, then goes.
+    void sortVersLeHaut(QPointer<QQuickItem> vue, int ms, double montee, Rappel apres);
+    void fermeConfirmation(Rappel apres);
     void survolBouton(int numero, bool dessus);
     QQuickItem* cree(const QString& classe);
     QQuickItem* part(QQuickItem* vue, const char* nom) const;
     // Brings a dialog or a configuration screen in from above, in the middle of the screen.
     void entreDialogue(QQuickItem* vue, int ms, int delai, platform::Easing easing);
-    void detacheTout(std::initializer_list<QQuickItem*> items);
 
     platform::Scene& scene_;
     Rappel quandMenuPret_;
     const Exercice* exercice_ = nullptr;
     std::unique_ptr<GenreExercice> genre_;
     double coteBouton_ = 0;
-    std::array<double, 5> yBouton_{};
+    std::array<QPointF, 5> placeBouton_{}; // where each category button rests
 };

@@ -50,43 +50,43 @@ inline constexpr std::array<Ecran, 40> kEcrans{{
     {1, "btM1", GenreEcran::Lecon, "ExoLC1", "TopLM", ""},
     {1, "btM2", GenreEcran::Lecon, "ExoLC2", "TopLN", ""},
     {1, "btOutil", GenreEcran::Outil, "ExoL_outils", "TopLO", ""},
-    {1, "bt01", GenreEcran::Configuration, "ConfigL1", "", "L1"},
-    {1, "bt02", GenreEcran::Configuration, "ConfigL2", "", "L2"},
-    {1, "bt03", GenreEcran::Configuration, "ConfigL1", "", "L3"},
-    {1, "bt04", GenreEcran::Configuration, "ConfigL4", "", "L4"},
-    {1, "bt05", GenreEcran::Configuration, "ConfigL1", "", "L5"},
+    {1, "bt01", GenreEcran::Configuration, "", "", "L1"},
+    {1, "bt02", GenreEcran::Configuration, "", "", "L2"},
+    {1, "bt03", GenreEcran::Configuration, "", "", "L3"},
+    {1, "bt04", GenreEcran::Configuration, "", "", "L4"},
+    {1, "bt05", GenreEcran::Configuration, "", "", "L5"},
     {2, "btM1", GenreEcran::Lecon, "ExoMC1", "Top1MM", ""},
     {2, "btM2", GenreEcran::Lecon, "ExoMC2", "Top2MM", ""},
     {2, "btOutil", GenreEcran::Outil, "ExoM_outils", "TopMO", ""},
-    {2, "bt01", GenreEcran::Configuration, "ConfigM1", "", "M1"},
-    {2, "bt02", GenreEcran::Configuration, "ConfigM2", "", "M2"},
-    {2, "bt03", GenreEcran::Configuration, "ConfigM1", "", "M3"},
-    {2, "bt04", GenreEcran::Configuration, "ConfigM4", "", "M4"},
-    {2, "bt05", GenreEcran::Configuration, "ConfigM1", "", "M5"},
+    {2, "bt01", GenreEcran::Configuration, "", "", "M1"},
+    {2, "bt02", GenreEcran::Configuration, "", "", "M2"},
+    {2, "bt03", GenreEcran::Configuration, "", "", "M3"},
+    {2, "bt04", GenreEcran::Configuration, "", "", "M4"},
+    {2, "bt05", GenreEcran::Configuration, "", "", "M5"},
     {3, "btM0", GenreEcran::Lecon, "ExoAC0", "Top0AM", ""},
     {3, "btM1", GenreEcran::Lecon, "ExoAC1", "Top1AM", ""},
     {3, "btM2", GenreEcran::Lecon, "ExoAC2", "Top2AM", ""},
     {3, "btOutil", GenreEcran::Outil, "ExoA_outils", "TopAO", ""},
-    {3, "bt02", GenreEcran::Configuration, "ConfigA1", "", "A2"},
-    {3, "bt03", GenreEcran::Configuration, "ConfigA1", "", "A3"},
-    {3, "bt04", GenreEcran::Configuration, "ConfigA1", "", "A4"},
-    {3, "bt05", GenreEcran::Configuration, "ConfigA1", "", "A5"},
+    {3, "bt02", GenreEcran::Configuration, "", "", "A2"},
+    {3, "bt03", GenreEcran::Configuration, "", "", "A3"},
+    {3, "bt04", GenreEcran::Configuration, "", "", "A4"},
+    {3, "bt05", GenreEcran::Configuration, "", "", "A5"},
     {4, "btM0", GenreEcran::Lecon, "ExoVC0", "Top0VM", ""},
     {4, "btM1", GenreEcran::Lecon, "ExoVC1", "Top1VM", ""},
     {4, "btM2", GenreEcran::Lecon, "ExoVC2", "Top2VM", ""},
     {4, "btOutil", GenreEcran::Outil, "ExoV_outils", "TopVO", ""},
-    {4, "bt02", GenreEcran::Configuration, "ConfigV1", "", "V2"},
-    {4, "bt03", GenreEcran::Configuration, "ConfigV1", "", "V3"},
-    {4, "bt04", GenreEcran::Configuration, "ConfigV1", "", "V4"},
-    {4, "bt05", GenreEcran::Configuration, "ConfigV1", "", "V5"},
+    {4, "bt02", GenreEcran::Configuration, "", "", "V2"},
+    {4, "bt03", GenreEcran::Configuration, "", "", "V3"},
+    {4, "bt04", GenreEcran::Configuration, "", "", "V4"},
+    {4, "bt05", GenreEcran::Configuration, "", "", "V5"},
     {5, "btM1", GenreEcran::Lecon, "ExoCC1", "Top1CM", ""},
     {5, "btM2", GenreEcran::Lecon, "ExoCC2", "Top2CM", ""},
     {5, "btOutil", GenreEcran::Outil, "ExoC_outils", "TopC0", ""},
-    {5, "bt01", GenreEcran::Configuration, "ConfigC1", "", "C1"},
-    {5, "bt02", GenreEcran::Configuration, "ConfigC2", "", "C2"},
-    {5, "bt03", GenreEcran::Configuration, "ConfigC1", "", "C3"},
-    {5, "bt04", GenreEcran::Configuration, "ConfigC2", "", "C4"},
-    {5, "bt05", GenreEcran::Configuration, "ConfigC1", "", "C5"},
+    {5, "bt01", GenreEcran::Configuration, "", "", "C1"},
+    {5, "bt02", GenreEcran::Configuration, "", "", "C2"},
+    {5, "bt03", GenreEcran::Configuration, "", "", "C3"},
+    {5, "bt04", GenreEcran::Configuration, "", "", "C4"},
+    {5, "bt05", GenreEcran::Configuration, "", "", "C5"},
 }};
 
 // The screen index of a menu button: btM1 0, btM2 1, btOutil 2, bt01..bt05 3..7; the extra
@@ -104,13 +104,6 @@ constexpr const Ecran* ecran(int categorie, int index) {
     for (const Ecran& e : kEcrans)
         if (e.categorie == categorie && indexEcran(e.bouton) == index) return &e;
     return nullptr;
-}
-
-// Three levels on these configuration screens, two on all others.
-constexpr int niveauxDeConfiguration(std::string_view vue) {
-    for (std::string_view v : {"ConfigL2", "ConfigM2", "ConfigC2", "ConfigL4", "ConfigM4"})
-        if (v == vue) return 3;
-    return 2;
 }
 
 // The wide-screen rule: a ratio of 1.35 or more.

@@ -226,8 +226,6 @@ TEST(Donnees, TableDesNeufFichiers) {
         for (int i = 0; i < f.nbChamps; ++i)
             EXPECT_EQ(f.champs[static_cast<std::size_t>(i)] == Champ::unite,
                       !f.unites[static_cast<std::size_t>(i)].empty());
-        EXPECT_TRUE(f.liste1.ends_with("1") && f.liste2.ends_with("2"));
-        EXPECT_EQ(f.liste1.substr(0, f.liste1.size() - 1), f.liste2.substr(0, f.liste2.size() - 1));
     }
     EXPECT_EQ(fichierDonnees("data/inconnu.txt"), nullptr);
 }

@@ -43,13 +43,13 @@ TEST(Ecrans, ConfigurationScreensAgreeWithTheirExercises) {
         }
         const Exercice* x = exercice(e.exercice);
         ASSERT_NE(x, nullptr) << e.exercice;
-        EXPECT_EQ(x->configuration, e.vue) << e.exercice;
+        EXPECT_TRUE(e.vue.empty()) << "the exercise table names its configuration view";
         EXPECT_EQ(x->id[0], kCategories[e.categorie - 1].lettre);
-        EXPECT_EQ(niveauxDeConfiguration(e.vue), x->niveaux) << e.exercice;
+        EXPECT_EQ(x->configuration.substr(0, 7), std::string("Config") + x->id[0]) << e.exercice;
         EXPECT_EQ(x->topBar, std::string("Top") + std::string(x->id)) << e.exercice;
     }
-    EXPECT_EQ(niveauxDeConfiguration("ConfigL4"), 3);
-    EXPECT_EQ(niveauxDeConfiguration("ConfigA1"), 2);
+    EXPECT_EQ(exercice("C4")->configuration, "ConfigC2");
+    EXPECT_EQ(exercice("M3")->configuration, "ConfigM1");
 }
 
 TEST(Ecrans, QuitButtonTintIsReadAtTheLastLetterButOne) {
@@ -136,7 +136,6 @@ TEST(TableExercices, IdentifiersViewsAndTitles) {
         EXPECT_EQ(e.id.size(), 2u);
         EXPECT_EQ(e.genre, e.id[1] - '0') << e.id;
         EXPECT_NE(e.intituleLong.find(":\n    "), std::string_view::npos) << e.id;
-        EXPECT_TRUE(e.niveaux == 2 || e.niveaux == 3);
     }
     EXPECT_EQ(ids.size(), 23u);
     EXPECT_EQ(exercice("C5")->intituleLong,

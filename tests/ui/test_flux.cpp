@@ -63,6 +63,16 @@ struct Run {
 
 } // namespace
 
+constexpr std::string_view kInsuffisant =
+    "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner "
+    "encore.";
+constexpr std::string_view kFragile =
+    "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !";
+constexpr std::string_view kSatisfaisant =
+    "Le niveau de maîtrise de l'exercice  est satisfaisant !";
+constexpr std::string_view kTresSatisfaisant =
+    "Le niveau de maîtrise de l'exercice  est très satisfaisant, bravo !";
+
 class TestFlux : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -103,6 +113,25 @@ private Q_SLOTS:
         QCOMPARE(Harness::centre(bt), centre);
     }
 
+    void unBoutonSurvoleEnEntrantRejointSaPlace() {
+        Run r;
+        r.ouvreCategorie(2);
+        r.h->click(r.app->btBack);
+        Harness::advance(400); // the main menu is being built again: its buttons are rising
+        QQuickItem* bt = r.app->boutonsMenu[1];
+        QVERIFY(bt && bt->opacity() < 1);
+        r.h->hover(bt);
+        Harness::advance(800);
+        const double cote = 768.0 / 5, ecart = (1024 - 5 * cote) / 6;
+        const QPointF place(ecart + (ecart + cote) + cote / 2, 384 + cote / 2);
+        QCOMPARE(Harness::centre(bt), place);
+        QCOMPARE(bt->width() * bt->scale(), 1.25 * cote);
+        r.h->moveTo(QPointF(5, 740));
+        Harness::advance(500);
+        QCOMPARE(Harness::centre(bt), place);
+        QCOMPARE(bt->width() * bt->scale(), cote);
+    }
+
     void ecranLargeEtTitre() {
         Run r({1920, 1080});
         QVERIFY(r.app->ecranLarge);
@@ -125,7 +154,7 @@ private Q_SLOTS:
                 Harness::advance(700);
                 QVERIFY(!r.app->menuCat);
                 if (e->genre == GenreEcran::Configuration) {
-                    QCOMPARE(classe(r.app->configuration), qs(e->vue));
+                    QCOMPARE(classe(r.app->configuration), qs(exercice(e->exercice)->configuration));
                     r.h->click(r.config("btBack"));
                 } else {
                     QCOMPARE(classe(r.app->menuTop), qs(e->topBar));
@@ -357,9 +386,9 @@ private Q_SLOTS:
             std::string_view verdict;
         };
         const Cas cas[] = {
-            {0, 10, "0%", 0.0, verdict(0.0)},    {5, 8, "63%", 0.63, verdict(0.6)},
-            {11, 20, "55%", 0.55, verdict(0.5)}, {8, 10, "80%", 0.8, verdict(0.8)},
-            {2, 3, "67%", 0.67, verdict(0.7)},
+            {0, 10, "0%", 0.0, kInsuffisant},   {5, 8, "63%", 0.63, kSatisfaisant},
+            {11, 20, "55%", 0.55, kFragile},    {8, 10, "80%", 0.8, kTresSatisfaisant},
+            {2, 3, "67%", 0.67, kSatisfaisant}, {3, 8, "38%", 0.38, kInsuffisant},
         };
         for (const Cas& c : cas) {
             Run r;

@@ -214,12 +214,41 @@ private Q_SLOTS:
     void fichierManquantSeulSonExercice() {
         // The fixture folder has no lengths file: L1 shows the dialog, C1 starts.
         Run r(QStringLiteral(CONVERTIS_SOURCE_DIR "/tests/ui/donnees"));
-        QVERIFY(r.attendDonnees(Donnee::Capacites));
-        QVERIFY(!r.app->dataSuccess[0]);
+        QVERIFY(Harness::waitFor([&] { return r.app->fichiersTraites == 9; }));
+        QVERIFY(!r.app->dataSuccess[static_cast<std::size_t>(Donnee::Longueurs)]);
+        QVERIFY(r.app->dataSuccess[static_cast<std::size_t>(Donnee::Capacites)]);
         r.commence(1, 1, 1);
         QCOMPARE(r.app->confirmation->property("classeVue").toString(),
                  QStringLiteral("LoadError"));
         QVERIFY(!r.app->menuTop);
+        r.h->click(r.part(r.app->confirmation, "btAnnuler"));
+        Harness::advance(800);
+        QCOMPARE(Harness::state(r.app->menuCat), 1);
+        r.h->click(r.app->btBack);
+        Harness::advance(800);
+        r.commence(5, 1, 1);
+        QVERIFY(r.exo());
+        QCOMPARE(r.app->id_exo, QStringLiteral("C1"));
+    }
+
+    void rienNeRepondPendantQueLaSerieSEnVa() {
+        Run r(QStringLiteral(CONVERTIS_SOURCE_DIR));
+        QVERIFY(r.attendDonnees(Donnee::Longueurs));
+        r.commence(1, 1, 1);
+        Harness::advance(400);
+        QPointer<QQuickItem> bt = r.part(r.app->exo, "bt02");
+        ExoChoixUnite* exo = r.exo();
+        r.h->click(r.app->btQuitterExo);
+        Harness::advance(600);
+        r.h->click(r.part(r.app->confirmation, "btAnnuler"));
+        Harness::advance(550); // the dialog has gone; the exercise is fading out
+        QVERIFY(bt && r.app->genre() == exo);
+        r.h->click(bt);
+        QCOMPARE(r.app->score, 0);
+        QVERIFY(!exo->correction());
+        Harness::advance(1200);
+        QVERIFY(!r.app->genre() && !bt);
+        QCOMPARE(Harness::state(r.app->menuCat), 1);
     }
 };
 
@@ -243,7 +272,7 @@ void TestSerie::fichiersAbimes() {
     Run r(dossier.path());
     QVERIFY(r.attendDonnees(Donnee::Capacites));
     QVERIFY(r.attendDonnees(Donnee::AireConv));
-    Harness::waitFor([] { return false; }, 300); // the other reads have ended too
+    QVERIFY(Harness::waitFor([&] { return r.app->fichiersTraites == 9; }));
     QVERIFY(!r.app->dataSuccess[static_cast<std::size_t>(Donnee::Longueurs)]);
     QVERIFY(!r.app->dataSuccess[static_cast<std::size_t>(Donnee::Masses)]);
     // The byte-order mark is dropped; the garbage record has no unit and is skipped; the last one
