@@ -21,14 +21,6 @@ std::string texteCourt(double v) {
     return std::string(buf, res.ptr);
 }
 
-// Reverses, groups, reverses back: integer parts are grouped from the right.
-std::string grouperDepuisDroite(std::string_view chiffres) {
-    std::string s(chiffres.rbegin(), chiffres.rend());
-    s = traiteChaine(s);
-    std::reverse(s.begin(), s.end());
-    return s;
-}
-
 } // namespace
 
 bool estNombre(std::string_view texte) {
@@ -110,15 +102,20 @@ std::string Mesure::to_String_sans_format(const TabChiffres& tab) {
     return s;
 }
 
-std::string Mesure::formatNombre(std::string_view plain) {
-    const auto point = plain.find('.');
-    if (point == std::string_view::npos) return grouperDepuisDroite(plain);
-    return grouperDepuisDroite(plain.substr(0, point)) + "," +
-           traiteChaine(plain.substr(point + 1));
+std::string grouperChiffres(std::string_view texte, char marque) {
+    const auto pos = texte.find(marque);
+    // Integer parts are grouped from the right: reversed, grouped, reversed back.
+    const auto entiers = texte.substr(0, pos);
+    std::string out(entiers.rbegin(), entiers.rend());
+    out = traiteChaine(out);
+    std::reverse(out.begin(), out.end());
+    if (pos == std::string_view::npos) return out;
+    out += ',';
+    return out.append(traiteChaine(texte.substr(pos + 1)));
 }
 
 std::string Mesure::to_String(const TabChiffres& tab) {
-    return formatNombre(to_String_sans_format(tab));
+    return grouperChiffres(to_String_sans_format(tab), '.');
 }
 
 int Mesure::getLongueurPD() const {

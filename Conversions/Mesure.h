@@ -18,6 +18,11 @@ bool estNombre(std::string_view texte);
 // drops a space left at the very end: "7654321" gives "765 432 1".
 std::string traiteChaine(std::string_view texte);
 
+// French grouping of a number text whose decimal mark is `marque`: the integer part in groups
+// of three from the right, then a comma and the fraction in groups of three from the comma. No
+// digit is dropped; a text ending with its mark keeps the comma.
+std::string grouperChiffres(std::string_view texte, char marque);
+
 class Mesure {
 public:
     explicit Mesure(const TabMesure& type) : _type(&type) {}
@@ -55,7 +60,6 @@ private:
     int getLongueurPD() const;
     static TabChiffres createArray(std::string_view texte);
     static TabChiffres decaleVirgule(const TabChiffres& tab, int pas, int placesParPas);
-    static std::string formatNombre(std::string_view plain);
     int placesParPas() const;
     // Converts to the label at the given index when it is a named unit of the scale.
     bool cibleValide(int index) const;

@@ -7,14 +7,6 @@
 
 namespace {
 
-std::string inverse(std::string_view s) {
-    return std::string(s.rbegin(), s.rend());
-}
-
-std::string grouperEntiers(std::string_view chiffres) {
-    return inverse(ajouteZeros(inverse(chiffres)));
-}
-
 std::optional<double> lireNombre(std::string_view texte) {
     if (texte.empty()) return 0.0;
     double v = 0;
@@ -30,16 +22,19 @@ std::string ajouteZeros(std::string_view texte) {
 }
 
 std::string formatNumber(std::string_view texte) {
+    // Without its useless zeros (an empty part reads 0), then grouped.
     const auto point = texte.find('.');
     std::string_view entiers = texte.substr(0, point);
     entiers.remove_prefix(std::min(entiers.find_first_not_of('0'), entiers.size()));
-    std::string out = entiers.empty() ? std::string("0") : grouperEntiers(entiers);
-    if (point == std::string_view::npos) return out;
-    std::string_view fraction = texte.substr(point + 1);
-    const auto dernier = fraction.find_last_not_of('0');
-    fraction =
-        dernier == std::string_view::npos ? std::string_view("0") : fraction.substr(0, dernier + 1);
-    return out + "," + ajouteZeros(fraction);
+    std::string propre = entiers.empty() ? std::string("0") : std::string(entiers);
+    if (point != std::string_view::npos) {
+        std::string_view fraction = texte.substr(point + 1);
+        const auto dernier = fraction.find_last_not_of('0');
+        propre += '.';
+        propre.append(dernier == std::string_view::npos ? std::string_view("0")
+                                                        : fraction.substr(0, dernier + 1));
+    }
+    return grouperChiffres(propre, '.');
 }
 
 std::string formatConversion(std::string_view texte) {
@@ -51,9 +46,7 @@ std::string formatConversion(std::string_view texte) {
 }
 
 std::string formatNumber2(std::string_view texte) {
-    const auto virgule = texte.find(',');
-    if (virgule == std::string_view::npos) return grouperEntiers(texte);
-    return grouperEntiers(texte.substr(0, virgule)) + "," + ajouteZeros(texte.substr(virgule + 1));
+    return grouperChiffres(texte, ',');
 }
 
 bool areEqual(const std::vector<Cellule>& a, const std::vector<Cellule>& b) {
