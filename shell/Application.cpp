@@ -32,6 +32,24 @@ double largeurVue(QQuickItem* v) {
     return v ? v->width() * v->scale() : 0;
 }
 
+// Makes a button a square of the given side about its own centre, fading to the given opacity;
+// at once when ms is 0.
+void carreAuCentre(Scene& scene, QQuickItem* bt, double cote, double opacite, int ms, Easing e) {
+    if (!bt) return;
+    const QPointF centre(bt->x() + bt->width() / 2, bt->y() + bt->height() / 2);
+    const platform::Proprietes vers{{"width", cote},
+                                    {"height", cote},
+                                    {"x", centre.x() - cote / 2},
+                                    {"y", centre.y() - cote / 2},
+                                    {"opacity", opacite}};
+    if (ms > 0) {
+        scene.anime(bt, vers, ms, 0, e);
+        return;
+    }
+    for (const auto& [nom, valeur] : vers)
+        bt->setProperty(nom.constData(), valeur);
+}
+
 void detruit(QPointer<QQuickItem>& item) {
     if (item) Scene::detruit(item);
     item = nullptr;
@@ -632,13 +650,7 @@ void Application::chargeBilan() {
 
     // The quit button waits, tiny and invisible, about its own centre.
     QPointer<QQuickItem> quitter = part(bilan, "btQuitter");
-    QPointF centre;
-    if (quitter) {
-        centre = QPointF(quitter->x() + quitter->width() / 2, quitter->y() + quitter->height() / 2);
-        Scene::setTaille(quitter, {10, 10});
-        Scene::setPosition(quitter, centre - QPointF(5, 5));
-        Scene::setOpacite(quitter, 0);
-    }
+    carreAuCentre(scene_, quitter, 10, 0, 0, Easing::Lineaire);
     Scene::setTexte(part(bilan, "bilanT"), QString());
     Scene::setTexte(part(bilan, "txtLevel"), QString::number(numLevel));
     Scene::setTexte(part(bilan, "txtQuestions"), QString::number(nbQuestions));
@@ -660,16 +672,9 @@ void Application::chargeBilan() {
             if (niveau) niveau->setX(depart + 350 * sf * t);
             Scene::setTexte(val, texteCompte(100 * sf * t));
         },
-        [this, val, quitter, centre, sf, texteCompte] {
+        [this, val, quitter, sf, texteCompte] {
             Scene::setTexte(val, texteCompte(100 * sf));
-            if (quitter)
-                scene_.anime(quitter,
-                             {{"width", 75.0},
-                              {"height", 75.0},
-                              {"x", centre.x() - 37.5},
-                              {"y", centre.y() - 37.5},
-                              {"opacity", 1.0}},
-                             500, 0, Easing::OutBack);
+            carreAuCentre(scene_, quitter, 75, 1, 500, Easing::OutBack);
             Scene::onClick(quitter, [this] { quitterBilan(); });
             if (QQuickItem* bt = part(bilan, "btDownload"))
                 Scene::onClick(bt, [this] {
@@ -684,15 +689,6 @@ void Application::chargeBilan() {
 void Application::quitterBilan() {
     QPointer<QQuickItem> panneau = std::exchange(bilan, nullptr);
     if (!panneau) return;
-    if (QQuickItem* quitter = part(panneau, "btQuitter")) {
-        const QPointF c(quitter->x() + quitter->width() / 2, quitter->y() + quitter->height() / 2);
-        scene_.anime(quitter,
-                     {{"width", 10.0},
-                      {"height", 10.0},
-                      {"x", c.x() - 5},
-                      {"y", c.y() - 5},
-                      {"opacity", 0.0}},
-                     kTransition, 0, Easing::InBack);
-    }
+    carreAuCentre(scene_, part(panneau, "btQuitter"), 10, 0, kTransition, Easing::InBack);
     sortVersLeHaut(panneau, kTransition, 100, [this] { retourMenu(); });
 }
