@@ -107,18 +107,18 @@ Item {
     }
     Texte {
         x: echelle.x - 120
-        y: echelle.y - 6
+        y: echelle.y + echelle.height / 2 - 25
         width: 100
-        height: 40
+        height: 50
         taille: 30
         horizontalAlignment: Text.AlignRight
         text: "0%"
     }
     Texte {
         x: echelle.x + echelle.width + 20
-        y: echelle.y - 6
+        y: echelle.y + echelle.height / 2 - 25
         width: 100
-        height: 40
+        height: 50
         taille: 30
         horizontalAlignment: Text.AlignLeft
         text: "100%"
