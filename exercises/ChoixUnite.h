@@ -5,18 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "content/Donnees.h"
+
 struct BoutonsUnites {
     char lettre;
-    std::array<std::string_view, 4> unites; // bt01..bt04; an empty text: no button
-    std::string_view correction;            // the correction panel's view
+    Unites unites;               // bt01, bt02 ...: the answers the data files may hold
+    std::string_view correction; // the correction panel's view
     // Masses leave the closing full stop in the sentence's own colour.
     bool pointEnCouleur;
 };
 
 inline constexpr std::array<BoutonsUnites, 3> kBoutonsUnites{{
-    {'L', {"km", "m", "cm", "mm"}, "CorrectionL1", true},
-    {'M', {"t", "kg", "g", "mg"}, "CorrectionM1", false},
-    {'C', {"hL", "L", "cL", ""}, "CorrectionL1", true},
+    {'L', unites::boutonsLongueurs, "CorrectionL1", true},
+    {'M', unites::boutonsMasses, "CorrectionM1", false},
+    {'C', unites::boutonsCapacites, "CorrectionL1", true},
 }};
 
 const BoutonsUnites* boutonsUnites(char lettre);

@@ -16,13 +16,12 @@ ExoChoixUnite::~ExoChoixUnite() {
 }
 
 QQuickItem* ExoChoixUnite::bouton(int k) const {
-    if (k < 1 || k > 4 || boutons_.unites[static_cast<std::size_t>(k - 1)].empty() || !app_.exo)
-        return nullptr;
+    if (k < 1 || k > static_cast<int>(boutons_.unites.size()) || !app_.exo) return nullptr;
     return Scene::part(app_.exo, QStringLiteral("bt0%1").arg(k));
 }
 
 void ExoChoixUnite::prepare() {
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= static_cast<int>(boutons_.unites.size()); ++k)
         Scene::setOpacite(bouton(k), 0);
     Listes& listes = app_.donnees[static_cast<std::size_t>(exercice_.donnee)];
     liste_ = app_.numLevel == 1 ? &listes.niveau1 : &listes.niveau2;
@@ -41,7 +40,7 @@ void ExoChoixUnite::nouvelleQuestion() {
 }
 
 void ExoChoixUnite::activeBt() {
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= static_cast<int>(boutons_.unites.size()); ++k) {
         QQuickItem* bt = bouton(k);
         if (!bt) continue;
         Scene::onClick(bt, [this, k] { choose(k); });
@@ -53,7 +52,7 @@ void ExoChoixUnite::activeBt() {
 }
 
 void ExoChoixUnite::desactiveBt() {
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= static_cast<int>(boutons_.unites.size()); ++k) {
         QQuickItem* bt = bouton(k);
         if (!bt) continue;
         Scene::detache(bt);
@@ -77,7 +76,7 @@ void ExoChoixUnite::onOut(QQuickItem* bt) {
 }
 
 void ExoChoixUnite::choose(int k) {
-    if (k < 1 || k > 4) return;
+    if (k < 1 || k > static_cast<int>(boutons_.unites.size())) return;
     setCorrection(std::string(boutons_.unites[static_cast<std::size_t>(k - 1)]));
 }
 

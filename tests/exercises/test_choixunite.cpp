@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "exercises/ChoixUnite.h"
 
 namespace {
@@ -9,10 +11,11 @@ const BoutonsUnites& M = *boutonsUnites('M');
 const BoutonsUnites& C = *boutonsUnites('C');
 
 TEST(ChoixUnite, ButtonsOfEachQuantity) {
-    EXPECT_EQ(L.unites, (std::array<std::string_view, 4>{"km", "m", "cm", "mm"}));
-    EXPECT_EQ(M.unites, (std::array<std::string_view, 4>{"t", "kg", "g", "mg"}));
-    EXPECT_EQ(C.unites[2], "cL");
-    EXPECT_TRUE(C.unites[3].empty()) << "capacities offer three buttons";
+    using V = std::vector<std::string_view>;
+    EXPECT_EQ(V(L.unites.begin(), L.unites.end()), (V{"km", "m", "cm", "mm"}));
+    EXPECT_EQ(V(M.unites.begin(), M.unites.end()), (V{"t", "kg", "g", "mg"}));
+    EXPECT_EQ(V(C.unites.begin(), C.unites.end()), (V{"hL", "L", "cL"}))
+        << "capacities offer three buttons";
     EXPECT_EQ(L.correction, "CorrectionL1");
     EXPECT_EQ(C.correction, "CorrectionL1");
     EXPECT_EQ(M.correction, "CorrectionM1");

@@ -52,12 +52,9 @@ struct Run {
     QString sentence() const { return Harness::text(part(app->exo, "val")); }
     // The button of a unit, or of another unit when juste is false.
     QQuickItem* bouton(const std::string& attendue, bool juste, const BoutonsUnites& b) const {
-        for (int k = 1; k <= 4; ++k) {
-            const auto u = b.unites[static_cast<std::size_t>(k - 1)];
-            if (u.empty()) continue;
-            if ((u == attendue) == juste)
-                return part(app->exo, QStringLiteral("bt0%1").arg(k).toLatin1());
-        }
+        for (std::size_t k = 0; k < b.unites.size(); ++k)
+            if ((b.unites[k] == attendue) == juste)
+                return part(app->exo, QStringLiteral("bt0%1").arg(k + 1).toLatin1());
         return nullptr;
     }
 
@@ -123,8 +120,7 @@ private Q_SLOTS:
             const QString couleur = juste ? QStringLiteral("#7BCA88") : QStringLiteral("#FB6A7B");
             QString choisie;
             for (auto u : b.unites)
-                if (!u.empty() && (u == e[1]) == juste && choisie.isEmpty())
-                    choisie = qs(std::string(u));
+                if ((u == e[1]) == juste && choisie.isEmpty()) choisie = qs(std::string(u));
             const QString fin =
                 b.pointEnCouleur
                     ? QStringLiteral("<font color=\"%1\"> %2.</font>").arg(couleur, choisie)
