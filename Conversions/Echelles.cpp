@@ -2,15 +2,18 @@
 
 namespace {
 
+template <std::size_t N> std::vector<std::string> texte(const std::array<std::string_view, N>& a) {
+    return {a.begin(), a.end()};
+}
+
 struct Echelles {
     // Left margin, right margin, labels (largest first), reference, cells per unit.
-    TabMesure longueurs{3, 2, {"km", "hm", "dam", "m", "dm", "cm", "mm"}, "m", 1};
-    // The empty label holds the place of the ten-kilogram unit, which has no symbol.
-    TabMesure masses{1, 1, {"t", "q", "", "kg", "hg", "dag", "g", "dg", "cg", "mg"}, "g", 1};
-    TabMesure surface{1, 1, {"km²", "hm²", "dam²", "m²", "dm²", "cm²", "mm²"}, "m²", 2};
-    TabMesure volume{0, 0, {"km3", "hm3", "dam3", "m3", "dm3", "cm3", "mm3"}, "m3", 3};
+    TabMesure longueurs{3, 2, texte(labels::longueurs), "m", 1};
+    TabMesure masses{1, 1, texte(labels::masses), "g", 1};
+    TabMesure surface{1, 1, texte(labels::surface), "m²", 2};
+    TabMesure volume{0, 0, texte(labels::volume), "m3", 3};
     // The reference is the lower-case "l", which is not a label: see the comparison.
-    TabMesure capacite{2, 1, {"kL", "hL", "daL", "L", "dL", "cL", "mL"}, "l", 1};
+    TabMesure capacite{2, 1, texte(labels::capacite), "l", 1};
 };
 
 const Echelles& echelles() {

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "Conversions/Echelles.h"
+
 enum class Famille {
     phrases, // records ended by a full stop
     items,   // one record per line
@@ -21,12 +23,23 @@ namespace unites {
 inline constexpr std::string_view boutonsLongueurs[] = {"km", "m", "cm", "mm"};
 inline constexpr std::string_view boutonsMasses[] = {"t", "kg", "g", "mg"};
 inline constexpr std::string_view boutonsCapacites[] = {"hL", "L", "cL"};
-inline constexpr std::string_view aires[] = {"km²", "hm²", "dam²", "m²", "dm²", "cm²", "mm²"};
-inline constexpr std::string_view airesEtAgraires[] = {"km²", "hm²", "dam²", "m²", "dm²",
-                                                       "cm²", "mm²", "ha",   "a",  "ca"};
-inline constexpr std::string_view volumes[] = {"km3", "hm3", "dam3", "m3", "dm3", "cm3", "mm3"};
-inline constexpr std::string_view volumesEtCapacites[] = {
-    "km3", "hm3", "dam3", "m3", "dm3", "cm3", "mm3", "kL", "hL", "daL", "L", "dL", "cL", "mL"};
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<std::string_view, N + M> joint(const std::array<std::string_view, N>& a,
+                                                    const std::array<std::string_view, M>& b) {
+    std::array<std::string_view, N + M> r{};
+    for (std::size_t i = 0; i < N; ++i)
+        r[i] = a[i];
+    for (std::size_t i = 0; i < M; ++i)
+        r[N + i] = b[i];
+    return r;
+}
+
+inline constexpr auto& aires = labels::surface;
+inline constexpr auto airesEtAgraires =
+    joint(labels::surface, std::array<std::string_view, 3>{"ha", "a", "ca"});
+inline constexpr auto& volumes = labels::volume;
+inline constexpr auto volumesEtCapacites = joint(labels::volume, labels::capacite);
 } // namespace unites
 
 using Unites = std::span<const std::string_view>;
