@@ -12,15 +12,13 @@
 #include "shell/Ecrans.h"
 
 using platform::Harness;
+using platform::qs;
 using platform::Scene;
 
 namespace {
 
 QString classe(QQuickItem* vue) {
     return vue ? vue->property("classeVue").toString() : QString();
-}
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // One run of the program on a screen of the given size, started and settled on its main menu.
@@ -154,7 +152,8 @@ private Q_SLOTS:
                 Harness::advance(700);
                 QVERIFY(!r.app->menuCat);
                 if (e->genre == GenreEcran::Configuration) {
-                    QCOMPARE(classe(r.app->configuration), qs(exercice(e->exercice)->configuration));
+                    QCOMPARE(classe(r.app->configuration),
+                             qs(exercice(e->exercice)->configuration));
                     r.h->click(r.config("btBack"));
                 } else {
                     QCOMPARE(classe(r.app->menuTop), qs(e->topBar));

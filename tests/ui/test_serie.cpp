@@ -12,13 +12,10 @@
 #include "shell/Ecrans.h"
 
 using platform::Harness;
+using platform::qs;
 using platform::Scene;
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 struct Run {
     explicit Run(const QString& dossier) {
