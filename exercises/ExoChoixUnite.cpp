@@ -2,7 +2,7 @@
 
 #include "platform/Scene.h"
 #include "shell/Application.h"
-#include "shell/NombresFrancais.h"
+#include "Conversions/NombresFrancais.h"
 
 using platform::qs;
 using platform::Scene;

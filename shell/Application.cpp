@@ -10,7 +10,7 @@
 #include "Conversions/Echelles.h"
 #include "platform/Scene.h"
 #include "shell/Ecrans.h"
-#include "shell/NombresFrancais.h"
+#include "Conversions/NombresFrancais.h"
 #include "shell/Reglages.h"
 
 // The drawings are a static QML module linked into the program.

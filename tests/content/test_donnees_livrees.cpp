@@ -12,7 +12,7 @@
 
 #include "Conversions/Echelles.h"
 #include "Conversions/Mesure.h"
-#include "shell/NombresFrancais.h"
+#include "Conversions/NombresFrancais.h"
 #include "content/Decoupage.h"
 
 namespace {

@@ -134,8 +134,10 @@ TEST(TableExercices, IdentifiersViewsAndTitles) {
     for (const Exercice& e : kExercices) {
         ids.insert(e.id);
         EXPECT_EQ(e.id.size(), 2u);
-        EXPECT_EQ(e.genre, e.id[1] - '0') << e.id;
         EXPECT_NE(e.intituleLong.find(":\n    "), std::string_view::npos) << e.id;
+        EXPECT_FALSE(titreExercice(e).empty()) << e.id;
+        EXPECT_EQ(e.niveaux, e.configuration.ends_with("2") || e.configuration.ends_with("4") ? 3 : 2)
+            << e.id;
     }
     EXPECT_EQ(ids.size(), 23u);
     EXPECT_EQ(exercice("C5")->intituleLong,
@@ -149,6 +151,31 @@ TEST(TableExercices, IdentifiersViewsAndTitles) {
     for (const char* id : {"M1", "L2", "M2", "C2"})
         EXPECT_TRUE(exercice(id)->quitteCacheeALaFin) << id;
     EXPECT_FALSE(exercice("L1")->quitteCacheeALaFin);
+}
+
+TEST(TableExercices, KindsAndKeypadLimits) {
+    struct Cas {
+        std::string_view id;
+        Genre genre;
+        int maxChar;
+    };
+    // The keypad's limit of each keypad exercise; the others have no keypad.
+    for (const Cas& c : std::initializer_list<Cas>{{"L1", Genre::ChoixUnite, 0},
+                                                   {"L2", Genre::Liaison, 0},
+                                                   {"L3", Genre::Tableau, 13},
+                                                   {"C4", Genre::Conversion, 13},
+                                                   {"A3", Genre::Tableau, 16},
+                                                   {"V3", Genre::Tableau, 16},
+                                                   {"A2", Genre::Agraires, 21},
+                                                   {"V2", Genre::VolumesCapacites, 21},
+                                                   {"A4", Genre::Conversion, 21},
+                                                   {"V4", Genre::Conversion, 21},
+                                                   {"M5", Genre::Comparaison, 0}}) {
+        EXPECT_EQ(exercice(c.id)->genre, c.genre) << c.id;
+        EXPECT_EQ(exercice(c.id)->maxChar, c.maxChar) << c.id;
+    }
+    EXPECT_EQ(titreExercice(*exercice("A2")), "Convertir (unités agraires, sans tableau).");
+    EXPECT_EQ(titreExercice(*exercice("L1")), "Choisir l'unité adaptée.");
 }
 
 } // namespace

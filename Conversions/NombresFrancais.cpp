@@ -1,4 +1,4 @@
-#include "shell/NombresFrancais.h"
+#include "Conversions/NombresFrancais.h"
 
 #include <charconv>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <map>
 #include <numeric>
 
-#include "shell/NombresFrancais.h"
+#include "Conversions/NombresFrancais.h"
 #include "support/SourceScriptee.h"
 
 namespace {
