@@ -1,42 +1,40 @@
 #include "exercises/ExoChoixUnite.h"
 
-#include "platform/Scene.h"
-#include "shell/Application.h"
 #include "Conversions/NombresFrancais.h"
+#include "platform/Scene.h"
 
 using platform::qs;
 using platform::Scene;
 
-ExoChoixUnite::ExoChoixUnite(Application& app, const Exercice& exercice,
+ExoChoixUnite::ExoChoixUnite(Contexte contexte, const Exercice& exercice,
                              const BoutonsUnites& boutons)
-    : GenreExercice(app, exercice), boutons_(boutons) {}
+    : GenreExercice(std::move(contexte), exercice), boutons_(boutons) {}
 
 ExoChoixUnite::~ExoChoixUnite() {
     if (correction_) Scene::detruit(correction_);
 }
 
 QQuickItem* ExoChoixUnite::bouton(int k) const {
-    if (k < 1 || k > static_cast<int>(boutons_.unites.size()) || !app_.exo) return nullptr;
-    return Scene::part(app_.exo, QStringLiteral("bt0%1").arg(k));
+    if (k < 1 || k > static_cast<int>(boutons_.unites.size()) || !ctx_.vue) return nullptr;
+    return Scene::part(ctx_.vue, QStringLiteral("bt0%1").arg(k));
 }
 
 void ExoChoixUnite::prepare() {
     for (int k = 1; k <= static_cast<int>(boutons_.unites.size()); ++k)
         Scene::setOpacite(bouton(k), 0);
-    Listes& listes = app_.donnees[static_cast<std::size_t>(exercice_.donnee)];
-    liste_ = app_.numLevel == 1 ? &listes.niveau1 : &listes.niveau2;
-    randomize(*liste_);
+    if (ctx_.questions) randomize(*ctx_.questions);
 }
 
 void ExoChoixUnite::nouvelleQuestion() {
     // The files hold more sentences than the longest series; should one not, the list starts over.
-    if (!liste_ || liste_->empty()) return;
-    entree_ = (*liste_)[static_cast<std::size_t>(app_.numQuestion - 1) % liste_->size()];
+    const std::vector<Entree>* liste = ctx_.questions;
+    if (!liste || liste->empty()) return;
+    entree_ = (*liste)[static_cast<std::size_t>(ctx_.serie.numQuestion() - 1) % liste->size()];
     activeBt();
-    QQuickItem* val = Scene::part(app_.exo, QStringLiteral("val"));
+    QQuickItem* val = Scene::part(ctx_.vue, QStringLiteral("val"));
     Scene::setTexteRiche(val, qs(texteQuestion(entree_[0])));
     Scene::setOpacite(val, 0);
-    app_.scene().anime(val, {{"opacity", 1.0}}, 300);
+    ctx_.scene.anime(val, {{"opacity", 1.0}}, 300);
 }
 
 void ExoChoixUnite::activeBt() {
@@ -47,7 +45,7 @@ void ExoChoixUnite::activeBt() {
         Scene::onPress(bt, [this, bt] { onDown(bt); });
         Scene::onOver(bt, [this, bt] { onDown(bt); });
         Scene::onOut(bt, [this, bt] { onOut(bt); });
-        app_.scene().anime(bt, {{"opacity", 1.0}}, 300);
+        ctx_.scene.anime(bt, {{"opacity", 1.0}}, 300);
     }
 }
 
@@ -56,7 +54,7 @@ void ExoChoixUnite::desactiveBt() {
         QQuickItem* bt = bouton(k);
         if (!bt) continue;
         Scene::detache(bt);
-        app_.scene().arreteAnimations(bt);
+        ctx_.scene.arreteAnimations(bt);
         Scene::setOpacite(bt, 0);
         bt->setScale(1);
         if (bt->property("lueur").isValid()) bt->setProperty("lueur", 0.0);
@@ -66,13 +64,13 @@ void ExoChoixUnite::desactiveBt() {
 void ExoChoixUnite::onDown(QQuickItem* bt) {
     platform::Proprietes p{{"scale", 1.1}};
     if (bt->property("lueur").isValid()) p.append({"lueur", 1.0});
-    app_.scene().anime(bt, p, 300);
+    ctx_.scene.anime(bt, p, 300);
 }
 
 void ExoChoixUnite::onOut(QQuickItem* bt) {
     platform::Proprietes p{{"scale", 1.0}};
     if (bt->property("lueur").isValid()) p.append({"lueur", 0.0});
-    app_.scene().anime(bt, p, 200);
+    ctx_.scene.anime(bt, p, 200);
 }
 
 void ExoChoixUnite::choose(int k) {
@@ -81,22 +79,22 @@ void ExoChoixUnite::choose(int k) {
 }
 
 void ExoChoixUnite::setCorrection(const std::string& choisie) {
-    if (!app_.exo) return; // the screen is leaving
+    if (!ctx_.vue) return; // the screen is leaving
     desactiveBt();
     const bool juste = entree_.size() >= 2 && choisie == entree_[1];
-    Scene::setTexteRiche(Scene::part(app_.exo, QStringLiteral("val")),
+    Scene::setTexteRiche(Scene::part(ctx_.vue, QStringLiteral("val")),
                          qs(texteReponse(entree_[0], choisie, juste, boutons_)));
     afficheCorrection(juste);
-    app_.reponseCorrigee(juste);
+    ctx_.corrigee(juste);
 }
 
 void ExoChoixUnite::afficheCorrection(bool juste) {
     if (correction_) Scene::detruit(correction_);
-    correction_ = app_.scene().creerVue(qs(boutons_.correction), app_.exo);
+    correction_ = ctx_.scene.creerVue(qs(boutons_.correction), ctx_.vue);
     if (!correction_) return;
     // Inside the exercise view, in the place its drawing keeps below the sentence.
-    if (QQuickItem* zone = Scene::part(app_.exo, QStringLiteral("zoneCorrection"))) {
-        const QPointF coin = zone->mapToItem(app_.exo, QPointF(0, 0));
+    if (QQuickItem* zone = Scene::part(ctx_.vue, QStringLiteral("zoneCorrection"))) {
+        const QPointF coin = zone->mapToItem(ctx_.vue, QPointF(0, 0));
         const double s =
             std::min(zone->width() / correction_->width(), zone->height() / correction_->height());
         Scene::setEchelle(correction_, s);
@@ -120,5 +118,5 @@ void ExoChoixUnite::suite() {
         Scene::detruit(correction_);
         correction_ = nullptr;
     }
-    app_.suite();
+    ctx_.suite();
 }

@@ -12,7 +12,7 @@
 
 class ExoChoixUnite : public GenreExercice {
 public:
-    ExoChoixUnite(Application& app, const Exercice& exercice, const BoutonsUnites& boutons);
+    ExoChoixUnite(Contexte contexte, const Exercice& exercice, const BoutonsUnites& boutons);
     ~ExoChoixUnite() override;
 
     void prepare() override;
@@ -34,7 +34,6 @@ private:
     QQuickItem* bouton(int k) const;
 
     const BoutonsUnites& boutons_;
-    std::vector<Entree>* liste_ = nullptr;
     Entree entree_;
     QPointer<QQuickItem> correction_;
 };

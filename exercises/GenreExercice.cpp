@@ -2,9 +2,9 @@
 
 #include "exercises/ExoChoixUnite.h"
 
-std::unique_ptr<GenreExercice> creeGenre(Application& app, const Exercice& exercice) {
+std::unique_ptr<GenreExercice> creeGenre(Contexte contexte, const Exercice& exercice) {
     if (exercice.genre == Genre::ChoixUnite)
         if (const BoutonsUnites* b = boutonsUnites(exercice.id[0]))
-            return std::make_unique<ExoChoixUnite>(app, exercice, *b);
+            return std::make_unique<ExoChoixUnite>(std::move(contexte), exercice, *b);
     return nullptr;
 }

@@ -1,29 +1,49 @@
 #pragma once
-// What one kind of exercise adds to the question series that every exercise shares: its
-// own preparation and its questions. The series itself (counters, score, gauge, continue,
-// end and results) belongs to the Application.
-#include <memory>
+// What one kind of exercise adds to the question series that every exercise shares: its own
+// preparation and its questions. The series itself (counters, score, gauge, continue, end and
+// results) belongs to the exercise frame; a kind sees only the context it is given.
+#include <QPointer>
+#include <QQuickItem>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "content/Decoupage.h"
+#include "exercises/Serie.h"
 #include "exercises/TableExercices.h"
 
-class Application;
+namespace platform {
+class Scene;
+}
+
+struct Contexte {
+    platform::Scene& scene;
+    const QPointer<QQuickItem>& vue; // its exercise view, null once the screen is leaving
+    const Serie& serie;
+    std::vector<Entree>* questions;           // the chosen level's list of its data file, or null
+    int maxChar;                              // the keypad's input limit
+    std::function<void(bool juste)> corrigee; // the answer has been checked
+    std::function<void()> suite;              // continue after the correction
+};
 
 class GenreExercice {
 public:
-    GenreExercice(Application& app, const Exercice& exercice) : app_(app), exercice_(exercice) {}
+    GenreExercice(Contexte contexte, const Exercice& exercice)
+        : ctx_(std::move(contexte)), exercice_(exercice) {}
     virtual ~GenreExercice() = default;
     GenreExercice(const GenreExercice&) = delete;
     GenreExercice& operator=(const GenreExercice&) = delete;
 
     // After the frame and the view are up, before the first question.
     virtual void prepare() = 0;
-    // Shows question numQuestion and arms its answer controls.
+    // Shows the series' current question and arms its answer controls.
     virtual void nouvelleQuestion() = 0;
 
 protected:
-    Application& app_;
+    Contexte ctx_;
     const Exercice& exercice_;
 };
 
 // The kind of an exercise, or nullptr while that kind is still a placeholder view.
-std::unique_ptr<GenreExercice> creeGenre(Application& app, const Exercice& exercice);
+std::unique_ptr<GenreExercice> creeGenre(Contexte contexte, const Exercice& exercice);

@@ -76,6 +76,9 @@ protected:
 
 private:
     bool sert() const;
+    // Whether its part is all there: it and every item above it shown and fully opaque. A part
+    // still fading in, or under a view that is, takes a press but does nothing with it.
+    bool entiere() const;
     QPointF prise_;
     bool presse_ = false;
     bool mort_ = false;

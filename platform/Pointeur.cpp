@@ -43,9 +43,16 @@ bool ZoneSouris::sert() const {
     return !mort_;
 }
 
+bool ZoneSouris::entiere() const {
+    for (const QQuickItem* i = parentItem(); i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() < 1) return false;
+    return true;
+}
+
 void ZoneSouris::mousePressEvent(QMouseEvent* e) {
     if (!sert()) return e->ignore();
-    e->accept();
+    e->accept(); // even when it does nothing with it: what lies under it gets nothing either
+    if (!entiere()) return;
     presse_ = true;
     if (glisse && parentItem()) {
         QQuickItem* part = parentItem();

@@ -265,6 +265,12 @@ void Scene::setTailleFenetre(QSize taille) {
     fenetre_->resize(taille);
 }
 
+void Scene::fixeTaille() {
+    if (fenetre_->windowStates() & Qt::WindowFullScreen) return;
+    fenetre_->setMinimumSize(fenetre_->size());
+    fenetre_->setMaximumSize(fenetre_->size());
+}
+
 bool Scene::grab(const QString& pngPath) {
     return fenetre_->grabWindow().save(pngPath, "PNG");
 }

@@ -144,6 +144,8 @@ public:
     static QString nomSysteme();
     void pleinEcran();
     void setTailleFenetre(QSize taille);
+    // Keeps the window at its present size unless it is full screen.
+    void fixeTaille();
     bool grab(const QString& pngPath);
 
     // --- Outside world -----------------------------------------------------------------------

@@ -10,13 +10,14 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
+#include "tests/ui/Vues.h"
 
 using platform::Harness;
 using platform::Scene;
 
 namespace {
 
-struct Visite {
+struct Visite : Vues {
     Visite(QSize taille, const QString& donnees, const QString& dossier)
         : dossier_(dossier), taille_(taille) {
         scene.setTailleFenetre(taille);
@@ -24,8 +25,11 @@ struct Visite {
         scene.setOuvreur([](const QUrl&) { return true; });
         h = std::make_unique<Harness>(scene);
         app = std::make_unique<Application>(scene);
+        a = app.get();
         app->demarre();
-        Harness::waitFor([this] { return app->dataSuccess[0] && app->dataSuccess[1]; }, 3000);
+        Harness::waitFor(
+            [this] { return app->donneeLue(Donnee::Longueurs) && app->donneeLue(Donnee::Masses); },
+            3000);
         Harness::advance(500);
     }
     QQuickItem* part(QQuickItem* v, const QString& nom) const { return Scene::part(v, nom); }
@@ -40,7 +44,7 @@ struct Visite {
             QStringLiteral("%1-%2x%3.png").arg(nom).arg(taille_.width()).arg(taille_.height()));
         if (!h->grab(f)) qWarning("cannot write %s", qPrintable(f));
     }
-    void categorie(int c) { clique(app->boutonsMenu[static_cast<std::size_t>(c - 1)], 900); }
+    void categorie(int c) { clique(boutonMenu(c - 1), 900); }
 
     platform::Scene scene;
     std::unique_ptr<Harness> h;
@@ -70,41 +74,43 @@ int main(int argc, char* argv[]) {
         v.photo(QStringLiteral("menu"));
         v.categorie(1);
         v.photo(QStringLiteral("categorie-longueurs"));
-        v.clique(v.part(v.app->menuCat, QStringLiteral("bt04")), 800);
-        v.clique(v.part(v.app->configuration, QStringLiteral("chooseLevel.bt02")), 50);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt04")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("chooseLevel.bt02")), 50);
         v.photo(QStringLiteral("configuration"));
-        v.clique(v.part(v.app->configuration, QStringLiteral("btValider")), 1000);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1000);
         v.photo(QStringLiteral("cadre-exercice"));
-        v.clique(v.app->btQuitterExo, 700);
+        v.clique(v.btQuitterExo(), 700);
         v.photo(QStringLiteral("confirmation"));
-        v.clique(v.part(v.app->confirmation, QStringLiteral("btAnnuler")), 1300);
-        v.clique(v.part(v.app->menuCat, QStringLiteral("bt01")), 800);
-        v.clique(v.part(v.app->configuration, QStringLiteral("btValider")), 1000);
+        v.clique(v.part(v.confirmation(), QStringLiteral("btAnnuler")), 1300);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt01")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1000);
         v.photo(QStringLiteral("l1-question"));
-        auto* exo = dynamic_cast<ExoChoixUnite*>(v.app->genre());
+        auto* exo = dynamic_cast<ExoChoixUnite*>(v.genre());
         const bool kmVoulu = exo && exo->entree()[1] == "km";
-        v.clique(v.part(v.app->exo, kmVoulu ? QStringLiteral("bt02") : QStringLiteral("bt01")),
-                 500);
+        v.clique(v.part(v.exo(), kmVoulu ? QStringLiteral("bt02") : QStringLiteral("bt01")), 500);
         v.photo(QStringLiteral("l1-correction"));
-        v.app->score = 4;
-        v.app->numQuestion = 5;
-        v.app->nbQuestions = 5;
-        v.app->finSerie();
+        // The rest of the series, four right out of five.
+        Serie& serie = *v.cadre()->serie();
+        while (serie.numQuestion() < 5) {
+            serie.nouvelleQuestion();
+            serie.repond(true);
+        }
+        v.cadre()->finSerie();
         Harness::advance(2600);
         v.photo(QStringLiteral("bilan"));
-        v.clique(v.part(v.app->bilan, QStringLiteral("btQuitter")), 800);
-        v.clique(v.app->btBack, 900);
+        v.clique(v.part(v.bilan(), QStringLiteral("btQuitter")), 800);
+        v.clique(v.btBack(), 900);
         v.categorie(3);
         v.photo(QStringLiteral("categorie-aires"));
-        v.clique(v.part(v.app->menuCat, QStringLiteral("btM0")), 1000);
+        v.clique(v.part(v.menuCat(), QStringLiteral("btM0")), 1000);
         v.photo(QStringLiteral("lecon"));
     }
     {
         QTemporaryDir vide;
         Visite v(taille, vide.path(), dossier);
         v.categorie(2);
-        v.clique(v.part(v.app->menuCat, QStringLiteral("bt01")), 800);
-        v.clique(v.part(v.app->configuration, QStringLiteral("btValider")), 800);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt01")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 800);
         v.photo(QStringLiteral("erreur-chargement"));
     }
     return 0;

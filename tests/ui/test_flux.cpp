@@ -8,8 +8,9 @@
 
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
-#include "shell/Application.h"
+#include "shell/Disposition.h"
 #include "shell/Ecrans.h"
+#include "tests/ui/Vues.h"
 
 using platform::Harness;
 using platform::qs;
@@ -22,7 +23,7 @@ QString classe(QQuickItem* vue) {
 }
 
 // One run of the program on a screen of the given size, started and settled on its main menu.
-struct Run {
+struct Run : Vues {
     explicit Run(QSize taille = {1024, 768},
                  const QString& dossier = QStringLiteral(CONVERTIS_SOURCE_DIR)) {
         scene.setTailleFenetre(taille);
@@ -33,14 +34,15 @@ struct Run {
         });
         h = std::make_unique<Harness>(scene);
         app = std::make_unique<Application>(scene);
+        a = app.get();
         app->demarre();
         Harness::advance(500);
     }
     QQuickItem* menu(const char* bouton) const {
-        return Scene::part(app->menuCat, QString::fromLatin1(bouton));
+        return Scene::part(menuCat(), QString::fromLatin1(bouton));
     }
     void ouvreCategorie(int c) {
-        h->click(app->boutonsMenu[static_cast<std::size_t>(c - 1)]);
+        h->click(boutonMenu(c - 1));
         Harness::advance(900);
     }
     // Opens the configuration screen of an exercise from the main menu.
@@ -50,7 +52,7 @@ struct Run {
         Harness::advance(700);
     }
     QQuickItem* config(const char* nom) const {
-        return Scene::part(app->configuration, QString::fromLatin1(nom));
+        return Scene::part(configuration(), QString::fromLatin1(nom));
     }
 
     platform::Scene scene;
@@ -76,11 +78,11 @@ class TestFlux : public QObject {
 private Q_SLOTS:
     void demarrageSurLeMenuPrincipal() {
         Run r;
-        QVERIFY(!r.app->ecranLarge);
-        QCOMPARE(r.app->numCourant, 0);
-        QCOMPARE(r.app->largeurScene, 1024.0);
+        QVERIFY(!r.app->ecranLarge());
+        QCOMPARE(r.app->numCourant(), 0);
+        QCOMPARE(r.app->taille().width(), 1024.0);
         for (int i = 0; i < 5; ++i) {
-            QQuickItem* bt = r.app->boutonsMenu[static_cast<std::size_t>(i)];
+            QQuickItem* bt = r.boutonMenu(i);
             QCOMPARE(classe(bt), QStringLiteral("BT%1").arg(i + 1));
             QVERIFY(Harness::visible(bt));
             // Squares of a fifth of the height, in one row with six equal gaps.
@@ -89,14 +91,14 @@ private Q_SLOTS:
             QCOMPARE(bt->x(), ecart + i * (ecart + 768.0 / 5));
             QCOMPARE(bt->y(), 384.0);
         }
-        QVERIFY(Harness::visible(r.app->barreIcone));
-        QVERIFY(Harness::visible(r.app->titre));
-        QCOMPARE(r.app->titre->width() * r.app->titre->scale(), 1024.0);
+        QVERIFY(Harness::visible(r.principal()->barreIcone()));
+        QVERIFY(Harness::visible(r.principal()->titre()));
+        QCOMPARE(r.principal()->titre()->width() * r.principal()->titre()->scale(), 1024.0);
     }
 
     void unBoutonDeCategorieGranditSousLePointeur() {
         Run r;
-        QQuickItem* bt = r.app->boutonsMenu[2];
+        QQuickItem* bt = r.boutonMenu(2);
         const double cote = 768.0 / 5;
         const QPointF centre = Harness::centre(bt);
         const double ombre = bt->property("ombre").toDouble();
@@ -114,9 +116,9 @@ private Q_SLOTS:
     void unBoutonSurvoleEnEntrantRejointSaPlace() {
         Run r;
         r.ouvreCategorie(2);
-        r.h->click(r.app->btBack);
+        r.h->click(r.btBack());
         Harness::advance(400); // the main menu is being built again: its buttons are rising
-        QQuickItem* bt = r.app->boutonsMenu[1];
+        QQuickItem* bt = r.boutonMenu(1);
         QVERIFY(bt && bt->opacity() < 1);
         r.h->hover(bt);
         Harness::advance(800);
@@ -132,55 +134,53 @@ private Q_SLOTS:
 
     void ecranLargeEtTitre() {
         Run r({1920, 1080});
-        QVERIFY(r.app->ecranLarge);
-        QCOMPARE(r.app->titre->width() * r.app->titre->scale(), 0.75 * 1920);
+        QVERIFY(r.app->ecranLarge());
+        QCOMPARE(r.principal()->titre()->width() * r.principal()->titre()->scale(), 0.75 * 1920);
     }
 
     void chaqueBoutonOuvreSonEcranEtRevientASonMenu() {
         Run r;
         for (int c = 1; c <= 5; ++c) {
             r.ouvreCategorie(c);
-            QCOMPARE(r.app->numCourant, c);
+            QCOMPARE(r.app->numCourant(), c);
             for (int n = 0; n < 8; ++n) {
                 const Ecran* e = ecran(c, n);
                 QVERIFY(e);
-                QVERIFY2(r.app->menuCat, qPrintable(qs(e->bouton)));
-                QCOMPARE(Harness::state(r.app->menuCat), c);
+                QVERIFY2(r.menuCat(), qPrintable(qs(e->bouton)));
+                QCOMPARE(Harness::state(r.menuCat()), c);
                 QQuickItem* bt = r.menu(std::string(e->bouton).c_str());
                 QVERIFY2(bt && Harness::visible(bt), qPrintable(qs(e->bouton)));
                 r.h->click(bt);
                 Harness::advance(700);
-                QVERIFY(!r.app->menuCat);
+                QVERIFY(!r.menuCat());
                 if (e->genre == GenreEcran::Configuration) {
-                    QCOMPARE(classe(r.app->configuration),
-                             qs(exercice(e->exercice)->configuration));
+                    QCOMPARE(classe(r.configuration()), qs(exercice(e->exercice)->configuration));
                     r.h->click(r.config("btBack"));
                 } else {
-                    QCOMPARE(classe(r.app->menuTop), qs(e->topBar));
-                    QCOMPARE(classe(r.app->exo), qs(e->vue));
-                    QVERIFY(r.app->fondMenuTop);
-                    QCOMPARE(r.app->fondMenuTop->property("color").value<QColor>(),
+                    QCOMPARE(classe(r.menuTop()), qs(e->topBar));
+                    QCOMPARE(classe(r.exo()), qs(e->vue));
+                    QVERIFY(r.fondMenuTop());
+                    QCOMPARE(r.fondMenuTop()->property("color").value<QColor>(),
                              QColor(qs(kCategories[static_cast<std::size_t>(c - 1)].couleur)));
-                    QVERIFY(Harness::visible(r.app->btQuitterExo));
-                    QCOMPARE(Scene::part(r.app->btQuitterExo, QStringLiteral("fond"))
+                    QVERIFY(Harness::visible(r.btQuitterExo()));
+                    QCOMPARE(Scene::part(r.btQuitterExo(), QStringLiteral("fond"))
                                  ->property("color")
                                  .value<QColor>(),
                              QColor(qs(teinteQuitterDe(e->topBar))));
                     // Leaving a lesson or a tool asks nothing.
-                    r.h->click(r.app->btQuitterExo);
-                    QVERIFY(!r.app->confirmation);
+                    r.h->click(r.btQuitterExo());
+                    QVERIFY(!r.confirmation());
                 }
                 Harness::advance(900);
-                QVERIFY(!r.app->configuration && !r.app->exo && !r.app->menuTop &&
-                        !r.app->btQuitterExo);
-                QCOMPARE(classe(r.app->menuCat), QStringLiteral("MenuCat"));
-                QCOMPARE(Harness::state(r.app->menuCat), c);
+                QVERIFY(!r.configuration() && !r.exo() && !r.menuTop() && !r.btQuitterExo());
+                QCOMPARE(classe(r.menuCat()), QStringLiteral("MenuCat"));
+                QCOMPARE(Harness::state(r.menuCat()), c);
             }
             // Back to the main menu, then the next category.
-            r.h->click(r.app->btBack);
+            r.h->click(r.btBack());
             Harness::advance(800);
-            QVERIFY(!r.app->menuCat);
-            QVERIFY(r.app->boutonsMenu[0]);
+            QVERIFY(!r.menuCat());
+            QVERIFY(r.boutonMenu(0));
         }
     }
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
             const bool aireOuVolume = c == 3 || c == 4;
             QCOMPARE(Harness::visible(r.menu("btM0")), aireOuVolume);
             QCOMPARE(Harness::visible(r.menu("bt01")), !aireOuVolume);
-            r.h->click(r.app->btBack);
+            r.h->click(r.btBack());
             Harness::advance(800);
         }
     }
@@ -199,74 +199,76 @@ private Q_SLOTS:
     void unSeulAppuiCompte() {
         Run r;
         // Two category buttons in quick succession open the first only.
-        r.h->click(r.app->boutonsMenu[0]);
-        r.h->click(r.app->boutonsMenu[1]);
+        r.h->click(r.boutonMenu(0));
+        r.h->click(r.boutonMenu(1));
         Harness::advance(900);
-        QCOMPARE(r.app->numCourant, 1);
-        QCOMPARE(Harness::state(r.app->menuCat), 1);
+        QCOMPARE(r.app->numCourant(), 1);
+        QCOMPARE(Harness::state(r.menuCat()), 1);
         // In the category menu: a screen, then Back, opens the screen only.
         r.h->click(r.menu("bt04"));
-        r.h->click(r.app->btBack);
+        r.h->click(r.btBack());
         Harness::advance(900);
-        QCOMPARE(classe(r.app->configuration), QStringLiteral("ConfigL4"));
-        QVERIFY(!r.app->menuCat);
-        QVERIFY(!r.app->boutonsMenu[0]);
+        QCOMPARE(classe(r.configuration()), QStringLiteral("ConfigL4"));
+        QVERIFY(!r.menuCat());
+        QVERIFY(!r.boutonMenu(0));
     }
 
     void configurationValeursParDefautEtChoix() {
         Run r;
         r.ouvreConfiguration(1, "bt04");
-        QCOMPARE(r.app->numLevel, 1);
-        QCOMPARE(r.app->nbQuestions, 5);
+        QCOMPARE(r.ecranConfig()->numLevel(), 1);
+        QCOMPARE(r.ecranConfig()->nbQuestions(), 5);
         QCOMPARE(Harness::text(r.config("chooseQuestions.val3")), QStringLiteral("20"));
         QCOMPARE(Harness::state(r.config("chooseQuestions")), 1);
         r.h->click(r.config("chooseLevel.bt02"));
         r.h->click(r.config("chooseLevel.bt01"));
-        QCOMPARE(r.app->numLevel, 1);
+        QCOMPARE(r.ecranConfig()->numLevel(), 1);
         r.h->click(r.config("chooseLevel.bt03"));
-        QCOMPARE(r.app->numLevel, 3);
+        QCOMPARE(r.ecranConfig()->numLevel(), 3);
         QCOMPARE(Harness::state(r.config("chooseLevel")), 3);
         r.h->click(r.config("chooseQuestions.bt03"));
-        QCOMPARE(r.app->nbQuestions, 20);
+        QCOMPARE(r.ecranConfig()->nbQuestions(), 20);
         QCOMPARE(Harness::state(r.config("chooseQuestions")), 3);
         // Validate, then Back during the fade: the series starts, and only it.
         r.h->click(r.config("btValider"));
         r.h->click(r.config("btBack"));
         Harness::advance(900);
-        QVERIFY(!r.app->configuration);
-        QVERIFY(!r.app->menuCat);
-        QCOMPARE(classe(r.app->menuTop), QStringLiteral("TopL4"));
-        QCOMPARE(classe(r.app->exo), QStringLiteral("ExoL4"));
-        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_level"))),
+        QVERIFY(!r.configuration());
+        QVERIFY(!r.menuCat());
+        QCOMPARE(classe(r.menuTop()), QStringLiteral("TopL4"));
+        QCOMPARE(classe(r.exo()), QStringLiteral("ExoL4"));
+        QCOMPARE(Harness::text(Scene::part(r.menuTop(), QStringLiteral("txt_level"))),
                  QStringLiteral("3"));
-        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_questions2"))),
+        QCOMPARE(Harness::text(Scene::part(r.menuTop(), QStringLiteral("txt_questions2"))),
                  QStringLiteral("20"));
-        QCOMPARE(Harness::text(Scene::part(r.app->menuTop, QStringLiteral("txt_questions"))),
+        QCOMPARE(Harness::text(Scene::part(r.menuTop(), QStringLiteral("txt_questions"))),
                  QStringLiteral("0"));
-        QCOMPARE(Harness::state(Scene::part(r.app->menuTop, QStringLiteral("infoLevel"))), 3);
-        QCOMPARE(r.app->id_exo, QStringLiteral("L4"));
+        QCOMPARE(Harness::state(Scene::part(r.menuTop(), QStringLiteral("infoLevel"))), 3);
+        QCOMPARE(r.cadre()->exercice()->id, "L4");
+        QCOMPARE(r.cadre()->serie()->niveau(), 3);
+        QCOMPARE(r.cadre()->serie()->nbQuestions(), 20);
     }
 
     void configurationDeuxNiveauxEtRetour() {
         Run r;
         r.ouvreConfiguration(3, "bt02");
-        QCOMPARE(classe(r.app->configuration), QStringLiteral("ConfigA1"));
+        QCOMPARE(classe(r.configuration()), QStringLiteral("ConfigA1"));
         QVERIFY(!r.config("chooseLevel.bt03") || !Harness::visible(r.config("chooseLevel.bt03")));
         r.h->click(r.config("chooseLevel.bt02"));
         r.h->click(r.config("chooseQuestions.bt02"));
-        QCOMPARE(r.app->numLevel, 2);
-        QCOMPARE(r.app->nbQuestions, 10);
+        QCOMPARE(r.ecranConfig()->numLevel(), 2);
+        QCOMPARE(r.ecranConfig()->nbQuestions(), 10);
         // Back, then validate during the fade: back to the menu only.
         r.h->click(r.config("btBack"));
         r.h->click(r.config("btValider"));
         Harness::advance(900);
-        QVERIFY(!r.app->menuTop && !r.app->exo && !r.app->confirmation);
-        QCOMPARE(Harness::state(r.app->menuCat), 3);
+        QVERIFY(!r.menuTop() && !r.exo() && !r.confirmation());
+        QCOMPARE(Harness::state(r.menuCat()), 3);
         // Opened again, it shows its defaults.
         r.h->click(r.menu("bt02"));
         Harness::advance(700);
-        QCOMPARE(r.app->numLevel, 1);
-        QCOMPARE(r.app->nbQuestions, 5);
+        QCOMPARE(r.ecranConfig()->numLevel(), 1);
+        QCOMPARE(r.ecranConfig()->nbQuestions(), 5);
         QCOMPARE(Harness::state(r.config("chooseLevel")), 1);
     }
 
@@ -288,16 +290,20 @@ private Q_SLOTS:
             r.ouvreConfiguration(c.categorie, c.bouton);
             r.h->click(r.config("btValider"));
             Harness::advance(1000);
-            QQuickItem* jauge = Scene::part(r.app->menuTop, QStringLiteral("jauge"));
-            QVERIFY(jauge && Harness::visible(r.app->menuTop));
+            QQuickItem* jauge = Scene::part(r.menuTop(), QStringLiteral("jauge"));
+            QVERIFY(jauge && Harness::visible(r.menuTop()));
             QCOMPARE(jauge->property("echelle").toDouble(), 0.0);
             QVERIFY(jauge->isVisible());
-            r.app->numQuestion = c.questions;
-            r.app->setJauge(c.score);
+            Serie& serie = *r.cadre()->serie();
+            for (int q = 0; q < c.questions; ++q) {
+                serie.nouvelleQuestion();
+                serie.repond(q < c.score);
+            }
+            r.cadre()->setJauge(serie.score());
             Harness::advance(150);
             QVERIFY(jauge->property("echelle").toDouble() <= c.echelle);
             Harness::advance(200);
-            QCOMPARE(r.app->pourcentage, c.echelle);
+            QCOMPARE(serie.proportion(), c.echelle);
             QCOMPARE(jauge->property("echelle").toDouble(), c.echelle);
             QCOMPARE(jauge->property("color").value<QColor>(),
                      QColor(QString::fromLatin1(c.couleur)));
@@ -309,15 +315,15 @@ private Q_SLOTS:
         r.ouvreConfiguration(1, "bt04");
         r.h->click(r.config("btValider"));
         Harness::advance(1000);
-        QCOMPARE(r.app->menuTop->height() * r.app->menuTop->scale(), 108.0);
-        QVERIFY(r.app->menuTop->width() * r.app->menuTop->scale() < 1920);
-        QCOMPARE(r.app->fondMenuTop->width(), 1920.0);
-        QCOMPARE(r.app->fondMenuTop->height(), 108.0);
-        QQuickItem* q = r.app->btQuitterExo;
+        QCOMPARE(r.menuTop()->height() * r.menuTop()->scale(), 108.0);
+        QVERIFY(r.menuTop()->width() * r.menuTop()->scale() < 1920);
+        QCOMPARE(r.fondMenuTop()->width(), 1920.0);
+        QCOMPARE(r.fondMenuTop()->height(), 108.0);
+        QQuickItem* q = r.btQuitterExo();
         QCOMPARE(q->width() * q->scale(), 108.0 * 6 / 7);
         QCOMPARE(q->x() + q->width() * q->scale(), 1920 - 108.0 / 14);
         // The view sits right below the bar.
-        QCOMPARE(r.app->exo->y(), 108.0);
+        QCOMPARE(r.exo()->y(), 108.0);
     }
 
     void confirmationDeQuitter() {
@@ -325,35 +331,40 @@ private Q_SLOTS:
         r.ouvreConfiguration(2, "bt04");
         r.h->click(r.config("btValider"));
         Harness::advance(1000);
-        r.app->numQuestion = 3;
-        r.app->score = 2;
-        r.app->setJauge(2);
+        Serie& serie = *r.cadre()->serie();
+        for (bool juste : {true, false, true}) {
+            serie.nouvelleQuestion();
+            serie.repond(juste);
+        }
+        r.cadre()->setJauge(serie.score());
         Harness::advance(400);
-        r.h->click(r.app->btQuitterExo);
+        r.h->click(r.btQuitterExo());
         Harness::advance(600);
-        QCOMPARE(classe(r.app->confirmation), QStringLiteral("Confirmation"));
-        QVERIFY(r.app->fondTrans);
+        QCOMPARE(classe(r.confirmation()), QStringLiteral("Confirmation"));
+        QVERIFY(r.fondTrans());
         // The veil takes the pointer: the quit button under it does nothing.
-        QQuickItem* confirmation = r.app->confirmation;
-        r.h->click(r.app->btQuitterExo);
-        QCOMPARE(r.app->confirmation.data(), confirmation);
+        QQuickItem* confirmation = r.confirmation();
+        r.h->click(r.btQuitterExo());
+        QCOMPARE(r.confirmation(), confirmation);
         // Resume: the series is as it was.
-        r.h->click(Scene::part(r.app->confirmation, QStringLiteral("btContinuer")));
+        r.h->click(Scene::part(r.confirmation(), QStringLiteral("btContinuer")));
         Harness::advance(600);
-        QVERIFY(!r.app->confirmation && !r.app->fondTrans);
-        QVERIFY(r.app->exo && r.app->menuTop && r.app->btQuitterExo);
-        QCOMPARE(r.app->score, 2);
-        QCOMPARE(r.app->numQuestion, 3);
-        QCOMPARE(r.app->pourcentage, 0.67);
+        QVERIFY(!r.confirmation() && !r.fondTrans());
+        QVERIFY(r.exo() && r.menuTop() && r.btQuitterExo());
+        QCOMPARE(r.cadre()->serie(), &serie);
+        QCOMPARE(serie.score(), 2);
+        QCOMPARE(serie.numQuestion(), 3);
+        QCOMPARE(Scene::part(r.menuTop(), QStringLiteral("jauge"))->property("echelle").toDouble(),
+                 0.67);
         // Abandon: back to the masses menu, nothing of the series left.
-        r.h->click(r.app->btQuitterExo);
+        r.h->click(r.btQuitterExo());
         Harness::advance(600);
-        r.h->click(Scene::part(r.app->confirmation, QStringLiteral("btAnnuler")));
+        r.h->click(Scene::part(r.confirmation(), QStringLiteral("btAnnuler")));
         Harness::advance(1200);
-        QVERIFY(!r.app->confirmation && !r.app->fondTrans && !r.app->exo && !r.app->menuTop &&
-                !r.app->btQuitterExo);
-        QVERIFY(!r.app->fondMenuTop);
-        QCOMPARE(Harness::state(r.app->menuCat), 2);
+        QVERIFY(!r.confirmation() && !r.fondTrans() && !r.exo() && !r.menuTop() &&
+                !r.btQuitterExo());
+        QVERIFY(!r.fondMenuTop());
+        QCOMPARE(Harness::state(r.menuCat()), 2);
     }
 
     void erreurDeChargement() {
@@ -363,18 +374,18 @@ private Q_SLOTS:
         r.ouvreConfiguration(1, "bt01");
         r.h->click(r.config("btValider"));
         Harness::advance(700);
-        QCOMPARE(classe(r.app->confirmation), QStringLiteral("LoadError"));
-        QVERIFY(!r.app->menuTop && !r.app->exo);
-        r.h->click(Scene::part(r.app->confirmation, QStringLiteral("btAnnuler")));
+        QCOMPARE(classe(r.confirmation()), QStringLiteral("LoadError"));
+        QVERIFY(!r.menuTop() && !r.exo());
+        r.h->click(Scene::part(r.confirmation(), QStringLiteral("btAnnuler")));
         Harness::advance(800);
-        QVERIFY(!r.app->confirmation);
-        QCOMPARE(Harness::state(r.app->menuCat), 1);
+        QVERIFY(!r.confirmation());
+        QCOMPARE(Harness::state(r.menuCat()), 1);
         r.h->click(r.menu("bt02"));
         Harness::advance(700);
         r.h->click(r.config("btValider"));
         Harness::advance(900);
-        QCOMPARE(classe(r.app->menuTop), QStringLiteral("TopL2"));
-        QVERIFY(!r.app->confirmation);
+        QCOMPARE(classe(r.menuTop()), QStringLiteral("TopL2"));
+        QVERIFY(!r.confirmation());
     }
 
     void bilanCompteEtVerdict() {
@@ -390,20 +401,23 @@ private Q_SLOTS:
             {2, 3, "67%", 0.67, kSatisfaisant}, {3, 8, "38%", 0.38, kInsuffisant},
         };
         for (const Cas& c : cas) {
+            // A length comparison series of 20 questions at level 2, ended after c.questions.
             Run r;
-            r.ouvreCategorie(4);
-            r.app->numLevel = 2;
-            r.app->nbQuestions = c.questions;
-            r.app->numQuestion = c.questions;
-            r.app->score = c.score;
-            r.app->intituleLong =
-                QStringLiteral("Conversion de volumes :\n    Comparer des volumes.");
-            r.h->click(r.app->btBack); // the menu goes; the results panel takes its place
-            Harness::advance(400);
-            r.app->numCourant = 4;
-            r.app->chargeBilan();
-            QQuickItem* bilan = r.app->bilan;
-            QCOMPARE(r.app->scoreFinal, c.scoreFinal);
+            r.ouvreConfiguration(1, "bt05");
+            r.h->click(r.config("chooseLevel.bt02"));
+            r.h->click(r.config("chooseQuestions.bt03"));
+            r.h->click(r.config("btValider"));
+            Harness::advance(1000);
+            Serie& serie = *r.cadre()->serie();
+            for (int q = 0; q < c.questions; ++q) {
+                serie.nouvelleQuestion();
+                serie.repond(q < c.score);
+            }
+            r.cadre()->finSerie();
+            Harness::advance(400); // the screen has gone; the results panel comes in
+            QQuickItem* bilan = r.bilan();
+            QVERIFY(bilan && !r.exo() && !r.menuTop());
+            QCOMPARE(r.ecranBilan()->scoreFinal(), c.scoreFinal);
             QQuickItem* niveau = Scene::part(bilan, QStringLiteral("niveau"));
             QQuickItem* val = Scene::part(niveau, QStringLiteral("val"));
             const double depart = niveau->x();
@@ -411,12 +425,14 @@ private Q_SLOTS:
             QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtLevel"))),
                      QStringLiteral("2"));
             QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtExercice"))),
-                     r.app->intituleLong);
+                     QStringLiteral("Conversion de longueurs :\n    Comparer des longueurs."));
+            QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtQuestions"))),
+                     QStringLiteral("20"));
             // During the count no button responds.
             Harness::advance(1000);
             r.h->click(Scene::part(bilan, QStringLiteral("btQuitter")));
             r.h->click(Scene::part(bilan, QStringLiteral("btDownload")));
-            QVERIFY(r.app->bilan);
+            QVERIFY(r.bilan());
             QVERIFY(r.ouverts.isEmpty());
             QVERIFY(Harness::text(Scene::part(bilan, QStringLiteral("bilanT"))).isEmpty());
             Harness::advance(1200);
@@ -428,11 +444,11 @@ private Q_SLOTS:
             QCOMPARE(r.ouverts.size(), 1);
             QCOMPARE(r.ouverts[0].toString(),
                      QStringLiteral("https://convertis.ecole.example/spip.php?article227"));
-            QVERIFY(r.app->bilan);
+            QVERIFY(r.bilan());
             r.h->click(Scene::part(bilan, QStringLiteral("btQuitter")));
             Harness::advance(600);
-            QVERIFY(!r.app->bilan);
-            QCOMPARE(Harness::state(r.app->menuCat), 4);
+            QVERIFY(!r.bilan());
+            QCOMPARE(Harness::state(r.menuCat()), 1);
         }
     }
 };

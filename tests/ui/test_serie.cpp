@@ -8,8 +8,8 @@
 #include "exercises/ExoChoixUnite.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
-#include "shell/Application.h"
 #include "shell/Ecrans.h"
+#include "tests/ui/Vues.h"
 
 using platform::Harness;
 using platform::qs;
@@ -17,41 +17,41 @@ using platform::Scene;
 
 namespace {
 
-struct Run {
+struct Run : Vues {
     explicit Run(const QString& dossier) {
         scene.setTailleFenetre({1024, 768});
         scene.setDossierFichiers(dossier);
         h = std::make_unique<Harness>(scene);
         app = std::make_unique<Application>(scene);
+        a = app.get();
         app->demarre();
         Harness::advance(500);
     }
     bool attendDonnees(Donnee d) {
-        return Harness::waitFor([&] { return app->dataSuccess[static_cast<std::size_t>(d)]; });
+        return Harness::waitFor([&] { return app->donneeLue(d); });
     }
     QQuickItem* part(QQuickItem* v, const char* nom) const {
         return Scene::part(v, QString::fromLatin1(nom));
     }
     // From the main menu to the first question of exercise 1 of category c.
     void commence(int c, int niveau, int compte) {
-        h->click(app->boutonsMenu[static_cast<std::size_t>(c - 1)]);
+        h->click(boutonMenu(c - 1));
         Harness::advance(900);
-        h->click(part(app->menuCat, "bt01"));
+        h->click(part(menuCat(), "bt01"));
         Harness::advance(700);
+        h->click(part(configuration(), QStringLiteral("chooseLevel.bt0%1").arg(niveau).toLatin1()));
         h->click(
-            part(app->configuration, QStringLiteral("chooseLevel.bt0%1").arg(niveau).toLatin1()));
-        h->click(part(app->configuration,
-                      QStringLiteral("chooseQuestions.bt0%1").arg(compte).toLatin1()));
-        h->click(part(app->configuration, "btValider"));
+            part(configuration(), QStringLiteral("chooseQuestions.bt0%1").arg(compte).toLatin1()));
+        h->click(part(configuration(), "btValider"));
         Harness::advance(1000);
     }
-    ExoChoixUnite* exo() const { return dynamic_cast<ExoChoixUnite*>(app->genre()); }
-    QString sentence() const { return Harness::text(part(app->exo, "val")); }
+    ExoChoixUnite* exoChoix() const { return dynamic_cast<ExoChoixUnite*>(genre()); }
+    QString sentence() const { return Harness::text(part(exo(), "val")); }
     // The button of a unit, or of another unit when juste is false.
     QQuickItem* bouton(const std::string& attendue, bool juste, const BoutonsUnites& b) const {
         for (std::size_t k = 0; k < b.unites.size(); ++k)
             if ((b.unites[k] == attendue) == juste)
-                return part(app->exo, QStringLiteral("bt0%1").arg(k + 1).toLatin1());
+                return part(exo(), QStringLiteral("bt0%1").arg(k + 1).toLatin1());
         return nullptr;
     }
 
@@ -84,18 +84,18 @@ private Q_SLOTS:
         const char lettre = kCategories[static_cast<std::size_t>(categorie - 1)].lettre;
         const Exercice& x = *exercice(std::string{lettre, '1'});
         QVERIFY(r.attendDonnees(x.donnee));
-        const Listes& listes = r.app->donnees[static_cast<std::size_t>(x.donnee)];
+        const Listes& listes = r.app->donnees(x.donnee);
         const auto& liste = niveau == 1 ? listes.niveau1 : listes.niveau2;
         r.commence(categorie, niveau, 1); // 5 questions
-        QCOMPARE(r.app->id_exo, qs(std::string(x.id)));
-        QCOMPARE(r.app->numLevel, niveau);
-        QCOMPARE(r.app->nbQuestions, 5);
+        QCOMPARE(r.cadre()->exercice(), &x);
+        QCOMPARE(r.cadre()->serie()->niveau(), niveau);
+        QCOMPARE(r.cadre()->serie()->nbQuestions(), 5);
         const BoutonsUnites& b = *boutonsUnites(lettre);
         std::vector<Entree> vus;
         for (int q = 1; q <= 5; ++q) {
-            QVERIFY(r.exo());
-            const Entree e = r.exo()->entree();
-            QCOMPARE(Harness::text(r.part(r.app->menuTop, "txt_questions")), QString::number(q));
+            QVERIFY(r.exoChoix());
+            const Entree e = r.exoChoix()->entree();
+            QCOMPARE(Harness::text(r.part(r.menuTop(), "txt_questions")), QString::number(q));
             QVERIFY2(std::find(liste.begin(), liste.end(), e) != liste.end(),
                      "a sentence of its level");
             QVERIFY2(std::find(vus.begin(), vus.end(), e) == vus.end(), "never asked twice");
@@ -109,8 +109,8 @@ private Q_SLOTS:
             // The buttons are gone at once; a second press changes nothing.
             QCOMPARE(bt->opacity(), 0.0);
             r.h->click(bt);
-            QCOMPARE(r.app->score, (q + 1) / 2);
-            QQuickItem* correction = r.exo()->correction();
+            QCOMPARE(r.cadre()->serie()->score(), (q + 1) / 2);
+            QQuickItem* correction = r.exoChoix()->correction();
             QVERIFY(correction);
             QCOMPARE(Harness::state(correction), juste ? 1 : 2);
             QVERIFY(!r.sentence().contains(QStringLiteral("...")));
@@ -126,37 +126,39 @@ private Q_SLOTS:
             if (!juste)
                 QCOMPARE(Harness::text(r.part(correction, "val2")), qs(e[0] + " " + e[1] + "."));
             Harness::advance(400);
-            QCOMPARE(r.app->pourcentage, std::floor(100.0 * ((q + 1) / 2) / q + 0.5) / 100);
+            QCOMPARE(
+                Scene::part(r.menuTop(), QStringLiteral("jauge"))->property("echelle").toDouble(),
+                std::floor(100.0 * ((q + 1) / 2) / q + 0.5) / 100);
             // Only M1 takes the quit button away at the last correction.
-            QCOMPARE(Harness::visible(r.app->btQuitterExo) && r.app->btQuitterExo->x() < 1024,
+            QCOMPARE(Harness::visible(r.btQuitterExo()) && r.btQuitterExo()->x() < 1024,
                      q < 5 || !x.quitteCacheeALaFin);
             r.h->click(r.part(correction, "btContinuer"));
             Harness::advance(q < 5 ? 400 : 2500);
         }
-        QVERIFY(!r.app->exo && !r.app->menuTop && !r.app->btQuitterExo);
-        QVERIFY(r.app->bilan);
-        QCOMPARE(r.app->scoreFinal, 0.6);
-        QCOMPARE(r.app->intituleLong, qs(std::string(x.intituleLong)));
-        QCOMPARE(r.app->intituleCourt, qs(std::string(x.intituleCourt)));
-        QCOMPARE(Harness::text(r.part(r.app->bilan, "niveau.val")), QStringLiteral("60%"));
-        r.h->click(r.part(r.app->bilan, "btQuitter"));
+        QVERIFY(!r.exo() && !r.menuTop() && !r.btQuitterExo());
+        QVERIFY(r.bilan());
+        QCOMPARE(r.ecranBilan()->scoreFinal(), 0.6);
+        QCOMPARE(&r.ecranBilan()->exercice(), &x);
+        QCOMPARE(Harness::text(r.part(r.bilan(), "txtExercice")), qs(x.intituleLong));
+        QCOMPARE(Harness::text(r.part(r.bilan(), "niveau.val")), QStringLiteral("60%"));
+        r.h->click(r.part(r.bilan(), "btQuitter"));
         Harness::advance(600);
-        QCOMPARE(Harness::state(r.app->menuCat), categorie);
+        QCOMPARE(Harness::state(r.menuCat()), categorie);
     }
 
     void massesLaTonneEtLeBoutonQuitterALaFin() {
         Run r(QStringLiteral(CONVERTIS_SOURCE_DIR "/tests/ui/donnees"));
         QVERIFY(r.attendDonnees(Donnee::Masses));
-        QCOMPARE(r.app->donnees[1].niveau1.size(), 3u);
-        QCOMPARE(r.app->donnees[1].niveau2.size(), 4u);
+        QCOMPARE(r.app->donnees(Donnee::Masses).niveau1.size(), 3u);
+        QCOMPARE(r.app->donnees(Donnee::Masses).niveau2.size(), 4u);
         r.commence(2, 1, 1); // 5 questions from 3 level-1 sentences: the list starts over
         const BoutonsUnites& b = *boutonsUnites('M');
         bool tonneVue = false;
         for (int q = 1; q <= 5; ++q) {
-            const Entree e = r.exo()->entree();
+            const Entree e = r.exoChoix()->entree();
             Harness::advance(400);
             r.h->click(r.bouton(e[1], false, b));
-            QQuickItem* correction = r.exo()->correction();
+            QQuickItem* correction = r.exoChoix()->correction();
             QCOMPARE(Harness::state(correction), 2);
             if (e[1] == "t") {
                 tonneVue = true;
@@ -172,56 +174,56 @@ private Q_SLOTS:
             QVERIFY(r.sentence().endsWith(QStringLiteral("</font>.")));
             Harness::advance(400);
             // At the last correction of M1 the quit button goes: the series ends only by continue.
-            QCOMPARE(Harness::visible(r.app->btQuitterExo) && r.app->btQuitterExo->x() < 1024,
-                     q < 5);
+            QCOMPARE(Harness::visible(r.btQuitterExo()) && r.btQuitterExo()->x() < 1024, q < 5);
             r.h->click(r.part(correction, "btContinuer"));
             Harness::advance(q < 5 ? 400 : 2500);
         }
         QVERIFY(tonneVue);
-        QCOMPARE(r.app->scoreFinal, 0.0);
-        QVERIFY(r.app->bilan);
+        QCOMPARE(r.ecranBilan()->scoreFinal(), 0.0);
+        QVERIFY(r.bilan());
     }
 
     void capacitesTroisBoutonsEtNiveauDeux() {
         Run r(QStringLiteral(CONVERTIS_SOURCE_DIR "/tests/ui/donnees"));
         QVERIFY(r.attendDonnees(Donnee::Capacites));
         r.commence(5, 2, 1);
-        QCOMPARE(r.app->numLevel, 2);
-        QVERIFY(r.part(r.app->exo, "bt03"));
-        QVERIFY(!r.part(r.app->exo, "bt04") || !Harness::visible(r.part(r.app->exo, "bt04")));
-        const Entree e = r.exo()->entree();
+        QCOMPARE(r.cadre()->serie()->niveau(), 2);
+        QVERIFY(r.part(r.exo(), "bt03"));
+        QVERIFY(!r.part(r.exo(), "bt04") || !Harness::visible(r.part(r.exo(), "bt04")));
+        const Entree e = r.exoChoix()->entree();
         Harness::advance(400);
         r.h->click(r.bouton(e[1], true, *boutonsUnites('C')));
-        QCOMPARE(r.app->score, 1);
-        QCOMPARE(r.app->pourcentage, 1.0);
+        QCOMPARE(r.cadre()->serie()->score(), 1);
+        Harness::advance(400);
+        QCOMPARE(Scene::part(r.menuTop(), QStringLiteral("jauge"))->property("echelle").toDouble(),
+                 1.0);
         // Quitting in the middle of the series, confirmed, leaves nothing of it behind.
-        r.h->click(r.app->btQuitterExo);
+        r.h->click(r.btQuitterExo());
         Harness::advance(600);
-        r.h->click(r.part(r.app->confirmation, "btAnnuler"));
+        r.h->click(r.part(r.confirmation(), "btAnnuler"));
         Harness::advance(1200);
-        QVERIFY(!r.app->genre() && !r.app->exo);
-        QCOMPARE(Harness::state(r.app->menuCat), 5);
+        QVERIFY(!r.genre() && !r.exo());
+        QCOMPARE(Harness::state(r.menuCat()), 5);
     }
 
     void fichiersAbimes();
     void fichierManquantSeulSonExercice() {
         // The fixture folder has no lengths file: L1 shows the dialog, C1 starts.
         Run r(QStringLiteral(CONVERTIS_SOURCE_DIR "/tests/ui/donnees"));
-        QVERIFY(Harness::waitFor([&] { return r.app->fichiersTraites == 9; }));
-        QVERIFY(!r.app->dataSuccess[static_cast<std::size_t>(Donnee::Longueurs)]);
-        QVERIFY(r.app->dataSuccess[static_cast<std::size_t>(Donnee::Capacites)]);
+        QVERIFY(Harness::waitFor([&] { return r.app->fichiersTraites() == 9; }));
+        QVERIFY(!r.app->donneeLue(Donnee::Longueurs));
+        QVERIFY(r.app->donneeLue(Donnee::Capacites));
         r.commence(1, 1, 1);
-        QCOMPARE(r.app->confirmation->property("classeVue").toString(),
-                 QStringLiteral("LoadError"));
-        QVERIFY(!r.app->menuTop);
-        r.h->click(r.part(r.app->confirmation, "btAnnuler"));
+        QCOMPARE(r.confirmation()->property("classeVue").toString(), QStringLiteral("LoadError"));
+        QVERIFY(!r.menuTop());
+        r.h->click(r.part(r.confirmation(), "btAnnuler"));
         Harness::advance(800);
-        QCOMPARE(Harness::state(r.app->menuCat), 1);
-        r.h->click(r.app->btBack);
+        QCOMPARE(Harness::state(r.menuCat()), 1);
+        r.h->click(r.btBack());
         Harness::advance(800);
         r.commence(5, 1, 1);
-        QVERIFY(r.exo());
-        QCOMPARE(r.app->id_exo, QStringLiteral("C1"));
+        QVERIFY(r.exoChoix());
+        QCOMPARE(r.cadre()->exercice()->id, "C1");
     }
 
     void rienNeRepondPendantQueLaSerieSEnVa() {
@@ -229,19 +231,19 @@ private Q_SLOTS:
         QVERIFY(r.attendDonnees(Donnee::Longueurs));
         r.commence(1, 1, 1);
         Harness::advance(400);
-        QPointer<QQuickItem> bt = r.part(r.app->exo, "bt02");
-        ExoChoixUnite* exo = r.exo();
-        r.h->click(r.app->btQuitterExo);
+        QPointer<QQuickItem> bt = r.part(r.exo(), "bt02");
+        ExoChoixUnite* exo = r.exoChoix();
+        r.h->click(r.btQuitterExo());
         Harness::advance(600);
-        r.h->click(r.part(r.app->confirmation, "btAnnuler"));
+        r.h->click(r.part(r.confirmation(), "btAnnuler"));
         Harness::advance(550); // the dialog has gone; the exercise is fading out
-        QVERIFY(bt && r.app->genre() == exo);
+        QVERIFY(bt && r.genre() == exo);
         r.h->click(bt);
-        QCOMPARE(r.app->score, 0);
+        QCOMPARE(r.cadre()->serie()->score(), 0);
         QVERIFY(!exo->correction());
         Harness::advance(1200);
-        QVERIFY(!r.app->genre() && !bt);
-        QCOMPARE(Harness::state(r.app->menuCat), 1);
+        QVERIFY(!r.genre() && !bt);
+        QCOMPARE(Harness::state(r.menuCat()), 1);
     }
 };
 
@@ -265,20 +267,20 @@ void TestSerie::fichiersAbimes() {
     Run r(dossier.path());
     QVERIFY(r.attendDonnees(Donnee::Capacites));
     QVERIFY(r.attendDonnees(Donnee::AireConv));
-    QVERIFY(Harness::waitFor([&] { return r.app->fichiersTraites == 9; }));
-    QVERIFY(!r.app->dataSuccess[static_cast<std::size_t>(Donnee::Longueurs)]);
-    QVERIFY(!r.app->dataSuccess[static_cast<std::size_t>(Donnee::Masses)]);
+    QVERIFY(Harness::waitFor([&] { return r.app->fichiersTraites() == 9; }));
+    QVERIFY(!r.app->donneeLue(Donnee::Longueurs));
+    QVERIFY(!r.app->donneeLue(Donnee::Masses));
     // The byte-order mark is dropped; the garbage record has no unit and is skipped; the last one
     // lacks its flag and its full stop but is whole: level 2 only.
-    const Listes& c = r.app->donnees[static_cast<std::size_t>(Donnee::Capacites)];
+    const Listes& c = r.app->donnees(Donnee::Capacites);
     QCOMPARE(c.niveau1.size(), 1u);
     QCOMPARE(c.niveau1[0][0], std::string("Un verre contient 20"));
     QCOMPARE(c.niveau2.size(), 2u);
-    QCOMPARE(r.app->donnees[static_cast<std::size_t>(Donnee::AireConv)].niveau1.size(),
+    QCOMPARE(r.app->donnees(Donnee::AireConv).niveau1.size(),
              static_cast<std::size_t>(gros.count('\n')));
     // The menus and the other exercises go on as usual.
     r.commence(5, 1, 1);
-    QVERIFY(r.exo());
+    QVERIFY(r.exoChoix());
 }
 
 CONVERTIS_SCREEN_TEST(TestSerie)

@@ -1,0 +1,66 @@
+#include "platform/Ecran.h"
+
+#include <vector>
+
+namespace platform {
+
+QQuickItem* Ecran::cree(const QString& classe) const {
+    QQuickItem* vue = scene_.creerVue(classe);
+    if (vue) vue->setProperty("classeVue", classe);
+    return vue;
+}
+
+QQuickItem* Ecran::part(QQuickItem* vue, const char* nom) {
+    return vue ? Scene::part(vue, QString::fromLatin1(nom)) : nullptr;
+}
+
+void Ecran::entreDialogue(QQuickItem* vue, QPointF place, int ms, int delai, Easing easing,
+                          Rappel pret) const {
+    if (!vue) return;
+    Scene::setPosition(vue, place - QPointF(0, 90));
+    Scene::setOpacite(vue, 0);
+    scene_.anime(vue, {{"y", place.y()}, {"opacity", 1.0}}, ms, delai, easing, std::move(pret));
+}
+
+void Ecran::entre(QQuickItem* vue, int ms, int delai, Easing easing, Rappel pret) const {
+    if (!vue) return;
+    Scene::setOpacite(vue, 0);
+    scene_.anime(vue, {{"opacity", 1.0}}, ms, delai, easing, std::move(pret));
+}
+
+void Ecran::sortVersLeHaut(QPointer<QQuickItem> vue, int ms, double montee, Rappel apres) const {
+    Scene::detacheTout(vue);
+    if (!vue) {
+        if (apres) apres();
+        return;
+    }
+    scene_.anime(vue, {{"y", vue->y() - montee}, {"opacity", 0.0}}, ms, 0, Easing::InBack,
+                 [vue, apres]() mutable {
+                     retire(vue);
+                     if (apres) apres();
+                 });
+}
+
+void Ecran::sortEnsemble(std::initializer_list<QPointer<QQuickItem>*> champs, int ms,
+                         Rappel apres) const {
+    auto partants = std::make_shared<std::vector<QPointer<QQuickItem>>>();
+    for (QPointer<QQuickItem>* champ : champs) {
+        partants->push_back(std::exchange(*champ, nullptr));
+        Scene::detacheTout(partants->back());
+    }
+    // One clock for all of them, whichever of them is still there at the end.
+    scene_.animeNombre(
+        0, 1, ms, 0, Easing::Lineaire, [](qreal) {},
+        [partants, apres] {
+            for (QPointer<QQuickItem>& vue : *partants)
+                retire(vue);
+            if (apres) apres();
+        });
+}
+
+void Ecran::retire(QPointer<QQuickItem>& vue) {
+    if (vue) Scene::detruit(vue);
+    vue = nullptr;
+}
+
+} // namespace platform

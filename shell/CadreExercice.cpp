@@ -1,0 +1,256 @@
+#include "shell/CadreExercice.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+#include "shell/Disposition.h"
+
+using platform::Easing;
+using platform::qs;
+using platform::Scene;
+
+namespace {
+constexpr int kTransition = 300;
+
+Taille tailleDe(QQuickItem* v) {
+    return {v->width(), v->height()};
+}
+double hauteurVue(QQuickItem* v) {
+    return v ? v->height() * v->scale() : 0;
+}
+} // namespace
+
+CadreExercice::CadreExercice(platform::Scene& scene, QSizeF taille, platform::Rappel retour,
+                             std::function<void(const Serie&, const Exercice&)> fini)
+    : Ecran(scene, taille), retour_(std::move(retour)), fini_(std::move(fini)) {}
+
+CadreExercice::~CadreExercice() {
+    genre_.reset();
+    for (auto* v : {&menuTop_, &fondMenuTop_, &btQuitterExo_, &exo_, &confirmation_, &fondTrans_})
+        retire(*v);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void CadreExercice::ouvre(const ::Ecran& e) {
+    const Categorie& c = kCategories[static_cast<std::size_t>(e.categorie - 1)];
+    placeMenuTopSimple(qs(e.topBar), qs(c.couleur));
+    placeExo(qs(e.vue));
+}
+
+void CadreExercice::placeMenuTop(const QString& classe, const QString& couleur) {
+    placeBarre(classe, couleur, true);
+}
+
+void CadreExercice::placeMenuTopSimple(const QString& classe, const QString& couleur) {
+    placeBarre(classe, couleur, false);
+}
+
+void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bool barreExo) {
+    if (!(menuTop_ = cree(classe))) return;
+    const Place p = disposition(Regle::BarreHaut, {largeur(), hauteur()}, tailleDe(menuTop_));
+    Scene::setEchelle(menuTop_, p.echelle);
+    Scene::setPosition(menuTop_, {p.x, p.y});
+    const double h = p.hauteur;
+    fondMenuTop_ = scene().creerRectangle(QColor(couleur), 1.0, QRectF(0, 0, largeur(), h));
+    fondMenuTop_->stackBefore(menuTop_);
+
+    if (barreExo && serie_) {
+        // Empty and hidden until the bar is in; an answer given before then stays on it.
+        if (QQuickItem* jauge = part(menuTop_, "jauge")) {
+            jauge->setProperty("echelle", 0.0);
+            Scene::setVisible(jauge, false);
+        }
+        menuTop_->setProperty("niveaux", exercice_->niveaux);
+        Scene::setTexte(part(menuTop_, "txt_level"), QString::number(serie_->niveau()));
+        Scene::setEtat(part(menuTop_, "infoLevel"), serie_->niveau());
+        Scene::setTexte(part(menuTop_, "txt_questions"), QStringLiteral("0"));
+        Scene::setTexte(part(menuTop_, "txt_questions2"), QString::number(serie_->nbQuestions()));
+    }
+
+    Scene::setOpacite(fondMenuTop_, 0);
+    scene().anime(fondMenuTop_, {{"opacity", 1.0}}, kTransition, 200);
+    entre(menuTop_, kTransition, 200, Easing::Lineaire, [this, classe, barreExo, h] {
+        if ((btQuitterExo_ = cree(QStringLiteral("BtQuitterExo")))) {
+            const Place q = disposition(Regle::BoutonQuitter, {largeur(), hauteur()},
+                                        tailleDe(btQuitterExo_), h);
+            Scene::setEchelle(btQuitterExo_, q.echelle);
+            Scene::setPosition(btQuitterExo_, {q.x, q.y});
+            Scene::setTeinte(part(btQuitterExo_, "fond"),
+                             QColor(qs(teinteQuitterDe(classe.toStdString()))));
+            Scene::onClick(btQuitterExo_, [this, barreExo] {
+                if (barreExo)
+                    quitteExoEnCours();
+                else
+                    quitteWindow();
+            });
+        }
+        if (barreExo) Scene::setVisible(part(menuTop_, "jauge"), true);
+    });
+}
+
+void CadreExercice::placeExo(const QString& classe) {
+    if (!(exo_ = cree(classe))) return;
+    const Place p =
+        disposition(Regle::Exercice, {largeur(), hauteur()}, tailleDe(exo_), hauteurVue(menuTop_));
+    Scene::setEchelle(exo_, p.echelle);
+    Scene::setPosition(exo_, {p.x, p.y});
+    entre(exo_, kTransition, 200);
+}
+
+QString CadreExercice::jaugeColorSelonClasse(int bande) const {
+    const Categorie* c = exercice_ ? categorieDeLettre(exercice_->id[0]) : nullptr;
+    if (!c) c = &kCategories[0];
+    return qs(c->couleursJauge[static_cast<std::size_t>(std::clamp(bande, 0, 3))]);
+}
+
+void CadreExercice::setJauge(int s) {
+    QQuickItem* jauge = part(menuTop_, "jauge");
+    if (!jauge) return;
+    if (s < 0 || !serie_) {
+        jauge->setProperty("echelle", 0.0);
+        Scene::setVisible(jauge, true);
+        return;
+    }
+    const double p = proportionArrondie(s, serie_->numQuestion());
+    scene().anime(jauge, {{"echelle", p}, {"color", QColor(jaugeColorSelonClasse(bandeJauge(p)))}},
+                  kTransition);
+}
+
+void CadreExercice::retireEcran(platform::Rappel apres) {
+    // The kind stops answering at once; its objects go with the screen.
+    for (QQuickItem* v : {menuTop_.data(), fondMenuTop_.data(), btQuitterExo_.data(), exo_.data()})
+        if (v) scene().anime(v, {{"opacity", 0.0}}, kTransition);
+    sortEnsemble({&exo_, &menuTop_, &fondMenuTop_, &btQuitterExo_}, kTransition, [this, apres] {
+        genre_.reset(); // none of the exercise's handlers stays connected
+        if (apres) apres();
+    });
+}
+
+void CadreExercice::quitteWindow() {
+    retire(btQuitterExo_); // at once; the rest fades out
+    retireEcran(retour_);
+}
+
+void CadreExercice::quitteExoEnCours() {
+    openConfirmation();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The series
+
+void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
+                              std::vector<Entree>* questions, int maxChar) {
+    exercice_ = &x;
+    serie_.emplace(niveau, nbQuestions);
+    const Categorie* c = categorieDeLettre(x.id[0]);
+    placeMenuTop(qs(x.topBar), qs(c->couleur));
+    placeExo(qs(x.vue));
+    genre_ =
+        creeGenre(Contexte{scene(), exo_, *serie_, questions, maxChar,
+                           [this](bool juste) { reponseCorrigee(juste); }, [this] { suite(); }},
+                  x);
+    if (!genre_) return; // a kind still shown as its placeholder view
+    genre_->prepare();
+    setNewQuestion();
+}
+
+void CadreExercice::setNewQuestion() {
+    if (!serie_) return;
+    serie_->nouvelleQuestion();
+    Scene::setTexte(part(menuTop_, "txt_questions"), QString::number(serie_->numQuestion()));
+    if (genre_) genre_->nouvelleQuestion();
+}
+
+void CadreExercice::reponseCorrigee(bool juste) {
+    if (!serie_) return;
+    serie_->repond(juste);
+    setJauge(serie_->score());
+    // Where the series may only end through continue, the quit button goes at the last answer.
+    if (exercice_->quitteCacheeALaFin && serie_->derniere() && btQuitterExo_) {
+        Scene::detache(btQuitterExo_);
+        Scene::setOpacite(btQuitterExo_, 0);
+        Scene::setPosition(
+            btQuitterExo_,
+            {largeur() + 2 * btQuitterExo_->width() * btQuitterExo_->scale(), btQuitterExo_->y()});
+    }
+}
+
+void CadreExercice::suite() {
+    if (serie_ && !serie_->finie())
+        setNewQuestion();
+    else
+        finSerie();
+}
+
+void CadreExercice::finSerie() {
+    retireEcran([this] {
+        if (serie_ && exercice_) fini_(*serie_, *exercice_);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The quit confirmation and the load-error dialog
+
+void CadreExercice::addFondSombre() {
+    fondTrans_ = scene().creerRectangle(QColor(QStringLiteral("#808283")), 0.15,
+                                        QRectF(0, 0, largeur(), hauteur()));
+    Scene::bloque(fondTrans_);
+}
+
+void CadreExercice::openConfirmation() {
+    addFondSombre();
+    if (!(confirmation_ = cree(QStringLiteral("Confirmation")))) {
+        retire(fondTrans_); // no dialog, so no veil that would block the screen for good
+        return;
+    }
+    const Place p = disposition(Regle::Dialogue, {largeur(), hauteur()}, tailleDe(confirmation_));
+    Scene::setEchelle(confirmation_, p.echelle);
+    entreDialogue(confirmation_, {p.x, p.y}, 500, 0, Easing::OutBack, [this] {
+        if (QQuickItem* bt = part(confirmation_, "btContinuer"))
+            Scene::onClick(bt, [this] { annuleQuit(); });
+        if (QQuickItem* bt = part(confirmation_, "btAnnuler"))
+            Scene::onClick(bt, [this] { confirmQuit(); });
+    });
+}
+
+void CadreExercice::fermeConfirmation(platform::Rappel apres) {
+    // The veil fades while the dialog rises out; then both go.
+    QPointer<QQuickItem> voile = std::exchange(fondTrans_, nullptr);
+    if (voile) scene().anime(voile, {{"opacity", 0.0}}, kTransition);
+    sortVersLeHaut(std::exchange(confirmation_, nullptr), 500, 90, [voile, apres]() mutable {
+        retire(voile);
+        if (apres) apres();
+    });
+}
+
+void CadreExercice::annuleQuit() {
+    fermeConfirmation({});
+}
+
+void CadreExercice::confirmQuit() {
+    fermeConfirmation([this] {
+        retire(btQuitterExo_);
+        retireEcran(retour_);
+    });
+}
+
+void CadreExercice::openErrorLoading() {
+    if (!(confirmation_ = cree(QStringLiteral("LoadError")))) {
+        if (retour_) retour_();
+        return;
+    }
+    const Place p = disposition(Regle::Dialogue, {largeur(), hauteur()}, tailleDe(confirmation_));
+    Scene::setEchelle(confirmation_, p.echelle);
+    entreDialogue(confirmation_, {p.x, p.y}, kTransition, 200, Easing::Lineaire, [this] {
+        if (QQuickItem* bt = part(confirmation_, "btAnnuler"))
+            Scene::onClick(bt, [this] { quitErrorLoading(); });
+    });
+}
+
+void CadreExercice::quitErrorLoading() {
+    if (!confirmation_) return;
+    sortVersLeHaut(std::exchange(confirmation_, nullptr), kTransition, 90, retour_);
+}

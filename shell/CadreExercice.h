@@ -1,0 +1,79 @@
+#pragma once
+// The frame of every exercise, lesson and tool screen: the top bar on its band, the quit button,
+// the view below; for an exercise, the gauge, the question series and its kind, the quit
+// confirmation; and the load-error dialog that replaces a series whose data are missing.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "content/Decoupage.h"
+#include "exercises/GenreExercice.h"
+#include "exercises/Serie.h"
+#include "exercises/TableExercices.h"
+#include "platform/Ecran.h"
+#include "shell/Ecrans.h"
+
+class CadreExercice : public platform::Ecran {
+public:
+    // retour runs once the screen has gone by its quit button or the load-error dialog; fini with
+    // the series once it has ended and the screen has gone.
+    CadreExercice(platform::Scene& scene, QSizeF taille, platform::Rappel retour,
+                  std::function<void(const Serie&, const Exercice&)> fini);
+    ~CadreExercice() override;
+
+    // A lesson or a tool: its simple top bar and its view.
+    void ouvre(const ::Ecran& ecran);
+    // A series: the bar, the view and the kind, then the first question. questions is the chosen
+    // level's list of the exercise's data file (null when it reads none); maxChar the keypad's
+    // limit.
+    void chargeExo(const Exercice& exercice, int niveau, int nbQuestions,
+                   std::vector<Entree>* questions, int maxChar);
+    void openErrorLoading();
+    void quitErrorLoading();
+
+    void setNewQuestion();
+    // The answer check of a question is done: the score, the gauge, the quit button.
+    void reponseCorrigee(bool juste);
+    // Continue after a correction: the next question, or the end of the series.
+    void suite();
+    void finSerie();
+
+    void setJauge(int score); // -1 empties it
+    QString jaugeColorSelonClasse(int bande) const;
+    void quitteWindow();
+    void quitteExoEnCours();
+    void openConfirmation();
+    void annuleQuit();
+    void confirmQuit();
+
+    // What the screen tests look at.
+    Serie* serie() { return serie_ ? &*serie_ : nullptr; }
+    const Exercice* exercice() const { return exercice_; }
+    GenreExercice* genre() const { return genre_.get(); }
+    QQuickItem* menuTop() const { return menuTop_; }
+    QQuickItem* fondMenuTop() const { return fondMenuTop_; }
+    QQuickItem* btQuitterExo() const { return btQuitterExo_; }
+    QQuickItem* exo() const { return exo_; }
+    QQuickItem* confirmation() const { return confirmation_; }
+    QQuickItem* fondTrans() const { return fondTrans_; }
+
+private:
+    void placeMenuTop(const QString& classe, const QString& couleur);
+    void placeMenuTopSimple(const QString& classe, const QString& couleur);
+    void placeBarre(const QString& classe, const QString& couleur, bool barreExo);
+    void placeExo(const QString& classe);
+    void addFondSombre();
+    void fermeConfirmation(platform::Rappel apres);
+    // Takes the screen away: nothing of it answers from now on; the view, the bar, the band and
+    // the quit button fade out, then all of it goes and apres runs.
+    void retireEcran(platform::Rappel apres);
+
+    platform::Rappel retour_;
+    std::function<void(const Serie&, const Exercice&)> fini_;
+    const Exercice* exercice_ = nullptr;
+    std::optional<Serie> serie_;
+    std::unique_ptr<GenreExercice> genre_;
+    QPointer<QQuickItem> menuTop_, fondMenuTop_, btQuitterExo_, exo_;
+    QPointer<QQuickItem> confirmation_, fondTrans_;
+};

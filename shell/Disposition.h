@@ -1,0 +1,37 @@
+#pragma once
+// Where each view rests on the screen, from the display's size measured once at start-up and the
+// view's design size. Plain arithmetic, no Qt: the screens place their views with it and the
+// screen tests check them against it.
+#include <algorithm>
+
+struct Taille {
+    double largeur = 0;
+    double hauteur = 0;
+};
+
+// A view at rest: its top-left corner, its scale (origin top-left) and its size on screen.
+struct Place {
+    double x = 0;
+    double y = 0;
+    double echelle = 1;
+    double largeur = 0;
+    double hauteur = 0;
+};
+
+enum class Regle {
+    BarreIcone,      // the main menu's top bar: the whole width, at the top
+    Titre,           // the main menu's title, under that bar; three quarters of a wide screen
+    BoutonMenu,      // the five category squares: a fifth of the height, six equal gaps
+    PanneauSousMenu, // the category menu's white panel: 80 % of the screen, centred (sized)
+    MenuCat,         // the category menu: 95 % of the panel's height, centred
+    BoutonRetour,    // the category menu's back button, centred on the panel's top-right corner
+    Dialogue,        // dialogs and configuration screens: 60 % of the height, centred
+    BarreHaut,       // an exercise's top bar: the whole width, or a tenth of a wide screen's height
+    BoutonQuitter,   // the quit button, inside the right end of the top bar
+    Exercice,        // an exercise, lesson or tool: as large as fits below the top bar, centred
+    Bilan,           // the results panel: 80 % of the screen at most, centred
+};
+
+// rang is the category button's place in the row (0 to 4); haut is the top bar's height on screen
+// (Titre, BoutonQuitter, Exercice).
+Place disposition(Regle regle, Taille ecran, Taille vue, double haut = 0, int rang = 0);

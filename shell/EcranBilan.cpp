@@ -1,0 +1,99 @@
+#include "shell/EcranBilan.h"
+
+#include <cmath>
+
+#include "shell/Disposition.h"
+#include "shell/Ecrans.h"
+#include "shell/Reglages.h"
+
+using platform::Easing;
+using platform::qs;
+using platform::Scene;
+
+namespace {
+
+constexpr int kTransition = 300;
+
+// Makes a button a square of the given side about its own centre, fading to the given opacity;
+// at once when ms is 0.
+void carreAuCentre(Scene& scene, QQuickItem* bt, double cote, double opacite, int ms, Easing e) {
+    if (!bt) return;
+    const QPointF centre(bt->x() + bt->width() / 2, bt->y() + bt->height() / 2);
+    const platform::Proprietes vers{{"width", cote},
+                                    {"height", cote},
+                                    {"x", centre.x() - cote / 2},
+                                    {"y", centre.y() - cote / 2},
+                                    {"opacity", opacite}};
+    if (ms > 0) {
+        scene.anime(bt, vers, ms, 0, e);
+        return;
+    }
+    for (const auto& [nom, valeur] : vers)
+        bt->setProperty(nom.constData(), valeur);
+}
+
+QString texteCompte(double pourCent) {
+    return QString::number(std::floor(pourCent + 0.5)) + QLatin1Char('%');
+}
+
+} // namespace
+
+EcranBilan::EcranBilan(platform::Scene& scene, QSizeF taille, const Serie& serie,
+                       const Exercice& exercice, platform::Rappel retour)
+    : Ecran(scene, taille), serie_(serie), exercice_(exercice), retour_(std::move(retour)) {}
+
+EcranBilan::~EcranBilan() {
+    retire(bilan_);
+}
+
+void EcranBilan::chargeBilan() {
+    if (!(bilan_ = cree(QStringLiteral("Bilan")))) return;
+    const Place p =
+        disposition(Regle::Bilan, {largeur(), hauteur()}, {bilan_->width(), bilan_->height()});
+    Scene::setEchelle(bilan_, p.echelle);
+    Scene::setPosition(bilan_, {p.x, p.y - 100});
+    Scene::setOpacite(bilan_, 0);
+    scene().anime(bilan_, {{"y", p.y}, {"opacity", 1.0}}, kTransition, 300, Easing::OutBack);
+
+    // The quit button waits, tiny and invisible, about its own centre.
+    QPointer<QQuickItem> quitter = part(bilan_, "btQuitter");
+    carreAuCentre(scene(), quitter, 10, 0, 0, Easing::Lineaire);
+    Scene::setTexte(part(bilan_, "bilanT"), QString());
+    Scene::setTexte(part(bilan_, "txtLevel"), QString::number(serie_.niveau()));
+    Scene::setTexte(part(bilan_, "txtQuestions"), QString::number(serie_.nbQuestions()));
+    Scene::setTexte(part(bilan_, "txtExercice"), qs(exercice_.intituleLong));
+
+    QPointer<QQuickItem> niveau = part(bilan_, "niveau");
+    QPointer<QQuickItem> val = part(niveau, "val");
+    Scene::setTexte(val, QStringLiteral("0%"));
+    const double depart = niveau ? niveau->x() : 0;
+    const double sf = serie_.scoreFinal();
+
+    // The count: the marker travels 350 units for 100 %, the percentage rising with it. Nothing
+    // answers before it has ended.
+    scene().animeNombre(
+        0, 1, 1000, 500, Easing::Lineaire,
+        [niveau, val, depart, sf](qreal t) {
+            if (niveau) niveau->setX(depart + 350 * sf * t);
+            Scene::setTexte(val, texteCompte(100 * sf * t));
+        },
+        [this, val, quitter, sf] {
+            Scene::setTexte(val, QString::number(serie_.pourcentage()) + QLatin1Char('%'));
+            carreAuCentre(scene(), quitter, 75, 1, 500, Easing::OutBack);
+            Scene::onClick(quitter, [this] { quitterBilan(); });
+            if (QQuickItem* bt = part(bilan_, "btDownload"))
+                Scene::onClick(bt, [this] {
+                    scene().ouvreWeb(qs(reglages::siteEditeur), qs(reglages::pageEditeur),
+                                     {{qs(reglages::articleExercices), QString()}});
+                });
+            Scene::setTexte(part(bilan_, "bilanT"), qs(verdict(sf)));
+        },
+        bilan_);
+}
+
+void EcranBilan::quitterBilan() {
+    QPointer<QQuickItem> panneau = std::exchange(bilan_, nullptr);
+    if (!panneau) return;
+    carreAuCentre(scene(), part(panneau, "btQuitter"), 10, 0, kTransition, Easing::InBack);
+    sortVersLeHaut(panneau, kTransition, 100, retour_);
+}

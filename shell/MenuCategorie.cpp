@@ -1,0 +1,95 @@
+#include "shell/MenuCategorie.h"
+
+#include <string>
+
+#include "shell/Disposition.h"
+#include "shell/Ecrans.h"
+
+using platform::Easing;
+using platform::Scene;
+
+namespace {
+constexpr int kTransition = 300;
+constexpr double kDescente = 90; // the panel and the menu come down together from this far
+} // namespace
+
+MenuCategorie::MenuCategorie(platform::Scene& scene, QSizeF taille, int categorie,
+                             std::function<void(int)> ouvre, platform::Rappel retour)
+    : Ecran(scene, taille), categorie_(categorie), ouvre_(std::move(ouvre)),
+      retour_(std::move(retour)) {}
+
+MenuCategorie::~MenuCategorie() {
+    retire(fondSousMenu_);
+    retire(menuCat_);
+    retire(btBack_);
+}
+
+void MenuCategorie::chargeSousmenu() {
+    const Taille ecran{largeur(), hauteur()};
+
+    if ((fondSousMenu_ = cree(QStringLiteral("kit/Panneau")))) {
+        const Place p = disposition(Regle::PanneauSousMenu, ecran, {1, 1});
+        Scene::setTaille(fondSousMenu_, {p.largeur, p.hauteur});
+        Scene::setPosition(fondSousMenu_, {p.x, p.y - kDescente});
+        Scene::setOpacite(fondSousMenu_, 0);
+    }
+
+    // The menu moves with its panel, so that its title never shows above it.
+    if ((menuCat_ = cree(QStringLiteral("MenuCat")))) {
+        Scene::setEtat(menuCat_, categorie_);
+        const Place p = disposition(Regle::MenuCat, ecran, {menuCat_->width(), menuCat_->height()});
+        Scene::setEchelle(menuCat_, p.echelle);
+        Scene::setPosition(menuCat_, {p.x, p.y - kDescente});
+        Scene::setOpacite(menuCat_, 0);
+        scene().anime(menuCat_, {{"y", p.y}, {"opacity", 1.0}}, kTransition, 0, Easing::OutBack);
+    }
+
+    auto ajouteRetour = [this, ecran] {
+        if ((btBack_ = cree(QStringLiteral("BtBack")))) {
+            // Centred on the panel's top-right corner, growing from half its size.
+            const Place p =
+                disposition(Regle::BoutonRetour, ecran, {btBack_->width(), btBack_->height()});
+            const QPointF centre(p.x + p.largeur / 2, p.y + p.hauteur / 2);
+            Scene::setEchelle(btBack_, p.echelle / 2);
+            Scene::setPosition(btBack_, centre - QPointF(p.largeur, p.hauteur) / 4);
+            scene().anime(btBack_, {{"scale", p.echelle}, {"x", p.x}, {"y", p.y}}, kTransition);
+        }
+        activeBoutonsSousMenu();
+    };
+    if (fondSousMenu_)
+        scene().anime(fondSousMenu_, {{"y", fondSousMenu_->y() + kDescente}, {"opacity", 1.0}},
+                      kTransition, 0, Easing::OutBack, ajouteRetour);
+    else
+        ajouteRetour();
+}
+
+void MenuCategorie::activeBoutonsSousMenu() {
+    for (const ::Ecran& e : kEcrans)
+        if (e.categorie == categorie_)
+            if (QQuickItem* bt = bouton(std::string(e.bouton).c_str()))
+                Scene::onClick(bt, [this, n = indexEcran(e.bouton)] {
+                    auto ouvre = ouvre_; // the menu may be gone once it has run
+                    fermeSousmenu();
+                    ouvre(n);
+                });
+    if (btBack_) Scene::onClick(btBack_, [this] { exitVersMenu(); });
+}
+
+void MenuCategorie::fermeSousmenu(platform::Rappel apres) {
+    if (btBack_) {
+        const QPointF centre(btBack_->x() + btBack_->width() * btBack_->scale() / 2,
+                             btBack_->y() + btBack_->height() * btBack_->scale() / 2);
+        scene().anime(btBack_, {{"scale", 0.0}, {"x", centre.x()}, {"y", centre.y()}}, kTransition);
+    }
+    if (menuCat_)
+        scene().anime(menuCat_, {{"y", menuCat_->y() - kDescente}, {"opacity", 0.0}}, kTransition,
+                      0, Easing::OutQuad);
+    if (fondSousMenu_)
+        scene().anime(fondSousMenu_, {{"y", fondSousMenu_->y() - kDescente}, {"opacity", 0.0}},
+                      kTransition, 0, Easing::OutQuad);
+    sortEnsemble({&fondSousMenu_, &menuCat_, &btBack_}, kTransition, std::move(apres));
+}
+
+void MenuCategorie::exitVersMenu() {
+    fermeSousmenu(retour_);
+}

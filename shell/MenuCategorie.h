@@ -1,0 +1,32 @@
+#pragma once
+// The category menu of one quantity: its white panel, its buttons (lessons, tool, exercises) and
+// the back button.
+#include <functional>
+
+#include "platform/Ecran.h"
+
+class MenuCategorie : public platform::Ecran {
+public:
+    // ouvre runs with the screen index of the button pressed (indexEcran), as the menu starts to
+    // leave; retour once the menu has gone after its back button.
+    MenuCategorie(platform::Scene& scene, QSizeF taille, int categorie,
+                  std::function<void(int)> ouvre, platform::Rappel retour);
+    ~MenuCategorie() override;
+
+    void chargeSousmenu();
+    void activeBoutonsSousMenu();
+    // Takes the menu away; apres runs once its objects are gone.
+    void fermeSousmenu(platform::Rappel apres = {});
+    void exitVersMenu();
+
+    int categorie() const { return categorie_; }
+    QQuickItem* menuCat() const { return menuCat_; }
+    QQuickItem* btBack() const { return btBack_; }
+    QQuickItem* bouton(const char* nom) const { return part(menuCat_, nom); }
+
+private:
+    int categorie_;
+    std::function<void(int)> ouvre_;
+    platform::Rappel retour_;
+    QPointer<QQuickItem> fondSousMenu_, menuCat_, btBack_;
+};
