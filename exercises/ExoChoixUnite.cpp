@@ -11,7 +11,13 @@ ExoChoixUnite::ExoChoixUnite(Contexte contexte, const Exercice& exercice,
     : GenreExercice(std::move(contexte), exercice), boutons_(boutons) {}
 
 ExoChoixUnite::~ExoChoixUnite() {
+    arreteEcoute();
     if (correction_) Scene::detruit(correction_);
+}
+
+void ExoChoixUnite::arreteEcoute() {
+    if (ecoute_) ctx_.scene.retireEcoute(ecoute_);
+    ecoute_ = 0;
 }
 
 QQuickItem* ExoChoixUnite::bouton(int k) const {
@@ -38,18 +44,31 @@ void ExoChoixUnite::nouvelleQuestion() {
 }
 
 void ExoChoixUnite::activeBt() {
+    // A button that appears under a resting pointer is not lit as if chosen: the light follows
+    // the pointer only once it moves.
+    bouge_ = false;
+    arreteEcoute();
+    ecoute_ = ctx_.scene.ecouteEcran(platform::Pointeur::Mouvement, [this](QPointF point) {
+        arreteEcoute();
+        bouge_ = true;
+        for (int k = 1; k <= static_cast<int>(boutons_.unites.size()); ++k)
+            if (QQuickItem* bt = bouton(k); bt && Scene::contient(bt, point)) onDown(bt);
+    });
     for (int k = 1; k <= static_cast<int>(boutons_.unites.size()); ++k) {
         QQuickItem* bt = bouton(k);
         if (!bt) continue;
         Scene::onClick(bt, [this, k] { choose(k); });
         Scene::onPress(bt, [this, bt] { onDown(bt); });
-        Scene::onOver(bt, [this, bt] { onDown(bt); });
+        Scene::onOver(bt, [this, bt] {
+            if (bouge_) onDown(bt);
+        });
         Scene::onOut(bt, [this, bt] { onOut(bt); });
         ctx_.scene.anime(bt, {{"opacity", 1.0}}, 300);
     }
 }
 
 void ExoChoixUnite::desactiveBt() {
+    arreteEcoute();
     for (int k = 1; k <= static_cast<int>(boutons_.unites.size()); ++k) {
         QQuickItem* bt = bouton(k);
         if (!bt) continue;

@@ -26,6 +26,7 @@ public:
 private:
     void activeBt();
     void desactiveBt();
+    void arreteEcoute();
     void onDown(QQuickItem* bt);
     void onOut(QQuickItem* bt);
     void setCorrection(const std::string& choisie);
@@ -36,4 +37,6 @@ private:
     const BoutonsUnites& boutons_;
     Entree entree_;
     QPointer<QQuickItem> correction_;
+    int ecoute_ = 0;     // the whole-screen listener that waits for the pointer to move
+    bool bouge_ = false; // the pointer has moved since the question appeared
 };

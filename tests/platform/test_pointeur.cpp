@@ -103,6 +103,41 @@ private Q_SLOTS:
         QCOMPARE(journal, QStringList{"clic"});
     }
 
+    void uneVueQuiNEstPasToutEntiereNeRepondPas_data() {
+        QTest::addColumn<double>("opaciteVue");
+        QTest::addColumn<double>("opaciteBouton");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("vue invisible") << 0.0 << 1.0 << true;
+        QTest::newRow("vue qui entre") << 0.5 << 1.0 << true;
+        QTest::newRow("bouton qui entre") << 1.0 << 0.99 << true;
+        QTest::newRow("vue cachee") << 1.0 << 1.0 << false;
+    }
+    void uneVueQuiNEstPasToutEntiereNeRepondPas() {
+        QFETCH(double, opaciteVue);
+        QFETCH(double, opaciteBouton);
+        QFETCH(bool, visible);
+        // What lies under it gets nothing either.
+        QQuickItem* dessous = scene->creerRectangle(QColor("#FFFFFF"), 1, QRectF(0, 0, 1024, 768));
+        dessous->setZ(-1);
+        ecoute(dessous, "dessous");
+        ecoute(bt, "bt");
+        carte->setOpacity(opaciteVue);
+        bt->setOpacity(opaciteBouton);
+        carte->setVisible(visible);
+        h->click(bt);
+        QVERIFY2(!journal.contains("bt click") && !journal.contains("bt press"),
+                 qPrintable(journal.join(", ")));
+        QVERIFY2(!journal.contains("dessous press") || !visible, qPrintable(journal.join(", ")));
+        // Once it is all there, it answers.
+        carte->setOpacity(1);
+        bt->setOpacity(1);
+        carte->setVisible(true);
+        journal.clear();
+        h->click(bt);
+        QVERIFY(journal.contains("bt click"));
+        QVERIFY(!journal.contains("dessous press"));
+    }
+
     void voileBloque() {
         ecoute(bt, "bt");
         QQuickItem* voile = scene->creerRectangle(QColor("#808283"), 0.15, QRectF(0, 0, 1024, 768));

@@ -10,6 +10,11 @@
 #include "shell/MenuCategorie.h"
 #include "shell/MenuPrincipal.h"
 
+// The class a view was made from.
+inline QString classe(QQuickItem* vue) {
+    return vue ? vue->property("classeVue").toString() : QString();
+}
+
 struct Vues {
     Application* a = nullptr;
 

@@ -18,10 +18,6 @@ using platform::Scene;
 
 namespace {
 
-QString classe(QQuickItem* vue) {
-    return vue ? vue->property("classeVue").toString() : QString();
-}
-
 // One run of the program on a screen of the given size, started and settled on its main menu.
 struct Run : Vues {
     explicit Run(QSize taille = {1024, 768},

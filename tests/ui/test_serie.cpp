@@ -18,8 +18,8 @@ using platform::Scene;
 namespace {
 
 struct Run : Vues {
-    explicit Run(const QString& dossier) {
-        scene.setTailleFenetre({1024, 768});
+    explicit Run(const QString& dossier, QSize taille = {1024, 768}) {
+        scene.setTailleFenetre(taille);
         scene.setDossierFichiers(dossier);
         h = std::make_unique<Harness>(scene);
         app = std::make_unique<Application>(scene);
@@ -33,12 +33,16 @@ struct Run : Vues {
     QQuickItem* part(QQuickItem* v, const char* nom) const {
         return Scene::part(v, QString::fromLatin1(nom));
     }
-    // From the main menu to the first question of exercise 1 of category c.
-    void commence(int c, int niveau, int compte) {
+    // From the main menu to the configuration of exercise 1 of category c.
+    void configure(int c) {
         h->click(boutonMenu(c - 1));
         Harness::advance(900);
         h->click(part(menuCat(), "bt01"));
         Harness::advance(700);
+    }
+    // From the main menu to the first question of exercise 1 of category c.
+    void commence(int c, int niveau, int compte) {
+        configure(c);
         h->click(part(configuration(), QStringLiteral("chooseLevel.bt0%1").arg(niveau).toLatin1()));
         h->click(
             part(configuration(), QStringLiteral("chooseQuestions.bt0%1").arg(compte).toLatin1()));
@@ -204,6 +208,119 @@ private Q_SLOTS:
         Harness::advance(1200);
         QVERIFY(!r.genre() && !r.exo());
         QCOMPARE(Harness::state(r.menuCat()), 5);
+    }
+
+    void unDoubleClicSurCestPartiNeRepondPasALaPremiereQuestion_data() {
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<int>("ecart");       // ms between the two clicks
+        QTest::addColumn<double>("abscisse"); // where on the validate button, from its left end
+        QTest::newRow("C1 1920x1080") << QSize(1920, 1080) << 5 << 0 << 0.5;
+        QTest::newRow("C1 1920x1080 lent") << QSize(1920, 1080) << 5 << 250 << 0.5;
+        QTest::newRow("M1 1280x800") << QSize(1280, 800) << 2 << 100 << 0.25;
+    }
+    void unDoubleClicSurCestPartiNeRepondPasALaPremiereQuestion() {
+        QFETCH(QSize, taille);
+        QFETCH(int, categorie);
+        QFETCH(int, ecart);
+        QFETCH(double, abscisse);
+        Run r(QStringLiteral(CONVERTIS_SOURCE_DIR), taille);
+        QVERIFY(r.attendDonnees(categorie == 5 ? Donnee::Capacites : Donnee::Masses));
+        r.configure(categorie);
+        QQuickItem* valider = r.part(r.configuration(), "btValider");
+        const QPointF point =
+            valider->mapToScene(QPointF(abscisse * valider->width(), valider->height() / 2))
+                .toPoint();
+        r.h->pressAt(point);
+        r.h->releaseAt(point);
+        Harness::advance(ecart);
+        r.h->pressAt(point);
+        r.h->releaseAt(point);
+        Harness::advance(1000);
+        // Under the pointer lies a unit button: it was not answered, and it does not show as
+        // chosen while the pointer rests on it.
+        QVERIFY(r.exoChoix());
+        QCOMPARE(r.cadre()->serie()->numQuestion(), 1);
+        QVERIFY(!r.exoChoix()->correction());
+        QQuickItem* dessous = nullptr;
+        for (const char* nom : {"bt01", "bt02", "bt03", "bt04"})
+            if (QQuickItem* bt = r.part(r.exo(), nom); bt && Scene::contient(bt, point))
+                dessous = bt;
+        QVERIFY2(dessous, "a unit button lies under the validate button");
+        QCOMPARE(dessous->scale(), 1.0);
+        QCOMPARE(dessous->property("lueur").toDouble(), 0.0);
+        // Once the pointer moves, the button under it lights up and answers.
+        r.h->moveTo(point + QPointF(1, 1));
+        Harness::advance(400);
+        QCOMPARE(dessous->scale(), 1.1);
+        r.h->click(dessous);
+        QVERIFY(r.exoChoix()->correction());
+    }
+
+    void unDoubleClicSurLeMenuNeLancePasLaSerie_data() {
+        QTest::addColumn<int>("ecart");
+        QTest::newRow("aussitot") << 0;
+        QTest::newRow("apres 100 ms") << 100;
+        QTest::newRow("apres 150 ms") << 150;
+    }
+    void unDoubleClicSurLeMenuNeLancePasLaSerie() {
+        QFETCH(int, ecart);
+        // At 1920x1080 the lengths' second exercise button lies under the validate button of
+        // its configuration while that screen is coming in.
+        Run r(QStringLiteral(CONVERTIS_SOURCE_DIR), {1920, 1080});
+        r.h->click(r.boutonMenu(0));
+        Harness::advance(900);
+        const QPointF point = Harness::centre(r.part(r.menuCat(), "bt02"));
+        r.h->click(r.part(r.menuCat(), "bt02"));
+        QVERIFY(Scene::contient(r.part(r.configuration(), "btValider"), point));
+        Harness::advance(ecart);
+        r.h->pressAt(point);
+        r.h->releaseAt(point);
+        Harness::advance(1000);
+        QVERIFY(r.configuration());
+        QVERIFY(!r.cadre());
+    }
+
+    void uneReponseDonneePendantLEntreeResteSurLaJauge() {
+        Run r(QStringLiteral(CONVERTIS_SOURCE_DIR));
+        QVERIFY(r.attendDonnees(Donnee::Capacites));
+        r.configure(5);
+        r.h->click(r.part(r.configuration(), "btValider"));
+        Harness::advance(100); // the bar is still fading in
+        const BoutonsUnites& b = *boutonsUnites('C');
+        const Entree e = r.exoChoix()->entree();
+        for (std::size_t k = 0; k < b.unites.size(); ++k)
+            if (b.unites[k] == e[1]) r.exoChoix()->choose(static_cast<int>(k + 1));
+        QCOMPARE(r.cadre()->serie()->score(), 1);
+        Harness::advance(1000);
+        QQuickItem* jauge = r.part(r.menuTop(), "jauge");
+        QVERIFY(jauge->isVisible());
+        QCOMPARE(jauge->property("echelle").toDouble(), 1.0);
+    }
+
+    void unNiveauSansQuestionNeCommencePas() {
+        // A file whose records are all of level 2: level 2 starts, level 1 shows the dialog.
+        QTemporaryDir dossier;
+        QVERIFY(QDir(dossier.path()).mkpath(QStringLiteral("data")));
+        QFile f(dossier.filePath(QStringLiteral("data/capacites.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Un seau contient 10;L;2.Une bouteille contient 75;cL;2.");
+        f.close();
+        Run r(dossier.path());
+        QVERIFY(r.attendDonnees(Donnee::Capacites));
+        r.commence(5, 2, 1);
+        QVERIFY(r.exoChoix());
+        QCOMPARE(r.cadre()->serie()->niveau(), 2);
+        r.h->click(r.btQuitterExo());
+        Harness::advance(600);
+        r.h->click(r.part(r.confirmation(), "btAnnuler"));
+        Harness::advance(1200);
+        r.h->click(r.part(r.menuCat(), "bt01"));
+        Harness::advance(700);
+        r.h->click(r.part(r.configuration(), "btValider"));
+        Harness::advance(700);
+        QCOMPARE(classe(r.confirmation()), QStringLiteral("LoadError"));
+        QVERIFY(!r.menuTop() && !r.exo());
     }
 
     void fichiersAbimes();
