@@ -251,7 +251,7 @@ CAPACITES = [
     ("Une brique de lait contient 1", "L", 1),
     ("Pour un lavage, la machine à laver utilise environ 50", "L", 1),
     ("L'aquarium du salon contient 60", "L", 1),
-    ("Une douche de cinq minutes consomme environ 80", "L", 1),
+    ("Une douche de cinq minutes consomme environ 60", "L", 1),
     ("Le bidon d'huile du garage contient 5", "L", 1),
     ("La grande casserole de mamie contient 3", "L", 1),
     ("À chaque fois, la chasse d'eau utilise 6", "L", 1),

@@ -1,5 +1,5 @@
-# Sourced by the French checks (orthographe.sh, grammaire.sh): the texts a pupil reads, written
-# once here so that both checks read the same ones, wherever a text lives.
+# Sourced by the French checks (orthographe.sh, grammaire.sh): the texts a pupil reads,
+# written once here so that both checks read the same ones, wherever a text lives.
 #
 # textes_eleve SOURCE_DIR prints one text a line:
 # - data/: a sentence record as the pupil reads it once answered, "sentence unit."
@@ -9,10 +9,12 @@
 #   folders left out): every string literal that holds a space (U+00A0 and U+202F count as
 #   spaces), a non-ASCII letter or an apostrophe, or that is one capitalised word
 #   ("Continuer"); adjacent C++ literals are one text. Left out as no text for a pupil:
-#   colours "#...", paths and addresses (a "/" or a file extension), format strings made of
-#   placeholders, markup alone, QML source held in C++, the names of the views (a view is
-#   created from its file name: "Bilan"), the font's and a system's names, and literals in a statement that
-#   logs or declares a command-line option (English, for whoever runs the program).
+#   colours "#...", paths, addresses and file names (one word with a "/", a scheme or an
+#   extension), what is left of format strings and markup once their placeholders and
+#   tags are gone when no letter remains, QML source held in C++, the names of the views
+#   (a view is created from its file name: "Bilan"), the font's and a system's names, and
+#   literals in a statement that logs or declares a command-line option (English, for
+#   whoever runs the program).
 # No-break spaces come out as plain spaces, line breaks inside a literal as spaces.
 textes_eleve() {
     command -v python3 >/dev/null || { echo "python3 is missing" >&2; return 1; }
@@ -82,6 +84,8 @@ def decode(corps, cpp):
             octets += ECHAPPEMENTS.get(morceau, morceau).encode("utf-8")
     return octets.decode("utf-8", errors="replace")
 
+BRUT = re.compile(r'"([^()\\\s]{0,16})\(')  # R"delimiter(
+
 def litteraux(texte, cpp):
     """Each string literal as (start, end, text); comments skipped, C++ character literals
     and digit separators skipped, C++ raw strings read."""
@@ -94,8 +98,8 @@ def litteraux(texte, cpp):
         elif texte.startswith("/*", i):
             j = texte.find("*/", i + 2)
             i = n if j < 0 else j + 2
-        elif cpp and c == '"' and i > 0 and texte[i - 1] == "R":
-            m = re.compile(r'"([^(\s]*)\(').match(texte, i)
+        elif cpp and c == '"' and i > 0 and texte[i - 1] == "R" and BRUT.match(texte, i):
+            m = BRUT.match(texte, i)
             fin = texte.find(")" + m.group(1) + '"', m.end())
             out.append((i, fin + len(m.group(1)) + 2, texte[m.end():fin]))
             i = fin + len(m.group(1)) + 2
@@ -137,7 +141,7 @@ def est_texte(s, noms_vues):
         return False
     if s.lstrip().startswith("#") or re.search(r"\bimport\s|[{}]", s):
         return False  # colour, QML source
-    if re.search(r"/|^\S*\.[a-z]{2,4}$", s):
+    if re.fullmatch(r"\S*/\S*|[a-z]+:\S*|\S*\.[a-z0-9]{2,4}", s):
         return False  # path, address, file name
     nu = re.sub(r"<[^>]*(>|$)|&\w+;|%\d+|%[a-z]", "", s)  # markup, placeholders
     if not re.search(r"[^\W\d_]", nu):
