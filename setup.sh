@@ -13,7 +13,7 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-shapes
   qml6-module-qtquick-templates qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libqrcodegencpp-dev
-  fonts-sil-andika zbar-tools xvfb xauth hunspell hunspell-fr
+  fonts-sil-andika zbar-tools xvfb xauth hunspell hunspell-fr grammalecte-cli python3
 )
 
 install_packages() {

@@ -6,18 +6,20 @@ The output is committed; the tests in tests/content check the shipped files, and
 every expected answer themselves (this script writes none).
 """
 import random
+import re
 from decimal import Decimal
 from pathlib import Path
 
 DATA = Path(__file__).resolve().parent.parent / "data"
 BOM = "\ufeff"
+NBSP = "\u00a0"
 
 # ---------------------------------------------------------------- sentence files
 # (sentence up to its number, unit, level flag or None for a record without flag)
 
 LONGUEURS = [
     # level 1, cm
-    ("Le crayon neuf de Léa mesure 15", "cm", 1),
+    ("Le crayon neuf de Léa mesure 18", "cm", 1),
     ("La règle plate de Tom mesure 30", "cm", 1),
     ("Mon petit frère mesure 98", "cm", 1),
     ("La largeur de mon cahier est de 17", "cm", 1),
@@ -34,15 +36,15 @@ LONGUEURS = [
     ("Fermée, la trousse de Chloé mesure 22", "cm", 1),
     ("La hauteur d'une bouteille d'eau est de 30", "cm", 1),
     ("À sa naissance, le bébé mesurait 50", "cm", 1),
-    ("Dans la pataugeoire, l'eau a une profondeur de 40", "cm", 1),
+    ("Dans la pataugeoire, l'eau a une profondeur de 20", "cm", 1),
     ("La tige de cette tulipe mesure 35", "cm", 1),
     ("Un lapin nain adulte mesure 25", "cm", 1),
-    ("Le diamètre de la pizza familiale est de 32", "cm", 1),
-    ("De la paume au bout des doigts, ma main mesure 16", "cm", 1),
+    ("Le diamètre de la pizza familiale est de 40", "cm", 1),
+    ("Du poignet au bout des doigts, ma main mesure 16", "cm", 1),
     ("Le rebord de la fenêtre est à une hauteur de 90", "cm", 1),
     ("La queue du chien de Malik mesure 28", "cm", 1),
     # level 1, mm
-    ("Le diamètre d'une pièce d'un euro est de 23", "mm", 1),
+    ("Le diamètre d'une pièce d'un euro est d'environ 23", "mm", 1),
     ("Une fourmi noire mesure 4", "mm", 1),
     ("Un grain de riz mesure 6", "mm", 1),
     ("L'épaisseur de mon cahier de brouillon est de 5", "mm", 1),
@@ -56,7 +58,7 @@ LONGUEURS = [
     ("Un trombone mesure 32", "mm", 1),
     ("La largeur d'un timbre-poste est de 25", "mm", 1),
     ("Une graine de tournesol a une longueur de 12", "mm", 1),
-    ("Une abeille butine, elle mesure 14", "mm", 1),
+    ("L'abeille qui butine les fleurs du jardin mesure 14", "mm", 1),
     ("Dans mon cahier, l'écart entre deux grandes lignes est de 8", "mm", 1),
     # level 1, m
     ("La hauteur de la tour Eiffel est d'environ 330", "m", 1),
@@ -70,11 +72,11 @@ LONGUEURS = [
     ("La corde à sauter de Lina mesure 2", "m", 1),
     ("Le bus scolaire mesure 12", "m", 1),
     ("Le couloir de l'école mesure 35", "m", 1),
-    ("Le plus haut plongeoir de la piscine est à 10", "m", 1),
+    ("Le plus haut plongeoir de la piscine est à une hauteur de 10", "m", 1),
     ("La longueur d'un terrain de basket est de 28", "m", 1),
     ("Le pont qui enjambe la rivière a une longueur de 150", "m", 1),
     ("La salle de classe est longue de 9", "m", 1),
-    ("La boulangerie se trouve à une distance de 300", "m", 1),
+    ("De chez moi, la boulangerie se trouve à 300", "m", 1),
     ("Le grand chêne du parc a une hauteur de 20", "m", 1),
     ("Le mât du voilier mesure 15", "m", 1),
     ("Le train régional a une longueur de 110", "m", 1),
@@ -134,7 +136,7 @@ MASSES = [
     ("Une lettre timbrée pèse 20", "g", 1),
     ("Un œuf de poule pèse 60", "g", 1),
     ("Le pot de confiture de fraises a une masse de 370", "g", 1),
-    ("Une pièce d'un euro pèse 7", "g", 1),
+    ("Une pièce d'un euro pèse environ 7", "g", 1),
     ("Mon crayon à papier pèse 4", "g", 1),
     ("Le hamster de ma sœur pèse 120", "g", 1),
     ("Un sachet de levure chimique pèse 11", "g", 1),
@@ -249,7 +251,7 @@ CAPACITES = [
     ("Une brique de lait contient 1", "L", 1),
     ("Pour un lavage, la machine à laver utilise environ 50", "L", 1),
     ("L'aquarium du salon contient 60", "L", 1),
-    ("Une douche de cinq minutes consomme environ 80", "L", 1),
+    ("Une douche de cinq minutes consomme environ 60", "L", 1),
     ("Le bidon d'huile du garage contient 5", "L", 1),
     ("La grande casserole de mamie contient 3", "L", 1),
     ("À chaque fois, la chasse d'eau utilise 6", "L", 1),
@@ -257,9 +259,9 @@ CAPACITES = [
     # level 1, hL
     ("La cuve à fioul de la maison contient 15", "hL", 1),
     ("Le camion-citerne transporte 300", "hL", 1),
-    ("Cette année, ce vigneron a récolté un volume de raisin pressé de 400", "hL", 1),
-    ("Le lait récolté chaque jour dans cette ferme remplit une cuve de 30", "hL", 1),
-    ("Le bassin des poissons rouges contient 12", "hL", 1),
+    ("Cette année, ce vigneron a produit une quantité de vin de 400", "hL", 1),
+    ("Le lait collecté chaque jour dans cette ferme remplit une cuve de 30", "hL", 1),
+    ("Le bassin des poissons rouges du jardin contient 12", "hL", 1),
     # level 1, cL
     ("Une canette de soda contient 33", "cL", 1),
     ("Un verre d'eau contient 20", "cL", 1),
@@ -267,7 +269,7 @@ CAPACITES = [
     ("Au petit déjeuner, mon bol de chocolat chaud contient 30", "cL", 1),
     ("Le flacon de parfum de ma tante contient 10", "cL", 1),
     ("Une bouteille de sirop de grenadine contient 70", "cL", 1),
-    ("Une louche de soupe contient 25", "cL", 1),
+    ("Une louche de soupe contient 15", "cL", 1),
     ("Le biberon du bébé contient 24", "cL", 1),
     # level 2, L
     ("Une bouteille d'eau contient 1,5", "L", 2),
@@ -276,15 +278,15 @@ CAPACITES = [
     ("La bouilloire électrique contient 1,7", "L", 2),
     ("Le réservoir de la tondeuse à gazon contient 1,2", "L", 2),
     ("La théière de mamie contient 1,25", "L", 2),
-    ("Pour sa journée de marche, le randonneur emporte une poche à eau de 3,5", "L", 2),
+    ("Pour sa journée de marche, le randonneur emporte une réserve d'eau de 2,5", "L", 2),
     ("Le bol du mixeur contient 1,8", "L", 2),
     # level 2, hL
-    ("La barrique de cidre contient 2,25", "hL", 2),
+    ("Au chai, une barrique de vin contient 2,25", "hL", 2),
     ("Le camion des pompiers emporte dans sa citerne 35", "hL", 2),
     ("La cuve de récupération d'eau de pluie contient 7,5", "hL", 2),
     # level 2, cL
     ("Une cuillère à soupe contient 1,5", "cL", 2),
-    ("Une tasse de café serré contient 4,5", "cL", 2),
+    ("Une tasse de café serré contient 2,5", "cL", 2),
     ("Le flacon de sirop contre la toux contient 12,5", "cL", 2),
     ("Une dose de lessive liquide contient 7,5", "cL", 2),
 ]
@@ -293,6 +295,9 @@ CAPACITES = [
 def phrases(records):
     out = []
     for phrase, unite, niveau in records:
+        # The groups of a number never part at the end of a line: "3 500" is written 3, a
+        # no-break space, 500.
+        phrase = re.sub(r"(?<=[0-9]) (?=[0-9]{3}\b)", NBSP, phrase)
         out.append(f"{phrase};{unite}" + ("" if niveau is None else f";{niveau}") + ".")
     return "".join(out)
 
@@ -362,12 +367,26 @@ def convertit(valeur, i, j, base):
 
 
 def valeur_decimale(rng, chiffres_max=2):
+    # A whole part of one, two or three digits as often, so that no whole part keeps coming back.
     n = rng.randint(1, chiffres_max)
-    entier = rng.choice([0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 24, 36, 45, 75, 125, 250])
+    entier = rng.choice([0, rng.randint(1, 9), rng.randint(10, 99), rng.randint(100, 999)])
     frac = rng.randint(1, 10 ** n - 1)
     while frac % 10 == 0:
         frac = rng.randint(1, 10 ** n - 1)
     return Decimal(entier) + Decimal(frac) / (Decimal(10) ** n)
+
+
+def arrondi(x: float, chiffres: int) -> Decimal:
+    """x with that many significant digits."""
+    d = Decimal(repr(x))
+    e = d.adjusted() - chiffres + 1
+    return (d.scaleb(-e).quantize(Decimal(1)) * Decimal(10) ** e).normalize()
+
+
+def mesure_reelle(rng, bas, haut):
+    """A number between 10**bas and 10**haut, spread evenly over the orders of magnitude, with
+    two or three significant digits, as measures of everyday life are written."""
+    return arrondi(10 ** rng.uniform(bas, haut), rng.choice([2, 3]))
 
 
 def conversions(rng, unites, base, table, limite, saut_max, n=30):
@@ -446,46 +465,72 @@ def comparaisons(rng, unites, base, saut_max, n=30):
     return lignes
 
 
-AGRAIRE_N1 = [("ha", "a"), ("a", "ha"), ("a", "ca"), ("ca", "a"), ("ha", "hm²"), ("hm²", "ha"),
-              ("a", "dam²"), ("dam²", "a"), ("ca", "m²"), ("m²", "ca")]
+# Level 1: the comma moves by one step of the area scale (1 ha = 100 a = 10 000 ca), with
+# a few questions that only rename a unit (1 ha = 1 hm²). Level 2: longer jumps, decimals.
+AGRAIRE_N1 = [("ha", "a"), ("a", "ha"), ("a", "ca"), ("ca", "a"), ("ha", "dam²"), ("dam²", "ha"),
+              ("a", "hm²"), ("hm²", "a"), ("a", "m²"), ("m²", "a"), ("ca", "dam²"), ("dam²", "ca"),
+              ("km²", "ha"), ("ha", "km²"), ("ca", "dm²")]
+AGRAIRE_RENOMME = [("ha", "hm²"), ("hm²", "ha"), ("a", "dam²"), ("dam²", "a"), ("ca", "m²"),
+                   ("m²", "ca")]
 AGRAIRE_N2 = [("ha", "ca"), ("ca", "ha"), ("ha", "m²"), ("m²", "ha"), ("a", "m²"), ("m²", "a"),
               ("km²", "ha"), ("ha", "km²"), ("ha", "dam²"), ("a", "hm²"), ("ca", "dm²"), ("ha", "a"),
               ("a", "ca"), ("ca", "a"), ("dam²", "ca")]
+RENOMMAGES_N1 = 4  # of the level-1 questions, out of 30
+# Level 2 numbers as one writes them in each unit (powers of ten, low and high): a garden of
+# 4,5 a, a farm of 85 ha, a city of 12 km², not 0,000 45 km².
+ORDRES_AGRAIRES = {"ha": (-1, 3), "hm²": (-1, 2.5), "a": (-1, 3), "dam²": (-1, 2.5), "ca": (0, 4),
+                   "m²": (0, 4.5), "km²": (-1, 2), "dm²": (0, 3.5)}
+
+
+def series_niveaux(rng, paires_n1, renommes, paires_n2, question, n=30):
+    """The lines of a file of conversions: n at level 1, RENOMMAGES_N1 of them renames, and n at
+    level 2; question(rng, u, t, niv) gives a value and its answer, or None to draw again."""
+    lignes, vus = [], set()
+    for niv, paires, compte in ((1, renommes, RENOMMAGES_N1), (1, paires_n1, n - RENOMMAGES_N1),
+                                (2, paires_n2, n)):
+        while compte:
+            u, t = rng.choice(paires)
+            q = question(rng, u, t, niv)
+            if q is None or (q[0], u, t) in vus or not tapable(q[1], 21):
+                continue
+            vus.add((q[0], u, t))
+            lignes.append(f"{francais(q[0])};{u};{t};{niv}")
+            compte -= 1
+    return lignes
 
 
 def agraires(rng, n=30):
     def indice(u):
         return AIRES.index(AGRAIRE.get(u, u))
 
-    lignes, vus = [], set()
-    for niv, paires in ((1, AGRAIRE_N1), (2, AGRAIRE_N2)):
-        compte = 0
-        while compte < n:
-            u, t = rng.choice(paires)
-            i, j = indice(u), indice(t)
-            if niv == 1:
-                v = Decimal(rng.randint(1, 90))
-                if j < i:
-                    v *= Decimal(100) ** (i - j)
-            else:
-                v = valeur_decimale(rng) if rng.random() < 0.75 else Decimal(rng.randint(100, 9000))
-            r = convertit(v, i, j, 100)
-            if niv == 1 and r != r.to_integral_value():
-                continue
-            if niv == 2 and v == v.to_integral_value() and r == r.to_integral_value() and abs(i - j) < 2:
-                continue
-            if not tapable(r, 21) or (v, u, t) in vus:
-                continue
-            vus.add((v, u, t))
-            lignes.append(f"{francais(v)};{u};{t};{niv}")
-            compte += 1
-    return lignes
+    def question(rng, u, t, niv):
+        i, j = indice(u), indice(t)
+        if niv == 1:
+            # Whole numbers both ways: 2 to 99 in the unit, or as many hundreds of it when the
+            # answer is in the larger unit.
+            v = Decimal(rng.randint(2, 99)) * (Decimal(100) ** max(i - j, 0))
+        else:
+            v = mesure_reelle(rng, *ORDRES_AGRAIRES[u])
+        r = convertit(v, i, j, 100)
+        entiers = v == v.to_integral_value() and r == r.to_integral_value()
+        if (niv == 1 and not entiers) or (niv == 2 and entiers and abs(i - j) < 2):
+            return None
+        return v, r
+
+    return series_niveaux(rng, AGRAIRE_N1, AGRAIRE_RENOMME, AGRAIRE_N2, question, n)
 
 
-VOLCAPA_N1 = [("L", "dm3"), ("dm3", "L"), ("mL", "cm3"), ("cm3", "mL"), ("L", "cm3"), ("dm3", "mL")]
+# 1 L = 1 dm3 and 1 mL = 1 cm3: level 1 stays with these four units; the comma moves from
+# litres to cubic centimetres, or the unit only takes its twin's name.
+VOLCAPA_N1 = [("L", "cm3"), ("cm3", "L"), ("dm3", "mL"), ("mL", "dm3")]
+VOLCAPA_RENOMME = [("L", "dm3"), ("dm3", "L"), ("mL", "cm3"), ("cm3", "mL")]
 VOLCAPA_N2 = [("m3", "L"), ("L", "m3"), ("hL", "m3"), ("m3", "hL"), ("cL", "cm3"), ("cm3", "cL"),
               ("dm3", "cL"), ("cL", "dm3"), ("cm3", "L"), ("kL", "m3"), ("dL", "cm3"), ("mL", "dm3"),
               ("L", "dm3"), ("dm3", "L"), ("m3", "daL")]
+SIMPLES = {"L", "dm3", "mL", "cm3"}
+# From a spoonful (1,5 cL) to a swimming pool (400 m3), as one writes them in each unit.
+ORDRES_VOLCAPA = {"kL": (-1, 2), "m3": (-1, 2.7), "hL": (-1, 2.5), "daL": (-0.5, 2), "L": (-1, 3),
+                  "dm3": (-1, 3), "dL": (0, 2), "cL": (0, 3), "mL": (0, 3.5), "cm3": (0, 4)}
 
 
 def volumes_capacites(rng, n=30):
@@ -494,29 +539,21 @@ def volumes_capacites(rng, n=30):
             return 3 - CAPAS.index(u)
         return 3 * (4 - VOLUMES.index(u))
 
-    lignes, vus = [], set()
-    for niv, paires in ((1, VOLCAPA_N1), (2, VOLCAPA_N2)):
-        compte = 0
-        while compte < n:
-            u, t = rng.choice(paires)
-            e = en_litres(u) - en_litres(t)
-            if niv == 1:
-                v = Decimal(rng.randint(1, 60))
-                if e < 0:
-                    v *= Decimal(10) ** (-e)
-            else:
-                v = valeur_decimale(rng) if rng.random() < 0.75 else Decimal(rng.randint(1, 900))
-            r = v * Decimal(10) ** e
-            if niv == 1 and r != r.to_integral_value():
-                continue
-            if niv == 2 and v == v.to_integral_value() and e in (0, 3, -3) and {u, t} & {"L", "dm3", "mL", "cm3"} == {u, t}:
-                continue
-            if not tapable(r, 21) or (v, u, t) in vus:
-                continue
-            vus.add((v, u, t))
-            lignes.append(f"{francais(v)};{u};{t};{niv}")
-            compte += 1
-    return lignes
+    def question(rng, u, t, niv):
+        e = en_litres(u) - en_litres(t)
+        if niv == 1:
+            v = Decimal(rng.randint(2, 99)) * (Decimal(10) ** max(-e, 0))
+        else:
+            v = mesure_reelle(rng, *ORDRES_VOLCAPA[u])
+        r = v * Decimal(10) ** e
+        entiers = v == v.to_integral_value() and r == r.to_integral_value()
+        # Level 2: a whole number to a whole answer only when the comma moves two places at
+        # least, and never between the twins of level 1.
+        if (niv == 1 and not entiers) or (niv == 2 and entiers and ({u, t} <= SIMPLES or abs(e) < 2)):
+            return None
+        return v, r
+
+    return series_niveaux(rng, VOLCAPA_N1, VOLCAPA_RENOMME, VOLCAPA_N2, question, n)
 
 
 def ecrit(nom, texte):
@@ -528,17 +565,18 @@ def main():
     ecrit("longueurs.txt", BOM + phrases(LONGUEURS))
     ecrit("masses.txt", phrases(MASSES) + " ")
     ecrit("capacites.txt", BOM + phrases(CAPACITES))
-    rng = random.Random(20240917)
-    lignes = {
-        "aires.txt": conversions(rng, AIRES, 100, TABLE_AIRES, 16, 3),
-        "airesComp.txt": comparaisons(rng, AIRES, 100, 3),
-        "airesAgraire.txt": agraires(rng),
-        "volumes.txt": conversions(rng, VOLUMES, 1000, TABLE_VOLUMES, 16, 2),
-        "volumesComp.txt": comparaisons(rng, VOLUMES, 1000, 2),
-        "volumeCapacite.txt": volumes_capacites(rng),
+    fichiers = {
+        "aires.txt": lambda rng: conversions(rng, AIRES, 100, TABLE_AIRES, 16, 3),
+        "airesComp.txt": lambda rng: comparaisons(rng, AIRES, 100, 3),
+        "airesAgraire.txt": agraires,
+        "volumes.txt": lambda rng: conversions(rng, VOLUMES, 1000, TABLE_VOLUMES, 16, 2),
+        "volumesComp.txt": lambda rng: comparaisons(rng, VOLUMES, 1000, 2),
+        "volumeCapacite.txt": volumes_capacites,
     }
-    for nom, ls in lignes.items():
-        ecrit(nom, "".join(l + "\n" for l in ls))
+    for nom, genere in fichiers.items():
+        # One seed a file: mending one file's draws leaves the others as they are.
+        lignes = genere(random.Random(f"20240917:{nom}"))
+        ecrit(nom, "".join(l + "\n" for l in lignes))
 
 
 if __name__ == "__main__":

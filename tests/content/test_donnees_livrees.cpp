@@ -27,6 +27,34 @@ std::string lire(std::string_view chemin) {
 }
 
 const std::string kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kInsecable = "\xC2\xA0"; // U+00A0
+
+// The no-break spaces (U+00A0, U+202F) as plain spaces, to compare number texts whatever
+// space separates their groups.
+std::string espacesSimples(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.substr(i).starts_with(kInsecable) || s.substr(i).starts_with("\xE2\x80\xAF")) {
+            out += ' ';
+            i += s.substr(i).starts_with(kInsecable) ? 1 : 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// Level-2 numbers vary: the whole parts of ten and more that come back more than twice.
+std::map<std::string, int> partiesEntieresRepetees(const std::vector<Mesure>& nombres) {
+    std::map<std::string, int> n;
+    for (const Mesure& m : nombres) {
+        const std::string v = m.getValeurStringSansFormat();
+        const std::string entier = v.substr(0, v.find('.'));
+        if (entier.size() >= 2) ++n[entier];
+    }
+    std::erase_if(n, [](const auto& e) { return e.second <= 2; });
+    return n;
+}
 
 bool estEntier(const Mesure& m) {
     return m.getValeurStringSansFormat().find('.') == std::string::npos;
@@ -148,7 +176,9 @@ TEST_P(FichierPhrases, AUneFormeExacte) {
 TEST_P(FichierPhrases, PhrasesEcritesPourLesEleves) {
     const FormePhrases& f = GetParam();
     const Listes l = decoupePhrases(lire(f.chemin), *fichierDonnees(f.chemin));
-    const std::regex nombreFinal("(^|[^0-9,])([0-9]{1,3}( [0-9]{3})*(,[0-9]+)?)$");
+    // The groups of a number are joined by no-break spaces, so that no line parts them.
+    const std::regex nombreFinal("(^|[^0-9,])([0-9]{1,3}(\xC2\xA0[0-9]{3})*(,[0-9]+)?)$");
+    const std::regex groupesSepares("[0-9] [0-9]");
     std::set<std::string> vues;
     int entiers1 = 0, decimaux2 = 0, n1 = 0, n2 = 0;
     for (const Entree& e : l.niveau2) {
@@ -161,12 +191,13 @@ TEST_P(FichierPhrases, PhrasesEcritesPourLesEleves) {
             EXPECT_GE(c, 0x20) << "no line break or control character";
         EXPECT_TRUE((p[0] >= 'A' && p[0] <= 'Z') || static_cast<unsigned char>(p[0]) >= 0xC3)
             << "begins with a capital";
+        EXPECT_FALSE(std::regex_search(p, groupesSepares)) << "a plain space inside a number";
         std::smatch m;
         ASSERT_TRUE(std::regex_search(p, m, nombreFinal)) << "ends with its number";
-        const std::string nombre = m[2];
+        const std::string nombre = espacesSimples(m[2].str());
         Mesure v(tabLongueurs());
         ASSERT_TRUE(v.setValeur(nombre));
-        EXPECT_EQ(v.getValeurString(), nombre) << "number in French form";
+        EXPECT_EQ(espacesSimples(v.getValeurString()), nombre) << "number in French form";
         const bool decimal = nombre.find(',') != std::string::npos;
         if (e.size() == 3 && e[2] == "1") {
             ++n1;
@@ -320,6 +351,8 @@ class FichierComparaisons : public FichierItems {};
 
 TEST_P(FichierConversions, ReponsesTapablesEtNiveauxGradues) {
     const FormeItems& f = GetParam();
+    std::size_t n1 = 0, renommees = 0;
+    std::vector<Mesure> donnees2;
     for (const Entree& e : listes.niveau2) {
         SCOPED_TRACE(e[0] + " " + e[1] + " -> " + e[2]);
         const Question q = f.question(e);
@@ -334,16 +367,24 @@ TEST_P(FichierConversions, ReponsesTapablesEtNiveauxGradues) {
         if (niveau1(e)) {
             EXPECT_TRUE(estEntier(q.donnee) && estEntier(q.attendue)) << "level 1: whole numbers";
             EXPECT_TRUE(q.voisines) << "level 1: neighbouring units";
+            ++n1;
+            renommees += q.donnee.getValeurString() == reponse;
         } else {
             EXPECT_TRUE(!estEntier(q.donnee) || !estEntier(q.attendue) || !q.voisines)
                 << "level 2: decimals or longer jumps";
+            donnees2.push_back(q.donnee);
         }
     }
+    // 1 ha = 1 hm² and 1 L = 1 dm3 are worth a few questions; the others move the comma.
+    EXPECT_LE(renommees * 5, n1) << "level 1: questions that only rename the unit";
+    EXPECT_EQ(partiesEntieresRepetees(donnees2), (std::map<std::string, int>{}))
+        << "level 2: whole parts that come back";
 }
 
 TEST_P(FichierComparaisons, ExactesEtVariees) {
     const FormeItems& f = GetParam();
     const TabMesure& echelle = f.echelle();
+    std::vector<Mesure> nombres2;
     for (const auto* liste : {&listes.niveau1, &listes.niveau2}) {
         std::map<std::string, int> reponses;
         for (const Entree& e : *liste) {
@@ -365,10 +406,13 @@ TEST_P(FichierComparaisons, ExactesEtVariees) {
                 EXPECT_EQ(pas, 1) << "level 1: next unit";
             } else if (!niveau1(e)) {
                 EXPECT_TRUE(!estEntier(g) || !estEntier(d) || pas >= 2);
+                nombres2.insert(nombres2.end(), {g, d});
             }
         }
         EXPECT_EQ(reponses.size(), 3u) << "<, = and > are all asked";
     }
+    EXPECT_EQ(partiesEntieresRepetees(nombres2), (std::map<std::string, int>{}))
+        << "level 2: whole parts that come back";
 }
 
 const FormeItems kConversions[] = {
