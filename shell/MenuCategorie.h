@@ -20,6 +20,7 @@ public:
     void exitVersMenu();
 
     int categorie() const { return categorie_; }
+    QQuickItem* panneau() const { return fondSousMenu_; }
     QQuickItem* menuCat() const { return menuCat_; }
     QQuickItem* btBack() const { return btBack_; }
     QQuickItem* bouton(const char* nom) const { return part(menuCat_, nom); }

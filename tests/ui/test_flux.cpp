@@ -1,6 +1,7 @@
 // Whole flows through the real application: menus, every screen of the category menus,
 // the configuration screens, the exercise frame, the quit confirmation, the load-error
 // dialog and the results screen. Time is the manual clock; clicks are real mouse events.
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,6 +88,9 @@ private Q_SLOTS:
             QCOMPARE(bt->x(), ecart + i * (ecart + 768.0 / 5));
             QCOMPARE(bt->y(), 384.0);
         }
+        // The layout is measured once: the window keeps its size.
+        QCOMPARE(r.scene.fenetre()->minimumSize(), QSize(1024, 768));
+        QCOMPARE(r.scene.fenetre()->maximumSize(), QSize(1024, 768));
         QVERIFY(Harness::visible(r.principal()->barreIcone()));
         QVERIFY(Harness::visible(r.principal()->titre()));
         QCOMPARE(r.principal()->titre()->width() * r.principal()->titre()->scale(), 1024.0);
@@ -126,6 +130,53 @@ private Q_SLOTS:
         Harness::advance(500);
         QCOMPARE(Harness::centre(bt), place);
         QCOMPARE(bt->width() * bt->scale(), cote);
+    }
+
+    void chaqueVueReposeOuLaDispositionLaMet_data() {
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void chaqueVueReposeOuLaDispositionLaMet() {
+        QFETCH(QSize, taille);
+        Run r(taille);
+        const Taille ecran{double(taille.width()), double(taille.height())};
+        auto verifie = [&](QQuickItem* v, Regle regle, double haut = 0, int rang = 0) {
+            QVERIFY(v);
+            const Place p = disposition(regle, ecran, {v->width(), v->height()}, haut, rang);
+            QCOMPARE(v->scale(), p.echelle);
+            QCOMPARE(v->position(), QPointF(p.x, p.y));
+        };
+        verifie(r.principal()->barreIcone(), Regle::BarreIcone);
+        QQuickItem* barre = r.principal()->barreIcone();
+        verifie(r.principal()->titre(), Regle::Titre, barre->height() * barre->scale());
+        for (int i = 0; i < 5; ++i)
+            verifie(r.boutonMenu(i), Regle::BoutonMenu, 0, i);
+        r.ouvreCategorie(1);
+        Harness::advance(100); // the back button grows last
+        verifie(r.menuCat(), Regle::MenuCat);
+        verifie(r.btBack(), Regle::BoutonRetour);
+        const Place panneau = disposition(Regle::PanneauSousMenu, ecran, {1, 1});
+        QCOMPARE(r.sousMenu()->panneau()->position(), QPointF(panneau.x, panneau.y));
+        QCOMPARE(r.sousMenu()->panneau()->size(), QSizeF(panneau.largeur, panneau.hauteur));
+        r.h->click(r.menu("bt04"));
+        Harness::advance(700);
+        verifie(r.configuration(), Regle::Dialogue);
+        r.h->click(r.config("btValider"));
+        Harness::advance(1000);
+        verifie(r.menuTop(), Regle::BarreHaut);
+        const double haut = r.menuTop()->height() * r.menuTop()->scale();
+        verifie(r.btQuitterExo(), Regle::BoutonQuitter, haut);
+        verifie(r.exo(), Regle::Exercice, haut);
+        r.h->click(r.btQuitterExo());
+        Harness::advance(600);
+        verifie(r.confirmation(), Regle::Dialogue);
+        r.h->click(Scene::part(r.confirmation(), QStringLiteral("btContinuer")));
+        Harness::advance(600);
+        r.cadre()->finSerie();
+        Harness::advance(1000);
+        verifie(r.bilan(), Regle::Bilan);
     }
 
     void ecranLargeEtTitre() {
@@ -243,6 +294,49 @@ private Q_SLOTS:
         QCOMPARE(r.cadre()->exercice()->id, "L4");
         QCOMPARE(r.cadre()->serie()->niveau(), 3);
         QCOMPARE(r.cadre()->serie()->nbQuestions(), 20);
+    }
+
+    void leNombreDeQuestionsVientDeLaTable() {
+        Run r;
+        r.ouvreConfiguration(1, "bt04");
+        Scene::setTexte(r.config("chooseQuestions.val3"), QStringLiteral("7"));
+        r.h->click(r.config("chooseQuestions.bt03"));
+        QCOMPARE(r.ecranConfig()->nbQuestions(), 20);
+    }
+
+    void laLimiteDuClavierSuitLExercice() {
+        Run r;
+        QCOMPARE(r.app->maxChar(), 13);
+        // Set as soon as the configuration of the table exercises of areas and volumes opens.
+        r.ouvreConfiguration(3, "bt03");
+        QCOMPARE(r.app->maxChar(), 16);
+        r.h->click(r.config("btBack"));
+        Harness::advance(800);
+        // Before the first question of every other keypad exercise.
+        r.h->click(r.btBack());
+        Harness::advance(800);
+        r.ouvreConfiguration(1, "bt04");
+        QCOMPARE(r.app->maxChar(), 16);
+        r.h->click(r.config("btValider"));
+        Harness::advance(1000);
+        QCOMPARE(r.app->maxChar(), 13);
+    }
+
+    void leMenuDescendAvecSonPanneau() {
+        Run r;
+        r.h->click(r.boutonMenu(2));
+        Harness::advance(300); // the main menu has gone; the category menu comes in
+        QQuickItem* panneau = r.sousMenu()->panneau();
+        QQuickItem* menu = r.menuCat();
+        QVERIFY(panneau && menu);
+        const double ecart = menu->y() - panneau->y();
+        QVERIFY(ecart >= 0);
+        for (int t = 0; t < 20; ++t) {
+            Harness::advance(16);
+            QCOMPARE(menu->y() - panneau->y(), ecart);
+            QCOMPARE(menu->opacity(), panneau->opacity());
+        }
+        QCOMPARE(menu->opacity(), 1.0);
     }
 
     void configurationDeuxNiveauxEtRetour() {

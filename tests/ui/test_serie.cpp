@@ -136,7 +136,16 @@ private Q_SLOTS:
             // Only M1 takes the quit button away at the last correction.
             QCOMPARE(Harness::visible(r.btQuitterExo()) && r.btQuitterExo()->x() < 1024,
                      q < 5 || !x.quitteCacheeALaFin);
+            QPointer<QQuickItem> quitter = r.btQuitterExo();
+            QPointer<QQuickItem> vue = r.exo();
             r.h->click(r.part(correction, "btContinuer"));
+            if (q == 5 && !x.quitteCacheeALaFin) {
+                // The quit button fades with the rest of the screen.
+                Harness::advance(150);
+                QVERIFY(quitter && vue);
+                QVERIFY(quitter->opacity() > 0 && quitter->opacity() < 1);
+                QCOMPARE(quitter->opacity(), vue->opacity());
+            }
             Harness::advance(q < 5 ? 400 : 2500);
         }
         QVERIFY(!r.exo() && !r.menuTop() && !r.btQuitterExo());
