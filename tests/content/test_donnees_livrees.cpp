@@ -39,6 +39,13 @@ Mesure mesure(const TabMesure& echelle, const std::string& valeur, const std::st
     return m;
 }
 
+// A conversion the data must allow; a refused unit is reported.
+Mesure en(const Mesure& m, const std::string& cible) {
+    const auto r = m.convertirMesure(cible);
+    EXPECT_TRUE(r) << m.toString() << " in " << cible;
+    return r.value_or(m);
+}
+
 // Types the answer key by key as the pupil would: a digit is taken while the entry is
 // shorter than the limit. True when the entry then reads the answer.
 bool tapable(const std::string& francais, std::size_t maxChar) {
@@ -226,7 +233,7 @@ std::string equivalenceUniteAgraire(const std::string& u) {
 
 Question conversion(const TabMesure& echelle, const Entree& e) {
     const Mesure m = mesure(echelle, e[0], e[1]);
-    return {m, m.convertirMesure(e[2]),
+    return {m, en(m, e[2]),
             std::abs(echelle.getIndexUnite(e[2]) - echelle.getIndexUnite(e[1])) == 1};
 }
 
@@ -244,11 +251,11 @@ Question volumeCapacite(const Entree& e) {
     const TabMesure& de = capacite ? tabCapacite() : tabVolume();
     const TabMesure& vers = capacite ? tabVolume() : tabCapacite();
     const Mesure m = mesure(de, e[0], e[1]);
-    const Mesure pivot = m.convertirMesure(capacite ? "L" : "dm3");
+    const Mesure pivot = en(m, capacite ? "L" : "dm3");
     const Mesure report = mesure(vers, pivot.getValeurStringSansFormat(), capacite ? "dm3" : "L");
     // The litre and the millilitre with their twins 1 dm3 and 1 cm3.
     const std::set<std::string> simples{"L", "dm3", "mL", "cm3"};
-    return {m, report.convertirMesure(e[2]), simples.contains(e[1]) && simples.contains(e[2])};
+    return {m, en(report, e[2]), simples.contains(e[1]) && simples.contains(e[2])};
 }
 
 struct Clavier {
@@ -350,13 +357,15 @@ TEST_P(FichierComparaisons, ExactesEtVariees) {
             SCOPED_TRACE(e[0] + " " + e[1] + " ? " + e[2] + " " + e[3]);
             const Mesure g = mesure(echelle, e[0], e[1]);
             const Mesure d = mesure(echelle, e[2], e[3]);
-            const std::string r = g.comparerMesure(d);
+            const auto signe = g.comparerMesure(d);
+            ASSERT_TRUE(signe);
+            const std::string& r = *signe;
             ++reponses[r];
             // Exactly, in the smaller of the two units.
             const std::string& petite =
                 echelle.getIndexUnite(e[1]) > echelle.getIndexUnite(e[3]) ? e[1] : e[3];
-            const int c = compareDecimaux(g.convertirMesure(petite).getValeurStringSansFormat(),
-                                          d.convertirMesure(petite).getValeurStringSansFormat());
+            const int c = compareDecimaux(en(g, petite).getValeurStringSansFormat(),
+                                          en(d, petite).getValeurStringSansFormat());
             EXPECT_EQ(r, c < 0 ? "<" : c > 0 ? ">" : "=");
             const int pas = std::abs(echelle.getIndexUnite(e[1]) - echelle.getIndexUnite(e[3]));
             EXPECT_GE(pas, 1);
