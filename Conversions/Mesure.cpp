@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Conversions/Hasard.h"
+#include "Conversions/NombresFrancais.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string texteCourt(double v) {
 bool estNombre(std::string_view texte) {
     int marques = 0;
     bool chiffre = false;
-    for (char c : texte) {
+    for (char c : espacesOrdinaires(texte)) {
         if (estChiffre(c))
             chiffre = true;
         else if (c == ',' || c == '.')
@@ -51,7 +52,7 @@ std::string traiteChaine(std::string_view texte) {
 TabChiffres Mesure::createArray(std::string_view texte) {
     std::string s;
     s.reserve(2 * kRemplissage + 1 + texte.size());
-    for (char c : texte) {
+    for (char c : espacesOrdinaires(texte)) {
         if (c == ' ') continue;
         s += (c == ',') ? '.' : c;
     }

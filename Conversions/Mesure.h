@@ -16,7 +16,8 @@ using TabChiffres = std::string;
 bool estTabChiffres(std::string_view tab);
 
 // True when the text is a number of the accepted form: digits, at most one decimal mark
-// (comma or point), spaces anywhere between them, at least one digit.
+// (comma or point), spaces anywhere between them, at least one digit. No-break spaces
+// (U+00A0, U+202F) count as spaces.
 bool estNombre(std::string_view texte);
 
 // Inserts one space after every complete group of three characters from the start, and

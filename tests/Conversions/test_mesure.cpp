@@ -42,6 +42,9 @@ TEST(MesureTexte, PlainAndFrenchForms) {
         {"1234567.891011", "1234567.891011", "1 234 567,891 011"},
         {"5.", "5", "5"},
         {",5", "0.5", "0,5"},
+        // The no-break spaces of word processors read as spaces.
+        {"1\u00A0234,5", "1234.5", "1 234,5"},
+        {"2\u202F500\u202F000", "2500000", "2 500 000"},
         {"123456789012345678901234567890123", "123456789012345678901234567890123",
          "123 456 789 012 345 678 901 234 567 890 123"},
     };
@@ -68,15 +71,15 @@ TEST(MesureTexte, ToStringAndSameFrenchFormForEqualAnswers) {
 }
 
 TEST(MesureTexte, TextsThatAreNotNumbersNeverBreakAMeasure) {
-    const char* mauvais[] = {"",   " ",   ",",   "abc", "1,2,3", "1.2,3",
-                             "-5", "1e5", "12a", "+3",  "٣",     "\xff"};
+    const char* mauvais[] = {"",    " ",   ",",  "abc", "1,2,3", "1.2,3",  "-5",
+                             "1e5", "12a", "+3", "٣",   "\xff",  "\u00A0", "1\xC2"};
     for (const char* t : mauvais) {
         EXPECT_FALSE(estNombre(t)) << t;
         Mesure m(tabLongueurs());
         EXPECT_FALSE(m.setValeur(t)) << t;
         EXPECT_EQ(m.getValeurString(), "0") << t;
     }
-    const char* bons[] = {"0", "1 234,5", "1234.5", "007", "5.", ",5", " 12 "};
+    const char* bons[] = {"0", "1 234,5", "1234.5", "007", "5.", ",5", " 12 ", "\u00A012\u202F"};
     for (const char* t : bons)
         EXPECT_TRUE(estNombre(t)) << t;
 }

@@ -108,7 +108,39 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"champsManquants", longueurs, "Sans unité 3.;m;1.", {}, {}},
         Cas{"phraseVide", longueurs, " \n;m;1.", {}, {}}, Cas{"fichierVide", longueurs, "", {}, {}},
         Cas{"rienQueDesBlancs", longueurs, bom + " \r\n\t", {}, {}},
-        Cas{"dechets", longueurs, "\x01\x02;;;.;;.....n'importe quoi", {}, {}}),
+        Cas{"dechets", longueurs, "\x01\x02;;;.;;.....n'importe quoi", {}, {}},
+        // A point written for a comma cuts its sentence in two: neither half is asked.
+        Cas{"pointDansUnNombre",
+            longueurs,
+            "Le crayon mesure 1.5;cm;2.La règle mesure 30;cm;1.",
+            {E{"La règle mesure 30", "cm"}},
+            {E{"La règle mesure 30", "cm", "1"}}},
+        Cas{"deuxPointsDansUnNombre",
+            longueurs,
+            "Il mesure 1.2.5;m;1.B 2;m;1.",
+            {E{"B 2", "m"}},
+            {E{"B 2", "m", "1"}}},
+        Cas{"pointsEtSautDeLigneDansUnePhrase",
+            longueurs,
+            "Il mesure 1.\n.5 fois plus, soit 3;m;1.B 2;m;1.",
+            {E{"B 2", "m"}},
+            {E{"B 2", "m", "1"}}},
+        Cas{"pointDansLeDernier",
+            longueurs,
+            "A 1;m;1.B 1.5;cm;1",
+            {E{"A 1", "m"}},
+            {E{"A 1", "m", "1"}}},
+        Cas{"pointApresUnPointVirgule",
+            longueurs,
+            "Le crayon; le bleu, mesure 1.5;cm;2.A 1;m;1.",
+            {E{"A 1", "m"}},
+            {E{"A 1", "m", "1"}}},
+        Cas{"insecablesGardesDansLaPhrase",
+            longueurs,
+            "La piste mesure 1\u00A0500;m;1.Le fleuve mesure 1\u202F012;km;2\u00A0.",
+            {E{"La piste mesure 1\u00A0500", "m"}},
+            {E{"La piste mesure 1\u00A0500", "m", "1"},
+             E{"Le fleuve mesure 1\u202F012", "km", "2\u00A0"}}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
             "1 234,5;m²;dm²;1\n",
             {E{"1 234,5", "m²", "dm²"}},
             {E{"1 234,5", "m²", "dm²"}}},
+        Cas{"valeursAvecInsecables",
+            aires,
+            "1\u00A0234,5;m²;dm²;1\n2\u202F500;m²;dm²;\u00A01\u00A0\n1\u00A0;m²;dm²;2\n\u00A0\n",
+            {E{"1\u00A0234,5", "m²", "dm²"}, E{"2\u202F500", "m²", "dm²"}},
+            {E{"1\u00A0234,5", "m²", "dm²"}, E{"2\u202F500", "m²", "dm²"},
+             E{"1\u00A0", "m²", "dm²"}}},
         Cas{"uniteHorsEchelle", aires, "3;m2;dm²;1\n3;ha;a;1\n3;m²;dm3;1\n", {}, {}},
         Cas{"agrairesAcceptees",
             agraires,
@@ -184,9 +222,17 @@ TEST(Decoupage, LireNiveau) {
     struct {
         const char* texte;
         std::optional<double> attendu;
-    } cas[] = {{"1", 1.0},           {" 2\r\n", 2.0},       {"01", 1.0},
-               {"1.0", 1.0},         {"", std::nullopt},    {"x", std::nullopt},
-               {"1x", std::nullopt}, {"1 2", std::nullopt}, {"1e0", std::nullopt}};
+    } cas[] = {{"1", 1.0},
+               {" 2\r\n", 2.0},
+               {"01", 1.0},
+               {"1.0", 1.0},
+               {"", std::nullopt},
+               {"x", std::nullopt},
+               {"1x", std::nullopt},
+               {"1 2", std::nullopt},
+               {"1e0", std::nullopt},
+               {"\u00A02\u202F", 2.0},
+               {"1\u00A02", std::nullopt}};
     for (const auto& c : cas)
         EXPECT_EQ(lireNiveau(c.texte), c.attendu) << c.texte;
 }
