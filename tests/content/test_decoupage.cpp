@@ -42,6 +42,15 @@ struct Cas {
     std::vector<Entree> niveau2;
 };
 
+// Listed and reported by its name, not by its bytes.
+void PrintTo(const Cas& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+std::string nomDuCas(const testing::TestParamInfo<Cas>& info) {
+    return info.param.nom;
+}
+
 class Decoupage : public testing::TestWithParam<Cas> {};
 
 TEST_P(Decoupage, DonneLesDeuxListes) {
@@ -141,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
             {E{"La piste mesure 1\u00A0500", "m"}},
             {E{"La piste mesure 1\u00A0500", "m", "1"},
              E{"Le fleuve mesure 1\u202F012", "km", "2\u00A0"}}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nomDuCas);
 
 INSTANTIATE_TEST_SUITE_P(
     Items, Decoupage,
@@ -206,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
             {E{"3", "L", "dm3"}, E{"3", "dm3", "mL"}},
             {E{"3", "L", "dm3", "1"}, E{"3", "dm3", "mL", "1"}}},
         Cas{"fichierVide", aires, "", {}, {}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nomDuCas);
 
 TEST(Decoupage, UtilisableSeulementAvecLesDeuxNiveaux) {
     EXPECT_FALSE(decoupeFichier("", aires()).utilisable());

@@ -121,6 +121,15 @@ struct FormePhrases {
     std::string apresDernierPoint;
 };
 
+// The file's name without its folder and extension, for listing and reporting.
+std::string nomDuFichier(std::string_view chemin) {
+    return std::string(chemin.substr(5, chemin.size() - 9));
+}
+
+void PrintTo(const FormePhrases& f, std::ostream* os) {
+    *os << nomDuFichier(f.chemin);
+}
+
 class FichierPhrases : public testing::TestWithParam<FormePhrases> {};
 
 TEST_P(FichierPhrases, AUneFormeExacte) {
@@ -209,10 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                      " "},
         FormePhrases{
             "data/capacites.txt", true, 41, 26, 15, 0, {{"L", 21}, {"hL", 8}, {"cL", 12}}, ""}),
-    [](const auto& info) {
-        std::string n = info.param.chemin;
-        return n.substr(5, n.size() - 9);
-    });
+    [](const auto& info) { return nomDuFichier(info.param.chemin); });
 
 // ------------------------------------------------------------------ item files
 
@@ -399,18 +405,19 @@ const FormeItems kComparaisons[] = {
     {"data/volumesComp.txt", {}, tabVolume, {}, nullptr},
 };
 
-std::string nomDuFichier(const testing::TestParamInfo<FormeItems>& info) {
-    const std::string n = info.param.chemin;
-    return n.substr(5, n.size() - 9);
+void PrintTo(const FormeItems& f, std::ostream* os) {
+    *os << nomDuFichier(f.chemin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, FichierItems, testing::ValuesIn(kConversions), nomDuFichier);
-INSTANTIATE_TEST_SUITE_P(Comparaisons, FichierItems, testing::ValuesIn(kComparaisons),
-                         nomDuFichier);
-INSTANTIATE_TEST_SUITE_P(Donnees, FichierConversions, testing::ValuesIn(kConversions),
-                         nomDuFichier);
+std::string nomDesItems(const testing::TestParamInfo<FormeItems>& info) {
+    return nomDuFichier(info.param.chemin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, FichierItems, testing::ValuesIn(kConversions), nomDesItems);
+INSTANTIATE_TEST_SUITE_P(Comparaisons, FichierItems, testing::ValuesIn(kComparaisons), nomDesItems);
+INSTANTIATE_TEST_SUITE_P(Donnees, FichierConversions, testing::ValuesIn(kConversions), nomDesItems);
 INSTANTIATE_TEST_SUITE_P(Donnees, FichierComparaisons, testing::ValuesIn(kComparaisons),
-                         nomDuFichier);
+                         nomDesItems);
 
 TEST(DonneesLivrees, AgrairesAvecUneUniteAgraire) {
     const Listes l =
