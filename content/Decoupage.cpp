@@ -35,6 +35,17 @@ bool aDesLettres(std::string_view s) {
     });
 }
 
+// The first character past white space is a capital, as at the start of a sentence.
+bool commenceUnePhrase(std::string_view s) {
+    const std::string ordinaire = espacesOrdinaires(s);
+    const std::string_view t = sansBlancs(ordinaire);
+    if (t.empty()) return false;
+    const auto c = static_cast<unsigned char>(t[0]);
+    const auto d = t.size() > 1 ? static_cast<unsigned char>(t[1]) : 0;
+    return (c >= 'A' && c <= 'Z') || (c == 0xC3 && d >= 0x80 && d <= 0x9E) || // À to Þ
+           (c == 0xC5 && d == 0x92);                                          // Œ
+}
+
 std::vector<std::string> coupe(std::string_view texte, char separateur) {
     std::vector<std::string> morceaux;
     for (;;) {
@@ -70,8 +81,8 @@ Place placeDe(const std::vector<std::string>& champs, const FichierDonnees& f) {
 // Cuts records at the separator. The piece after the last separator is a record too when
 // it is complete (so a file whose last record lost its separator keeps it), and is ignored
 // when it is only white space. A full stop inside a sentence ("1.5") leaves a piece without
-// its fields: that piece and the rest of its sentence, up to the next record's end, make no
-// question.
+// its fields, followed by the rest of the sentence: neither makes a question. What follows
+// a piece without fields is a new record only when it begins like a sentence, with a capital.
 Listes decoupe(std::string_view texte, const FichierDonnees& f, char separateur) {
     const std::string propre = normaliseTexte(texte);
     auto records = coupe(propre, separateur);
@@ -93,7 +104,8 @@ Listes decoupe(std::string_view texte, const FichierDonnees& f, char separateur)
         if (estVide(r)) return;
         auto champs = coupe(r, ';');
         const bool sansChamps = f.famille == Famille::phrases && champs.size() == 1;
-        if (!phraseCoupee && static_cast<int>(champs.size()) >= requis) ajoute(std::move(champs));
+        const bool resteDePhrase = phraseCoupee && !commenceUnePhrase(r);
+        if (!resteDePhrase && static_cast<int>(champs.size()) >= requis) ajoute(std::move(champs));
         phraseCoupee = sansChamps;
     };
     for (const auto& r : records)
