@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Conversions/Hasard.h"
+#include "Conversions/NombresFrancais.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string texteCourt(double v) {
 bool estNombre(std::string_view texte) {
     int marques = 0;
     bool chiffre = false;
-    for (char c : texte) {
+    for (char c : espacesOrdinaires(texte)) {
         if (estChiffre(c))
             chiffre = true;
         else if (c == ',' || c == '.')
@@ -51,7 +52,7 @@ std::string traiteChaine(std::string_view texte) {
 TabChiffres Mesure::createArray(std::string_view texte) {
     std::string s;
     s.reserve(2 * kRemplissage + 1 + texte.size());
-    for (char c : texte) {
+    for (char c : espacesOrdinaires(texte)) {
         if (c == ' ') continue;
         s += (c == ',') ? '.' : c;
     }
@@ -62,6 +63,22 @@ TabChiffres Mesure::createArray(std::string_view texte) {
     s.append(static_cast<std::size_t>(std::max(0, kRemplissage - decimales)), '0');
     s.insert(0, static_cast<std::size_t>(std::max(0, kRemplissage - entiers)), '0');
     return s;
+}
+
+bool estTabChiffres(std::string_view tab) {
+    return std::any_of(tab.begin(), tab.end(), estChiffre) &&
+           std::all_of(tab.begin(), tab.end(), [](char c) { return estChiffre(c) || c == '.'; }) &&
+           std::count(tab.begin(), tab.end(), '.') <= 1;
+}
+
+bool Mesure::setTab(const TabChiffres& tab) {
+    if (!estTabChiffres(tab)) {
+        _tab = createArray("0");
+        return false;
+    }
+    _tab = tab;
+    if (_tab.find('.') == std::string::npos) _tab += '.';
+    return true;
 }
 
 bool Mesure::setValeur(std::string_view texte) {
@@ -131,21 +148,37 @@ int Mesure::placesParPas() const {
     return 1; // "m", "g" and "l"
 }
 
-Mesure Mesure::convertirMesure(const std::string& cible) const {
+std::optional<int> Mesure::indexDe(const std::string& unite) const {
+    if (unite == getUnitePrincipale()) return _type->getIndexUnite(unite);
+    const int index = _type->getIndexUnite(unite);
+    if (index < 0 || unite.empty()) return std::nullopt;
+    return index;
+}
+
+Mesure Mesure::decale(const std::string& cible, int pas) const {
     Mesure m(*_type);
     m._unite = cible;
-    const int pas = _type->getIndexUnite(cible) - _type->getIndexUnite(_unite);
     m._tab = decaleVirgule(_tab, pas, placesParPas());
     return m;
 }
 
-std::string Mesure::comparerMesure(const Mesure& autre) const {
+std::optional<Mesure> Mesure::convertirMesure(const std::string& cible) const {
+    const auto de = indexDe(_unite);
+    const auto vers = indexDe(cible);
+    if (!de || !vers) return std::nullopt;
+    return decale(cible, *vers - *de);
+}
+
+std::optional<std::string> Mesure::comparerMesure(const Mesure& autre) const {
     if (getUnitePrincipale() != autre.getUnitePrincipale())
         return "Les unités ne correspondent pas.";
     // Both in one unit, then compared digit by digit: integer parts by length then by
     // digits, fractions by digits with the shorter one padded with zeros.
-    const std::string a = convertirMesure(getUnitePrincipale()).getValeurStringSansFormat();
-    const std::string b = autre.convertirMesure(getUnitePrincipale()).getValeurStringSansFormat();
+    const auto ca = convertirMesure(getUnitePrincipale());
+    const auto cb = autre.convertirMesure(getUnitePrincipale());
+    if (!ca || !cb) return std::nullopt;
+    const std::string a = ca->getValeurStringSansFormat();
+    const std::string b = cb->getValeurStringSansFormat();
     auto partie = [](const std::string& s, bool entiere) {
         const auto p = s.find('.');
         if (entiere) return s.substr(0, p);
@@ -239,50 +272,51 @@ bool Mesure::cibleValide(int index) const {
 }
 
 Mesure Mesure::convertirMesureAleatoire(int maxPas) const {
-    const int ici = _type->getIndexUnite(_unite);
+    const auto ici = indexDe(_unite);
     bool atteignable = false;
-    for (int d = 1; d <= maxPas; ++d)
-        atteignable |= cibleValide(ici + d) || cibleValide(ici - d);
+    for (int d = 1; ici && d <= maxPas; ++d)
+        atteignable |= cibleValide(*ici + d) || cibleValide(*ici - d);
     if (!atteignable) return *this;
     for (;;) {
         const int d = static_cast<int>(std::floor(hasard() * maxPas + 1));
-        const int cible = hasard() > 0.5 ? ici + d : ici - d;
-        if (cibleValide(cible)) return convertirMesure(*_type->getUniteOfIndex(cible));
+        const int cible = hasard() > 0.5 ? *ici + d : *ici - d;
+        if (cibleValide(cible)) return decale(*_type->getUniteOfIndex(cible), cible - *ici);
     }
 }
 
 Mesure Mesure::convertirMesureAleatoireDroite(int maxPas) const {
-    const int ici = _type->getIndexUnite(_unite);
+    const auto ici = indexDe(_unite);
     bool atteignable = false;
-    for (int d = 1; d <= maxPas; ++d)
-        atteignable |= cibleValide(ici + d);
+    for (int d = 1; ici && d <= maxPas; ++d)
+        atteignable |= cibleValide(*ici + d);
     if (!atteignable) return *this;
     for (;;) {
-        const int cible = ici + static_cast<int>(std::floor(hasard() * maxPas + 1));
-        if (cibleValide(cible)) return convertirMesure(*_type->getUniteOfIndex(cible));
+        const int d = static_cast<int>(std::floor(hasard() * maxPas + 1));
+        if (cibleValide(*ici + d)) return decale(*_type->getUniteOfIndex(*ici + d), d);
     }
 }
 
 Mesure Mesure::convertirMesureAleatoireEntiere(int maxPas) const {
+    const auto ici = indexDe(_unite);
+    if (!ici) return *this;
     // Trailing zeros of the French text, up to three: a larger unit by at most that many
     // steps keeps a whole number whole.
     const std::string texte = getValeurString();
     int z = 0;
     while (z < 3 && z < static_cast<int>(texte.size()) && texte[texte.size() - 1 - z] == '0')
         ++z;
-    const int ici = _type->getIndexUnite(_unite);
     // The largest unit (index 0) is never a target.
     auto permise = [&](int index) { return index > 0 && cibleValide(index); };
     bool atteignable = false;
     for (int d = 1; d <= std::max(1, maxPas); ++d)
-        atteignable |= permise(ici + d);
+        atteignable |= permise(*ici + d);
     for (int e = 1; e <= std::max(1, z); ++e)
-        atteignable |= permise(ici - e);
+        atteignable |= permise(*ici - e);
     if (!atteignable) return *this;
     for (;;) {
         const int d = static_cast<int>(std::floor(hasard() * maxPas + 1));
         const int e = static_cast<int>(std::floor(hasard() * z + 1));
-        const int cible = hasard() > 0.5 ? ici + d : ici - e;
-        if (permise(cible)) return convertirMesure(*_type->getUniteOfIndex(cible));
+        const int cible = hasard() > 0.5 ? *ici + d : *ici - e;
+        if (permise(cible)) return decale(*_type->getUniteOfIndex(cible), cible - *ici);
     }
 }

@@ -2,6 +2,7 @@
 // A measure: a non-negative decimal number held as decimal digits with one point, and a
 // unit symbol of one scale. Conversions move the point and never touch a digit, so they
 // are exact whatever the number of digits.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,13 @@
 // The digits '0'..'9' and exactly one '.', integer part first.
 using TabChiffres = std::string;
 
+// True when the text can be taken as a digit array: at least one digit '0'..'9', at most one
+// '.', nothing else ("125", "12.5", ".5" and "5." are arrays; "", ".", "1,5" are not).
+bool estTabChiffres(std::string_view tab);
+
 // True when the text is a number of the accepted form: digits, at most one decimal mark
-// (comma or point), spaces anywhere between them, at least one digit.
+// (comma or point), spaces anywhere between them, at least one digit. No-break spaces
+// (U+00A0, U+202F) count as spaces.
 bool estNombre(std::string_view texte);
 
 // Inserts one space after every complete group of three characters from the start, and
@@ -35,7 +41,9 @@ public:
     // Reads a number text (French or plain form). A text that is not a number of the
     // accepted form sets the number to 0 and returns false.
     bool setValeur(std::string_view texte);
-    void setTab(const TabChiffres& tab) { _tab = tab; }
+    // Takes a copy of a digit array (a point is added when it has none). An array that is
+    // not well formed sets the number to 0 and returns false, as setValeur does.
+    bool setTab(const TabChiffres& tab);
     const TabChiffres& getTab() const { return _tab; }
     void setUnite(std::string unite) { _unite = std::move(unite); }
     const std::string& getUnitePrincipale() const { return _type->getUniteReference(); }
@@ -44,14 +52,20 @@ public:
     // Draws a random number of the given kind (0 to 4) and a unit, from the start index,
     // on which the number fits the conversion table.
     void setMesure(int kind, bool decimals, int start);
+    // Random conversions of a drawn measure. One whose unit is not on its scale, or that has
+    // no allowed unit within reach, comes back unchanged.
     Mesure convertirMesureAleatoire(int maxPas) const;
     Mesure convertirMesureAleatoireDroite(int maxPas) const;
     Mesure convertirMesureAleatoireEntiere(int maxPas) const;
-    Mesure convertirMesure(const std::string& cible) const;
+    // The measure expressed in the target unit; none when either unit is not a named unit of
+    // the scale nor its reference symbol. Agrarian units (ha, a, ca) are not on the area
+    // scale: their exercise maps them to hm², dam² and m² first.
+    [[nodiscard]] std::optional<Mesure> convertirMesure(const std::string& cible) const;
 
     // "<", "=" or ">" for how this measure stands to the other, decided exactly on the
-    // digits; "Les unités ne correspondent pas." for measures of different quantities.
-    std::string comparerMesure(const Mesure& autre) const;
+    // digits; "Les unités ne correspondent pas." for measures of different quantities; none
+    // when a unit of the same quantity is not on its scale, as for convertirMesure.
+    [[nodiscard]] std::optional<std::string> comparerMesure(const Mesure& autre) const;
 
     static std::string to_String_sans_format(const TabChiffres& tab);
     static std::string to_String(const TabChiffres& tab);
@@ -61,7 +75,12 @@ private:
     static TabChiffres createArray(std::string_view texte);
     static TabChiffres decaleVirgule(const TabChiffres& tab, int pas, int placesParPas);
     int placesParPas() const;
-    // Converts to the label at the given index when it is a named unit of the scale.
+    // The index of a named unit of the scale, or of its reference symbol (-1 for the
+    // capacities' "l"); none for any other text, the masses' unnamed column included.
+    std::optional<int> indexDe(const std::string& unite) const;
+    // The measure in the unit `pas` steps away, named `cible`; no check.
+    Mesure decale(const std::string& cible, int pas) const;
+    // True when the label at the given index is a named unit of the scale.
     bool cibleValide(int index) const;
 
     std::string _unite;

@@ -17,6 +17,58 @@ std::optional<double> lireNombre(std::string_view texte) {
 
 } // namespace
 
+std::string espacesOrdinaires(std::string_view texte) {
+    std::string out;
+    out.reserve(texte.size());
+    while (!texte.empty()) {
+        const auto& seq = texte.starts_with(kInsecable)          ? kInsecable
+                          : texte.starts_with(kInsecableEtroite) ? kInsecableEtroite
+                                                                 : std::string_view{};
+        out += seq.empty() ? texte.front() : ' ';
+        texte.remove_prefix(std::max<std::size_t>(seq.size(), 1));
+    }
+    return out;
+}
+
+std::string groupesInsecables(std::string_view t) {
+    const auto chiffre = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    // The digits from i on (or ending just before i, backwards).
+    const auto chiffresApres = [&](std::size_t i) {
+        std::size_t n = 0;
+        while (chiffre(i + n))
+            ++n;
+        return n;
+    };
+    const auto chiffresAvant = [&](std::size_t i) {
+        std::size_t n = 0;
+        while (n < i && chiffre(i - n - 1))
+            ++n;
+        return n;
+    };
+    // A group of three digits that ends just before i and belongs to a fraction: it follows
+    // a decimal comma, or another such group.
+    const auto groupeDeFraction = [&](std::size_t i) {
+        while (chiffresAvant(i) == 3 && i >= 5) {
+            const std::size_t debut = i - 3;
+            if (t[debut - 1] == ',' && chiffre(debut - 2)) return true;
+            if (t[debut - 1] != ' ') return false;
+            i = debut - 1;
+        }
+        return false;
+    };
+    std::string out;
+    out.reserve(t.size() + t.size() / 4);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool groupe = t[i] == ' ' && i > 0 && chiffre(i - 1) && chiffre(i + 1) &&
+                            (chiffresApres(i + 1) == 3 || groupeDeFraction(i));
+        if (groupe)
+            out += kInsecable;
+        else
+            out += t[i];
+    }
+    return out;
+}
+
 std::string ajouteZeros(std::string_view texte) {
     return traiteChaine(texte);
 }

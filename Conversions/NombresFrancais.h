@@ -20,6 +20,17 @@ std::string formatConversion(std::string_view texte);
 std::string formatNumber2(std::string_view texte);
 std::string ajouteZeros(std::string_view texte);
 
+// The no-break spaces of French typography, in UTF-8: U+00A0 and the narrow U+202F that word
+// processors put between the groups of a number.
+inline constexpr std::string_view kInsecable = "\u00A0";
+inline constexpr std::string_view kInsecableEtroite = "\u202F";
+// The text with its no-break spaces made ordinary spaces, so that a number reads the same
+// whichever space separates its groups.
+std::string espacesOrdinaires(std::string_view texte);
+// A sentence for the pupil's eyes: the space between two groups of digits of a number
+// ("1 500", "0,125 5") becomes a no-break space, so that no line breaks inside the number.
+std::string groupesInsecables(std::string_view texte);
+
 // A table cell: a text, or a number.
 using Cellule = std::variant<std::string, double>;
 // Same length and equal cell by cell; a text equals a number when it reads as that number

@@ -39,7 +39,7 @@ void BM_SetMesure(benchmark::State& state) {
 
 void BM_FormeFrancaise(benchmark::State& state) {
     const TabMesure& e = *echelleDeCategorie(static_cast<int>(state.range(0)));
-    const Mesure m = exemple(e).convertirMesure(*e.getUniteOfIndex(5));
+    const Mesure m = exemple(e).convertirMesure(*e.getUniteOfIndex(5)).value();
     for (auto _ : state)
         benchmark::DoNotOptimize(m.getValeurString());
     state.SetItemsProcessed(state.iterations());
@@ -48,7 +48,7 @@ void BM_FormeFrancaise(benchmark::State& state) {
 void BM_Comparaison(benchmark::State& state) {
     const TabMesure& e = *echelleDeCategorie(static_cast<int>(state.range(0)));
     const Mesure a = exemple(e);
-    const Mesure b = a.convertirMesure(*e.getUniteOfIndex(1));
+    const Mesure b = a.convertirMesure(*e.getUniteOfIndex(1)).value();
     for (auto _ : state)
         benchmark::DoNotOptimize(a.comparerMesure(b));
     state.SetItemsProcessed(state.iterations());

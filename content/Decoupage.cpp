@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Conversions/Mesure.h"
+#include "Conversions/NombresFrancais.h"
 
 namespace {
 
@@ -19,6 +20,30 @@ std::string_view sansBlancs(std::string_view s) {
     while (!s.empty() && estBlanc(s.back()))
         s.remove_suffix(1);
     return s;
+}
+
+// Nothing but white space, no-break spaces included.
+bool estVide(std::string_view s) {
+    return sansBlancs(espacesOrdinaires(s)).empty();
+}
+
+// A sentence is made of words: a bare number is the tail of one cut at a stray full stop.
+bool aDesLettres(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC3; // é, à, œ ...
+    });
+}
+
+// The first character past white space is a capital, as at the start of a sentence.
+bool commenceUnePhrase(std::string_view s) {
+    const std::string ordinaire = espacesOrdinaires(s);
+    const std::string_view t = sansBlancs(ordinaire);
+    if (t.empty()) return false;
+    const auto c = static_cast<unsigned char>(t[0]);
+    const auto d = t.size() > 1 ? static_cast<unsigned char>(t[1]) : 0;
+    return (c >= 'A' && c <= 'Z') || (c == 0xC3 && d >= 0x80 && d <= 0x9E) || // À to Þ
+           (c == 0xC5 && d == 0x92);                                          // Œ
 }
 
 std::vector<std::string> coupe(std::string_view texte, char separateur) {
@@ -55,7 +80,9 @@ Place placeDe(const std::vector<std::string>& champs, const FichierDonnees& f) {
 
 // Cuts records at the separator. The piece after the last separator is a record too when
 // it is complete (so a file whose last record lost its separator keeps it), and is ignored
-// when it is only white space.
+// when it is only white space. A full stop inside a sentence ("1.5") leaves a piece without
+// its fields, followed by the rest of the sentence: neither makes a question. What follows
+// a piece without fields is a new record only when it begins like a sentence, with a capital.
 Listes decoupe(std::string_view texte, const FichierDonnees& f, char separateur) {
     const std::string propre = normaliseTexte(texte);
     auto records = coupe(propre, separateur);
@@ -72,15 +99,19 @@ Listes decoupe(std::string_view texte, const FichierDonnees& f, char separateur)
         if (f.regle == RegleNiveau::conversion) champs.resize(static_cast<std::size_t>(question));
         listes.niveau2.push_back(std::move(champs));
     };
+    bool phraseCoupee = false;
+    const auto lit = [&](const std::string& r, int requis) {
+        if (estVide(r)) return;
+        auto champs = coupe(r, ';');
+        const bool sansChamps = f.famille == Famille::phrases && champs.size() == 1;
+        const bool resteDePhrase = phraseCoupee && !commenceUnePhrase(r);
+        if (!resteDePhrase && static_cast<int>(champs.size()) >= requis) ajoute(std::move(champs));
+        phraseCoupee = sansChamps;
+    };
     for (const auto& r : records)
-        ajoute(coupe(r, ';'));
-    if (!sansBlancs(dernier).empty()) {
-        auto champs = coupe(dernier, ';');
-        // A line cut short would lose its flag: the last item line must be whole.
-        const auto requis =
-            static_cast<std::size_t>(f.famille == Famille::items ? f.nbChamps : f.positionNiveau);
-        if (champs.size() >= requis) ajoute(std::move(champs));
-    }
+        lit(r, 0);
+    // A line cut short would lose its flag: the last item line must be whole.
+    lit(dernier, f.famille == Famille::items ? f.nbChamps : f.positionNiveau);
     return listes;
 }
 
@@ -95,8 +126,9 @@ std::string normaliseTexte(std::string_view texte) {
     return out;
 }
 
-std::optional<double> lireNiveau(std::string_view texte) {
-    texte = sansBlancs(texte);
+std::optional<double> lireNiveau(std::string_view brut) {
+    const std::string ordinaire = espacesOrdinaires(brut);
+    const std::string_view texte = sansBlancs(ordinaire);
     double valeur = 0;
     const auto fin = texte.data() + texte.size();
     const auto [ptr, ec] = std::from_chars(texte.data(), fin, valeur, std::chars_format::fixed);
@@ -111,7 +143,7 @@ bool enregistrementUtilisable(const std::vector<std::string>& champs, const Fich
         const std::string& c = champs[i];
         switch (f.champs[i]) {
         case Champ::phrase:
-            if (sansBlancs(c).empty()) return false;
+            if (!aDesLettres(c)) return false;
             break;
         case Champ::nombre:
             if (!estNombre(c)) return false;

@@ -21,15 +21,19 @@ struct Listes {
 // Drops a leading byte-order mark and reads CRLF line ends as LF.
 std::string normaliseTexte(std::string_view texte);
 
-// The level flag read as a number, white space around it ignored; none when it is not one.
+// The level flag read as a number, white space around it (no-break spaces included)
+// ignored; none when it is not one.
 std::optional<double> lireNiveau(std::string_view texte);
 
 // True when the fields make a question its exercise can ask: every field the question
-// reads is there, numbers are numbers, units are units the exercise accepts.
+// reads is there, sentences have words, numbers are numbers (their groups may be separated
+// by no-break spaces), units are units the exercise accepts.
 bool enregistrementUtilisable(const std::vector<std::string>& champs,
                               const FichierDonnees& fichier);
 
-// Cuts a sentence file (records ended by "."), or an item file (one record per line).
+// Cuts a sentence file (records ended by "."), or an item file (one record per line). A
+// sentence cut by a stray full stop ("1.5" for "1,5") makes no question, neither its head
+// nor its tail.
 Listes decoupePhrases(std::string_view texte, const FichierDonnees& fichier);
 Listes decoupeItems(std::string_view texte, const FichierDonnees& fichier);
 // Either of the two, by the file's family.

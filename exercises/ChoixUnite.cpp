@@ -1,5 +1,7 @@
 #include "exercises/ChoixUnite.h"
 
+#include "Conversions/NombresFrancais.h"
+
 namespace {
 
 std::string enCouleur(std::string_view couleur, std::string_view texte) {
@@ -23,7 +25,7 @@ const BoutonsUnites* boutonsUnites(char lettre) {
 std::string phraseRiche(std::string_view phrase) {
     std::string out;
     out.reserve(phrase.size() + 16);
-    for (char c : phrase) {
+    for (char c : groupesInsecables(phrase)) {
         switch (c) {
         case '&':
             out += "&amp;";
@@ -53,7 +55,8 @@ std::string texteQuestion(std::string_view phrase) {
 std::string texteReponse(std::string_view phrase, std::string_view choisie, bool juste,
                          const BoutonsUnites& boutons) {
     const std::string_view couleur = juste ? kJuste : kFaux;
-    std::string unite(" ");
+    // The unit stays on the line of its number.
+    std::string unite(kInsecable);
     unite.append(phraseRiche(choisie));
     std::string s = phraseRiche(phrase);
     if (boutons.pointEnCouleur) return s.append(enCouleur(couleur, unite.append(".")));
@@ -68,6 +71,5 @@ std::string texteCorrection(std::string_view attendue, const BoutonsUnites& bout
 }
 
 std::string texteCorrection2(std::string_view phrase, std::string_view attendue) {
-    std::string s(phrase);
-    return s.append(" ").append(attendue).append(".");
+    return groupesInsecables(phrase).append(kInsecable).append(attendue).append(".");
 }

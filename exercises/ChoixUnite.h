@@ -23,14 +23,16 @@ inline constexpr std::array<BoutonsUnites, 3> kBoutonsUnites{{
 
 const BoutonsUnites* boutonsUnites(char lettre);
 
-// The sentence as rich text: its own characters escaped, line breaks kept.
+// The sentence as rich text: its own characters escaped, line breaks kept, the groups of its
+// numbers joined by no-break spaces.
 std::string phraseRiche(std::string_view phrase);
 // The question: the sentence followed by a grey ellipsis.
 std::string texteQuestion(std::string_view phrase);
-// The answered sentence: a space, the chosen unit and a full stop, green when right and red
-// when wrong.
+// The answered sentence: a no-break space, the chosen unit and a full stop, green when right
+// and red when wrong.
 std::string texteReponse(std::string_view phrase, std::string_view choisie, bool juste,
                          const BoutonsUnites& boutons);
-// The correction panel's two lines after a wrong answer.
+// The correction panel's two lines after a wrong answer; the second is the sentence with its
+// expected unit, on the line of its number.
 std::string texteCorrection(std::string_view attendue, const BoutonsUnites& boutons);
 std::string texteCorrection2(std::string_view phrase, std::string_view attendue);

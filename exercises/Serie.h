@@ -1,21 +1,40 @@
 #pragma once
-// TEMPORARY until the series model lands
-#include "shell/Ecrans.h"
-#include <cmath>
+// A question series: its level, its question counter and its score, and the rounding that the
+// gauge, the results screen and the QR code share. Plain C++, no Qt.
+
+// score / questions rounded to two decimals, halves upwards; 0 before any question. Exactly
+// the real of the literal k/100 (0.67, 0.75 ...), so that the bands compare as written.
+double proportionArrondie(int score, int questions);
+
 class Serie {
 public:
-    Serie(int niveau, int nbQuestions) : niveau_(niveau), nb_(nbQuestions) {}
-    int niveau() const { return niveau_; }
-    int nbQuestions() const { return nb_; }
-    int numQuestion() const { return num_; }
-    int score() const { return score_; }
-    void nouvelleQuestion() { if (num_ < nb_) { ++num_; repondue_ = false; } }
-    void repond(bool juste) { if (num_ == 0 || repondue_) return; repondue_ = true; if (juste) ++score_; }
-    bool derniere() const { return num_ == nb_; }
-    bool finie() const { return derniere() && repondue_; }
-    double proportion() const { return proportionArrondie(score_, num_); }
+    Serie(int niveau, int nbQuestions);
+
+    int niveau() const { return _niveau; }
+    int nbQuestions() const { return _nbQuestions; }
+    int numQuestion() const { return _numQuestion; }
+    int score() const { return _score; }
+
+    // Shows the next question; the counter never goes past the number of questions.
+    void nouvelleQuestion();
+    // The pupil's answer to the question shown: one point when right. Only the first answer
+    // of a question counts, and there is nothing to answer before the first question.
+    void repond(bool juste);
+    bool derniere() const { return _numQuestion == _nbQuestions; }
+    // The last question has been answered: what is left is continue and the results.
+    bool finie() const { return derniere() && _repondue; }
+
+    // The share of right answers so far, as the gauge shows it.
+    double proportion() const { return proportionArrondie(_score, _numQuestion); }
+    // The same share, as the results screen keeps it.
     double scoreFinal() const { return proportion(); }
-    int pourcentage() const { return static_cast<int>(std::floor(100 * scoreFinal() + 0.5)); }
+    // The whole percentage shown by the results screen and carried by the QR code.
+    int pourcentage() const;
+
 private:
-    int niveau_, nb_, num_ = 0, score_ = 0; bool repondue_ = false;
+    int _niveau;
+    int _nbQuestions;
+    int _numQuestion = 0;
+    int _score = 0;
+    bool _repondue = false; // the question shown has had its answer
 };

@@ -1,12 +1,5 @@
 #include "shell/Ecrans.h"
 
-double proportionArrondie(int score, int questions) {
-    if (questions <= 0) return 0;
-    // Whole percent by integer arithmetic, so that 5/8 = 62.5 % rounds up exactly; k / 100.0
-    // is then the same real as the literal k/100 that the bands and verdicts test against.
-    return ((200 * score + questions) / (2 * questions)) / 100.0;
-}
-
 int bandeJauge(double p) {
     if (p >= 0.75) return 3;
     if (p >= 0.5) return 2;

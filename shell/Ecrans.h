@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "exercises/Serie.h" // proportionArrondie, the rounding of the gauge and the results
+
 struct Categorie {
     char lettre;
     std::string_view couleur;                      // the band behind the top bar
@@ -110,9 +112,6 @@ constexpr const Ecran* ecran(int categorie, int index) {
 constexpr bool estEcranLarge(double largeur, double hauteur) {
     return largeur / hauteur >= 1.35;
 }
-
-// score / questions rounded to two decimals, halves upwards; 0 before any question.
-double proportionArrondie(int score, int questions);
 
 // Gauge band: 3 from 0.75, 2 from 0.5, 1 from 0.25, else 0.
 int bandeJauge(double pourcentage);

@@ -18,6 +18,13 @@ Mesure mesure(const TabMesure& echelle, const char* valeur, const char* unite) {
     return m;
 }
 
+// A conversion that must succeed; a refusal is reported and leaves the measure as it was.
+Mesure en(const Mesure& m, const std::string& cible) {
+    const auto r = m.convertirMesure(cible);
+    EXPECT_TRUE(r) << m.toString() << " in " << cible;
+    return r.value_or(m);
+}
+
 TEST(MesureTexte, PlainAndFrenchForms) {
     struct Cas {
         const char *lu, *plain, *francais;
@@ -35,6 +42,9 @@ TEST(MesureTexte, PlainAndFrenchForms) {
         {"1234567.891011", "1234567.891011", "1 234 567,891 011"},
         {"5.", "5", "5"},
         {",5", "0.5", "0,5"},
+        // The no-break spaces of word processors read as spaces.
+        {"1\u00A0234,5", "1234.5", "1 234,5"},
+        {"2\u202F500\u202F000", "2500000", "2 500 000"},
         {"123456789012345678901234567890123", "123456789012345678901234567890123",
          "123 456 789 012 345 678 901 234 567 890 123"},
     };
@@ -61,15 +71,15 @@ TEST(MesureTexte, ToStringAndSameFrenchFormForEqualAnswers) {
 }
 
 TEST(MesureTexte, TextsThatAreNotNumbersNeverBreakAMeasure) {
-    const char* mauvais[] = {"",   " ",   ",",   "abc", "1,2,3", "1.2,3",
-                             "-5", "1e5", "12a", "+3",  "٣",     "\xff"};
+    const char* mauvais[] = {"",    " ",   ",",  "abc", "1,2,3", "1.2,3",  "-5",
+                             "1e5", "12a", "+3", "٣",   "\xff",  "\u00A0", "1\xC2"};
     for (const char* t : mauvais) {
         EXPECT_FALSE(estNombre(t)) << t;
         Mesure m(tabLongueurs());
         EXPECT_FALSE(m.setValeur(t)) << t;
         EXPECT_EQ(m.getValeurString(), "0") << t;
     }
-    const char* bons[] = {"0", "1 234,5", "1234.5", "007", "5.", ",5", " 12 "};
+    const char* bons[] = {"0", "1 234,5", "1234.5", "007", "5.", ",5", " 12 ", "\u00A012\u202F"};
     for (const char* t : bons)
         EXPECT_TRUE(estNombre(t)) << t;
 }
@@ -81,20 +91,48 @@ TEST(MesureTexte, AnyTextAtAllLeavesAWellFormedNumber) {
     std::mt19937 engine(5);
     for (int essai = 0; essai < 20000; ++essai) {
         std::string texte(engine() % 40, ' ');
-        for (char& c : texte) c = alphabet[engine() % alphabet.size()];
+        for (char& c : texte)
+            c = alphabet[engine() % alphabet.size()];
         Mesure m(tabLongueurs());
         const bool lu = m.setValeur(texte);
         ASSERT_EQ(lu, estNombre(texte));
         const std::string plain = m.getValeurStringSansFormat();
         ASSERT_FALSE(plain.empty());
-        ASSERT_TRUE(std::all_of(plain.begin(), plain.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
-            << plain;
+        ASSERT_TRUE(std::all_of(plain.begin(), plain.end(), [](char c) {
+            return (c >= '0' && c <= '9') || c == '.';
+        })) << plain;
         ASSERT_LE(std::count(plain.begin(), plain.end(), '.'), 1);
         if (!lu) {
             ASSERT_EQ(plain, "0");
         }
         m.setUnite("m");
-        ASSERT_EQ(m.convertirMesure("km").convertirMesure("m").getValeurString(), m.getValeurString());
+        ASSERT_EQ(en(en(m, "km"), "m").getValeurString(), m.getValeurString());
+    }
+}
+
+TEST(MesureTexte, OnlyWellFormedDigitArraysAreTaken) {
+    const std::pair<const char*, const char*> bons[] = {
+        {"12.5", "12,5"}, {"125", "125"}, {".5", "0,5"},
+        {"5.", "5"},      {"0", "0"},     {"000000000000000000000000000012.50", "12,5"},
+    };
+    for (const auto& [tab, francais] : bons) {
+        Mesure m(tabLongueurs());
+        m.setUnite("m");
+        EXPECT_TRUE(m.setTab(tab)) << tab;
+        EXPECT_EQ(std::count(m.getTab().begin(), m.getTab().end(), '.'), 1) << tab;
+        EXPECT_EQ(m.getValeurString(), francais) << tab;
+        EXPECT_EQ(en(en(m, "mm"), "m").getValeurString(), francais) << tab;
+    }
+    using namespace std::string_literals;
+    const std::string mauvais[] = {"",    ".",   "..",  "1.2.3", "12a",  "-5",
+                                   "1,5", " 12", "1e5", "+3",    "1\0"s, "5\xC2\xA0"};
+    for (const std::string& tab : mauvais) {
+        Mesure m(tabLongueurs());
+        m.setUnite("m");
+        m.setValeur("7");
+        EXPECT_FALSE(m.setTab(tab)) << tab;
+        EXPECT_EQ(m.getValeurString(), "0") << tab;
+        EXPECT_EQ(en(m, "km").getValeurString(), "0") << tab;
     }
 }
 
@@ -117,7 +155,7 @@ TEST(MesureConversion, MovesThePointByTheStepsOfTheScale) {
     };
     for (const auto& c : cas) {
         const Mesure source = mesure(c.echelle, c.valeur, c.unite);
-        const Mesure converti = source.convertirMesure(c.cible);
+        const Mesure converti = en(source, c.cible);
         EXPECT_EQ(converti.getValeurString(), c.attendu)
             << c.valeur << " " << c.unite << " in " << c.cible;
         EXPECT_EQ(converti.getUnite(), c.cible);
@@ -130,22 +168,17 @@ TEST(MesureConversion, RoundTripsKeepEveryDigitBeyondTheFillerZeros) {
     // 30 decimals in mm3 to km3 moves the point 18 places past the fresh array's zeros.
     const char* trente = "0,123456789012345678901234567891";
     const Mesure m = mesure(tabVolume(), trente, "mm3");
-    const Mesure km = m.convertirMesure("km3");
+    const Mesure km = en(m, "km3");
     EXPECT_EQ(km.getValeurStringSansFormat(), "0.000000000000000000123456789012345678901234567891");
-    EXPECT_EQ(km.convertirMesure("mm3").getValeurString(), m.getValeurString());
-    EXPECT_EQ(mesure(tabVolume(), "1", "mm3")
-                  .convertirMesure("km3")
-                  .convertirMesure("mm3")
-                  .getValeurString(),
-              "1");
+    EXPECT_EQ(en(km, "mm3").getValeurString(), m.getValeurString());
+    EXPECT_EQ(en(en(mesure(tabVolume(), "1", "mm3"), "km3"), "mm3").getValeurString(), "1");
 
     // And 30 whole digits the other way, twice in a row.
     const Mesure grand = mesure(tabVolume(), "987654321098765432109876543210", "km3");
-    const Mesure petit = grand.convertirMesure("mm3").convertirMesure("mm3");
+    const Mesure petit = en(en(grand, "mm3"), "mm3");
     EXPECT_EQ(petit.getValeurStringSansFormat(),
               std::string("987654321098765432109876543210") + std::string(18, '0'));
-    EXPECT_EQ(petit.convertirMesure("km3").getValeurStringSansFormat(),
-              "987654321098765432109876543210");
+    EXPECT_EQ(en(petit, "km3").getValeurStringSansFormat(), "987654321098765432109876543210");
 }
 
 TEST(MesureComparaison, SignsAndTheDifferentQuantitiesMessage) {
@@ -174,7 +207,55 @@ TEST(MesureComparaison, SignsAndTheDifferentQuantitiesMessage) {
         {mesure(tabVolume(), "1", "mm3"), mesure(tabVolume(), "2", "mm3"), "<"},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(c.a.comparerMesure(c.b), c.attendu) << c.a.toString() << " vs " << c.b.toString();
+        EXPECT_EQ(c.a.comparerMesure(c.b), std::optional<std::string>(c.attendu))
+            << c.a.toString() << " vs " << c.b.toString();
+}
+
+TEST(MesureConversion, UnitsOffTheScaleAreRefused) {
+    struct Cas {
+        const TabMesure& echelle;
+        const char *unite, *cible;
+    };
+    const Cas cas[] = {
+        // Agrarian units are mapped by their own exercise, never by the area scale.
+        {tabSurface(), "ha", "m²"},
+        {tabSurface(), "m²", "a"},
+        {tabSurface(), "ca", "ca"},
+        {tabSurface(), "m²", "m2"},
+        {tabLongueurs(), "m", "kg"},
+        {tabLongueurs(), "M", "m"},
+        {tabCapacite(), "L", "l "},
+        {tabVolume(), "dm3", "L"},
+        // A measure whose unit was never set, and the masses' unnamed column.
+        {tabLongueurs(), "", "m"},
+        {tabMasses(), "", "kg"},
+        {tabMasses(), "kg", ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_FALSE(mesure(c.echelle, "5", c.unite).convertirMesure(c.cible).has_value())
+            << c.unite << " in " << c.cible;
+    // Nor do the random conversions guess where such a unit stands.
+    const Mesure ha = mesure(tabSurface(), "5", "ha");
+    SourceGraine graine(9);
+    EXPECT_EQ(ha.convertirMesureAleatoire(2).toString(), "5 ha");
+    EXPECT_EQ(ha.convertirMesureAleatoireDroite(2).toString(), "5 ha");
+    EXPECT_EQ(ha.convertirMesureAleatoireEntiere(2).toString(), "5 ha");
+    // The reference symbol is a unit of its scale, there and back.
+    EXPECT_EQ(en(en(mesure(tabCapacite(), "5", "mL"), "l"), "mL").toString(), "5 mL");
+}
+
+TEST(MesureComparaison, UnitsOffTheScaleGiveNoSign) {
+    const std::pair<Mesure, Mesure> cas[] = {
+        {mesure(tabSurface(), "1", "ha"), mesure(tabSurface(), "1", "hm²")},
+        {mesure(tabSurface(), "1", "hm²"), mesure(tabSurface(), "1", "ha")},
+        {mesure(tabSurface(), "1", "a"), mesure(tabSurface(), "1", "a")},
+        {mesure(tabLongueurs(), "2", "m"), mesure(tabLongueurs(), "2", "")},
+    };
+    for (const auto& [a, b] : cas)
+        EXPECT_EQ(a.comparerMesure(b), std::nullopt) << a.toString() << " vs " << b.toString();
+    // Measures of two quantities still get their message, whatever their units.
+    EXPECT_EQ(mesure(tabSurface(), "1", "ha").comparerMesure(mesure(tabMasses(), "1", "kg")),
+              std::optional<std::string>("Les unités ne correspondent pas."));
 }
 
 TEST(MesureAleatoire, UnitWalkReplaysTheWorkedExamples) {

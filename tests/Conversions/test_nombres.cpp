@@ -53,6 +53,36 @@ TEST(NombresFrancais, AjouteZerosGroupsFromTheStart) {
     EXPECT_EQ(ajouteZeros(""), "");
 }
 
+TEST(NombresFrancais, GroupsOfANumberJoinedForThePupilsEyes) {
+    const std::string nb(kInsecable);
+    const std::pair<std::string, std::string> cas[] = {
+        {"La piste mesure 1 500", "La piste mesure 1" + nb + "500"},
+        {"1 234 567,891 011", "1" + nb + "234" + nb + "567,891" + nb + "011"},
+        {"Il reste 0,000 1", "Il reste 0,000" + nb + "1"},
+        {"1 234,567 8 et 12 345", "1" + nb + "234,567" + nb + "8 et 12" + nb + "345"},
+        // Spaces that part a number from a word, or two numbers that are no groups, stay.
+        {"Ces 2 sacs pèsent 40", "Ces 2 sacs pèsent 40"},
+        {"Entre 10 et 20 000", "Entre 10 et 20" + nb + "000"},
+        {"Les 3 1234 billes", "Les 3 1234 billes"},
+        {"Les 12 25 élèves", "Les 12 25 élèves"},
+        {"Les 123 4 élèves", "Les 123 4 élèves"},
+        {"1 " + nb + "500", "1 " + nb + "500"},
+        {"", ""},
+        {" 500", " 500"},
+    };
+    for (const auto& [phrase, attendu] : cas)
+        EXPECT_EQ(groupesInsecables(phrase), attendu) << phrase;
+}
+
+TEST(NombresFrancais, NoBreakSpacesReadAsSpaces) {
+    EXPECT_EQ(espacesOrdinaires("1\u00A0234\u202F567,5"), "1 234 567,5");
+    EXPECT_EQ(espacesOrdinaires("a\u00A0\u00A0b"), "a  b");
+    // Other characters, and bytes that only begin a no-break space, are kept as they are.
+    EXPECT_EQ(espacesOrdinaires("m² \xC2 \xE2\x80 é"), "m² \xC2 \xE2\x80 é");
+    // The French form that answers are checked on keeps its ordinary spaces.
+    EXPECT_EQ(formatNumber("1234567.5"), "1 234 567,5");
+}
+
 TEST(NombresFrancais, AreEqualCellByCell) {
     using V = std::vector<Cellule>;
     EXPECT_TRUE(areEqual(V(12, std::string()), V(12, 0.0)));

@@ -42,6 +42,15 @@ struct Cas {
     std::vector<Entree> niveau2;
 };
 
+// Listed and reported by its name, not by its bytes.
+void PrintTo(const Cas& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+std::string nomDuCas(const testing::TestParamInfo<Cas>& info) {
+    return info.param.nom;
+}
+
 class Decoupage : public testing::TestWithParam<Cas> {};
 
 TEST_P(Decoupage, DonneLesDeuxListes) {
@@ -108,8 +117,46 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"champsManquants", longueurs, "Sans unité 3.;m;1.", {}, {}},
         Cas{"phraseVide", longueurs, " \n;m;1.", {}, {}}, Cas{"fichierVide", longueurs, "", {}, {}},
         Cas{"rienQueDesBlancs", longueurs, bom + " \r\n\t", {}, {}},
-        Cas{"dechets", longueurs, "\x01\x02;;;.;;.....n'importe quoi", {}, {}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+        Cas{"dechets", longueurs, "\x01\x02;;;.;;.....n'importe quoi", {}, {}},
+        // A point written for a comma cuts its sentence in two: neither half is asked.
+        Cas{"pointDansUnNombre",
+            longueurs,
+            "Le crayon mesure 1.5;cm;2.La règle mesure 30;cm;1.",
+            {E{"La règle mesure 30", "cm"}},
+            {E{"La règle mesure 30", "cm", "1"}}},
+        Cas{"deuxPointsDansUnNombre",
+            longueurs,
+            "Il mesure 1.2.5;m;1.B 2;m;1.",
+            {E{"B 2", "m"}},
+            {E{"B 2", "m", "1"}}},
+        Cas{"pointsEtSautDeLigneDansUnePhrase",
+            longueurs,
+            "Il mesure 1.\n.5 fois plus, soit 3;m;1.B 2;m;1.",
+            {E{"B 2", "m"}},
+            {E{"B 2", "m", "1"}}},
+        Cas{"recordSansChampsPuisPhraseNouvelle",
+            longueurs,
+            "A 1;m;1.\r\nn'importe quoi.Un seau mesure 10;cm;1.xyz.Émile mesure 1,2;m;1.",
+            {E{"A 1", "m"}, E{"Un seau mesure 10", "cm"}, E{"Émile mesure 1,2", "m"}},
+            {E{"A 1", "m", "1"}, E{"Un seau mesure 10", "cm", "1"},
+             E{"Émile mesure 1,2", "m", "1"}}},
+        Cas{"pointDansLeDernier",
+            longueurs,
+            "A 1;m;1.B 1.5;cm;1",
+            {E{"A 1", "m"}},
+            {E{"A 1", "m", "1"}}},
+        Cas{"pointApresUnPointVirgule",
+            longueurs,
+            "Le crayon; le bleu, mesure 1.5;cm;2.A 1;m;1.",
+            {E{"A 1", "m"}},
+            {E{"A 1", "m", "1"}}},
+        Cas{"insecablesGardesDansLaPhrase",
+            longueurs,
+            "La piste mesure 1\u00A0500;m;1.Le fleuve mesure 1\u202F012;km;2\u00A0.",
+            {E{"La piste mesure 1\u00A0500", "m"}},
+            {E{"La piste mesure 1\u00A0500", "m", "1"},
+             E{"Le fleuve mesure 1\u202F012", "km", "2\u00A0"}}}),
+    nomDuCas);
 
 INSTANTIATE_TEST_SUITE_P(
     Items, Decoupage,
@@ -156,6 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
             "1 234,5;m²;dm²;1\n",
             {E{"1 234,5", "m²", "dm²"}},
             {E{"1 234,5", "m²", "dm²"}}},
+        Cas{"valeursAvecInsecables",
+            aires,
+            "1\u00A0234,5;m²;dm²;1\n2\u202F500;m²;dm²;\u00A01\u00A0\n1\u00A0;m²;dm²;2\n\u00A0\n",
+            {E{"1\u00A0234,5", "m²", "dm²"}, E{"2\u202F500", "m²", "dm²"}},
+            {E{"1\u00A0234,5", "m²", "dm²"}, E{"2\u202F500", "m²", "dm²"},
+             E{"1\u00A0", "m²", "dm²"}}},
         Cas{"uniteHorsEchelle", aires, "3;m2;dm²;1\n3;ha;a;1\n3;m²;dm3;1\n", {}, {}},
         Cas{"agrairesAcceptees",
             agraires,
@@ -168,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
             {E{"3", "L", "dm3"}, E{"3", "dm3", "mL"}},
             {E{"3", "L", "dm3", "1"}, E{"3", "dm3", "mL", "1"}}},
         Cas{"fichierVide", aires, "", {}, {}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    nomDuCas);
 
 TEST(Decoupage, UtilisableSeulementAvecLesDeuxNiveaux) {
     EXPECT_FALSE(decoupeFichier("", aires()).utilisable());
@@ -184,9 +237,17 @@ TEST(Decoupage, LireNiveau) {
     struct {
         const char* texte;
         std::optional<double> attendu;
-    } cas[] = {{"1", 1.0},           {" 2\r\n", 2.0},       {"01", 1.0},
-               {"1.0", 1.0},         {"", std::nullopt},    {"x", std::nullopt},
-               {"1x", std::nullopt}, {"1 2", std::nullopt}, {"1e0", std::nullopt}};
+    } cas[] = {{"1", 1.0},
+               {" 2\r\n", 2.0},
+               {"01", 1.0},
+               {"1.0", 1.0},
+               {"", std::nullopt},
+               {"x", std::nullopt},
+               {"1x", std::nullopt},
+               {"1 2", std::nullopt},
+               {"1e0", std::nullopt},
+               {"\u00A02\u202F", 2.0},
+               {"1\u00A02", std::nullopt}};
     for (const auto& c : cas)
         EXPECT_EQ(lireNiveau(c.texte), c.attendu) << c.texte;
 }

@@ -67,6 +67,13 @@ Mesure mesure(const TabMesure& echelle, const std::string& valeur, const std::st
     return m;
 }
 
+// A conversion the data must allow; a refused unit is reported.
+Mesure en(const Mesure& m, const std::string& cible) {
+    const auto r = m.convertirMesure(cible);
+    EXPECT_TRUE(r) << m.toString() << " in " << cible;
+    return r.value_or(m);
+}
+
 // Types the answer key by key as the pupil would: a digit is taken while the entry is
 // shorter than the limit. True when the entry then reads the answer.
 bool tapable(const std::string& francais, std::size_t maxChar) {
@@ -141,6 +148,15 @@ struct FormePhrases {
     std::map<std::string, int> unites;
     std::string apresDernierPoint;
 };
+
+// The file's name without its folder and extension, for listing and reporting.
+std::string nomDuFichier(std::string_view chemin) {
+    return std::string(chemin.substr(5, chemin.size() - 9));
+}
+
+void PrintTo(const FormePhrases& f, std::ostream* os) {
+    *os << nomDuFichier(f.chemin);
+}
 
 class FichierPhrases : public testing::TestWithParam<FormePhrases> {};
 
@@ -233,10 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                      " "},
         FormePhrases{
             "data/capacites.txt", true, 41, 26, 15, 0, {{"L", 21}, {"hL", 8}, {"cL", 12}}, ""}),
-    [](const auto& info) {
-        std::string n = info.param.chemin;
-        return n.substr(5, n.size() - 9);
-    });
+    [](const auto& info) { return nomDuFichier(info.param.chemin); });
 
 // ------------------------------------------------------------------ item files
 
@@ -257,7 +270,7 @@ std::string equivalenceUniteAgraire(const std::string& u) {
 
 Question conversion(const TabMesure& echelle, const Entree& e) {
     const Mesure m = mesure(echelle, e[0], e[1]);
-    return {m, m.convertirMesure(e[2]),
+    return {m, en(m, e[2]),
             std::abs(echelle.getIndexUnite(e[2]) - echelle.getIndexUnite(e[1])) == 1};
 }
 
@@ -275,11 +288,11 @@ Question volumeCapacite(const Entree& e) {
     const TabMesure& de = capacite ? tabCapacite() : tabVolume();
     const TabMesure& vers = capacite ? tabVolume() : tabCapacite();
     const Mesure m = mesure(de, e[0], e[1]);
-    const Mesure pivot = m.convertirMesure(capacite ? "L" : "dm3");
+    const Mesure pivot = en(m, capacite ? "L" : "dm3");
     const Mesure report = mesure(vers, pivot.getValeurStringSansFormat(), capacite ? "dm3" : "L");
     // The litre and the millilitre with their twins 1 dm3 and 1 cm3.
     const std::set<std::string> simples{"L", "dm3", "mL", "cm3"};
-    return {m, report.convertirMesure(e[2]), simples.contains(e[1]) && simples.contains(e[2])};
+    return {m, en(report, e[2]), simples.contains(e[1]) && simples.contains(e[2])};
 }
 
 struct Clavier {
@@ -391,13 +404,15 @@ TEST_P(FichierComparaisons, ExactesEtVariees) {
             SCOPED_TRACE(e[0] + " " + e[1] + " ? " + e[2] + " " + e[3]);
             const Mesure g = mesure(echelle, e[0], e[1]);
             const Mesure d = mesure(echelle, e[2], e[3]);
-            const std::string r = g.comparerMesure(d);
+            const auto signe = g.comparerMesure(d);
+            ASSERT_TRUE(signe);
+            const std::string& r = *signe;
             ++reponses[r];
             // Exactly, in the smaller of the two units.
             const std::string& petite =
                 echelle.getIndexUnite(e[1]) > echelle.getIndexUnite(e[3]) ? e[1] : e[3];
-            const int c = compareDecimaux(g.convertirMesure(petite).getValeurStringSansFormat(),
-                                          d.convertirMesure(petite).getValeurStringSansFormat());
+            const int c = compareDecimaux(en(g, petite).getValeurStringSansFormat(),
+                                          en(d, petite).getValeurStringSansFormat());
             EXPECT_EQ(r, c < 0 ? "<" : c > 0 ? ">" : "=");
             const int pas = std::abs(echelle.getIndexUnite(e[1]) - echelle.getIndexUnite(e[3]));
             EXPECT_GE(pas, 1);
@@ -434,18 +449,19 @@ const FormeItems kComparaisons[] = {
     {"data/volumesComp.txt", {}, tabVolume, {}, nullptr},
 };
 
-std::string nomDuFichier(const testing::TestParamInfo<FormeItems>& info) {
-    const std::string n = info.param.chemin;
-    return n.substr(5, n.size() - 9);
+void PrintTo(const FormeItems& f, std::ostream* os) {
+    *os << nomDuFichier(f.chemin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, FichierItems, testing::ValuesIn(kConversions), nomDuFichier);
-INSTANTIATE_TEST_SUITE_P(Comparaisons, FichierItems, testing::ValuesIn(kComparaisons),
-                         nomDuFichier);
-INSTANTIATE_TEST_SUITE_P(Donnees, FichierConversions, testing::ValuesIn(kConversions),
-                         nomDuFichier);
+std::string nomDesItems(const testing::TestParamInfo<FormeItems>& info) {
+    return nomDuFichier(info.param.chemin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, FichierItems, testing::ValuesIn(kConversions), nomDesItems);
+INSTANTIATE_TEST_SUITE_P(Comparaisons, FichierItems, testing::ValuesIn(kComparaisons), nomDesItems);
+INSTANTIATE_TEST_SUITE_P(Donnees, FichierConversions, testing::ValuesIn(kConversions), nomDesItems);
 INSTANTIATE_TEST_SUITE_P(Donnees, FichierComparaisons, testing::ValuesIn(kComparaisons),
-                         nomDuFichier);
+                         nomDesItems);
 
 TEST(DonneesLivrees, AgrairesAvecUneUniteAgraire) {
     const Listes l =

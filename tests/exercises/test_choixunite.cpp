@@ -32,15 +32,27 @@ TEST(ChoixUnite, QuestionAndAnswerTexts) {
         const char* attendu;
     };
     const Cas cas[] = {
-        {L, "cm", true, "Le crayon mesure 15<font color=\"#7BCA88\"> cm.</font>"},
-        {L, "m", false, "Le crayon mesure 15<font color=\"#FB6A7B\"> m.</font>"},
+        // The unit never leaves the line of its number: a no-break space joins them.
+        {L, "cm", true, "Le crayon mesure 15<font color=\"#7BCA88\">\u00A0cm.</font>"},
+        {L, "m", false, "Le crayon mesure 15<font color=\"#FB6A7B\">\u00A0m.</font>"},
         // Masses: the full stop keeps the sentence's colour.
-        {M, "kg", false, "Le crayon mesure 15<font color=\"#FB6A7B\"> kg</font>."},
-        {M, "g", true, "Le crayon mesure 15<font color=\"#7BCA88\"> g</font>."},
-        {C, "L", true, "Le crayon mesure 15<font color=\"#7BCA88\"> L.</font>"},
+        {M, "kg", false, "Le crayon mesure 15<font color=\"#FB6A7B\">\u00A0kg</font>."},
+        {M, "g", true, "Le crayon mesure 15<font color=\"#7BCA88\">\u00A0g</font>."},
+        {C, "L", true, "Le crayon mesure 15<font color=\"#7BCA88\">\u00A0L.</font>"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(texteReponse("Le crayon mesure 15", c.choisie, c.juste, c.b), c.attendu);
+}
+
+TEST(ChoixUnite, NumbersOfTheSentenceNeverBreak) {
+    EXPECT_EQ(texteQuestion("La piste mesure 1 500"),
+              "La piste mesure 1\u00A0500<font color=\"#818384\">...</font>");
+    EXPECT_EQ(texteReponse("Le fleuve mesure 1 012,5", "km", true, L),
+              "Le fleuve mesure 1\u00A0012,5<font color=\"#7BCA88\">\u00A0km.</font>");
+    EXPECT_EQ(texteCorrection2("Le mont culmine à 4 808", "m"),
+              "Le mont culmine à 4\u00A0808\u00A0m.");
+    // Between words, the spaces stay ordinary.
+    EXPECT_EQ(texteCorrection2("Ces 2 sacs pèsent 40", "kg"), "Ces 2 sacs pèsent 40\u00A0kg.");
 }
 
 TEST(ChoixUnite, TheSentenceCannotBreakTheRichText) {
@@ -53,7 +65,7 @@ TEST(ChoixUnite, CorrectionTexts) {
     EXPECT_EQ(texteCorrection("kg", M), "Dans ce cas, l'unité adaptée est le kg :");
     EXPECT_EQ(texteCorrection("cL", C), "Dans ce cas, l'unité adaptée est le cL :");
     EXPECT_EQ(texteCorrection("t", L), "Dans ce cas, l'unité adaptée est le t :");
-    EXPECT_EQ(texteCorrection2("Un camion pèse 12", "t"), "Un camion pèse 12 t.");
+    EXPECT_EQ(texteCorrection2("Un camion pèse 12", "t"), "Un camion pèse 12\u00A0t.");
 }
 
 } // namespace

@@ -124,11 +124,12 @@ private Q_SLOTS:
                 if ((u == e[1]) == juste && choisie.isEmpty()) choisie = qs(std::string(u));
             const QString fin =
                 b.pointEnCouleur
-                    ? QStringLiteral("<font color=\"%1\"> %2.</font>").arg(couleur, choisie)
-                    : QStringLiteral("<font color=\"%1\"> %2</font>.").arg(couleur, choisie);
+                    ? QStringLiteral("<font color=\"%1\">\u00A0%2.</font>").arg(couleur, choisie)
+                    : QStringLiteral("<font color=\"%1\">\u00A0%2</font>.").arg(couleur, choisie);
             QVERIFY2(r.sentence().endsWith(fin), qPrintable(r.sentence()));
             if (!juste)
-                QCOMPARE(Harness::text(r.part(correction, "val2")), qs(e[0] + " " + e[1] + "."));
+                QCOMPARE(Harness::text(r.part(correction, "val2")),
+                         qs(texteCorrection2(e[0], e[1])));
             Harness::advance(400);
             QCOMPARE(
                 Scene::part(r.menuTop(), QStringLiteral("jauge"))->property("echelle").toDouble(),
@@ -178,7 +179,7 @@ private Q_SLOTS:
                 QCOMPARE(Harness::text(r.part(correction, "val")),
                          QStringLiteral("Dans ce cas, l'unité adaptée est la tonne (t) :"));
                 QCOMPARE(Harness::text(r.part(correction, "val2")),
-                         QStringLiteral("Un camion de chantier pèse 12 t."));
+                         QStringLiteral("Un camion de chantier pèse 12\u00A0t."));
             } else {
                 QCOMPARE(Harness::text(r.part(correction, "val")),
                          qs("Dans ce cas, l'unité adaptée est le " + e[1] + " :"));
