@@ -76,6 +76,7 @@ protected:
 
 private:
     bool sert() const;
+    void marque(bool enfonce);
     QPointF prise_;
     bool presse_ = false;
     bool mort_ = false;
