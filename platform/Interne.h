@@ -79,6 +79,7 @@ private:
     // Whether its part is all there: it and every item above it shown and fully opaque. A part
     // still fading in, or under a view that is, takes a press but does nothing with it.
     bool entiere() const;
+    void marque(bool enfonce);
     QPointF prise_;
     bool presse_ = false;
     bool mort_ = false;

@@ -8,6 +8,7 @@
 #include <QTouchEvent>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,8 +31,17 @@ ZoneSouris* ZoneSouris::de(QQuickItem* part, bool creer) {
     return creer ? new ZoneSouris(part) : nullptr;
 }
 
+// A part that declares `enfonce` is shown pressed while a press it took lasts with the pointer
+// over it, that is while a release would be a click.
+void ZoneSouris::marque(bool enfonce) {
+    QQuickItem* part = parentItem();
+    if (part && part->metaObject()->indexOfProperty("enfonce") >= 0)
+        part->setProperty("enfonce", enfonce);
+}
+
 // Detached: it may be inside one of its own handlers, so it only goes silent and leaves later.
 void ZoneSouris::vide() {
+    if (std::exchange(presse_, false)) marque(false);
     press = release = click = over = out = appuiGlisse = relacheGlisse = {};
     mort_ = true;
     setVisible(false);
@@ -54,6 +64,7 @@ void ZoneSouris::mousePressEvent(QMouseEvent* e) {
     e->accept(); // even when it does nothing with it: what lies under it gets nothing either
     if (!entiere()) return;
     presse_ = true;
+    marque(true);
     if (glisse && parentItem()) {
         QQuickItem* part = parentItem();
         QQuickItem* cadre = part->parentItem() ? part->parentItem() : part;
@@ -65,7 +76,8 @@ void ZoneSouris::mousePressEvent(QMouseEvent* e) {
 }
 
 void ZoneSouris::mouseMoveEvent(QMouseEvent* e) {
-    if (!sert() || !glisse || !presse_) return;
+    if (!sert() || !presse_) return;
+    if (!glisse) return marque(contains(e->position()));
     QQuickItem* part = parentItem();
     QQuickItem* cadre = part->parentItem() ? part->parentItem() : part;
     QPointF p = cadre->mapFromScene(e->scenePosition()) - prise_;
@@ -77,6 +89,7 @@ void ZoneSouris::mouseMoveEvent(QMouseEvent* e) {
 void ZoneSouris::mouseReleaseEvent(QMouseEvent* e) {
     if (!sert() || !presse_) return;
     presse_ = false;
+    marque(false);
     const bool dessus = contains(e->position());
     if (glisse)
         if (auto rappel = relacheGlisse) rappel();
@@ -86,7 +99,7 @@ void ZoneSouris::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ZoneSouris::mouseUngrabEvent() {
-    presse_ = false;
+    if (std::exchange(presse_, false)) marque(false);
 }
 
 void ZoneSouris::hoverEnterEvent(QHoverEvent* e) {

@@ -2,7 +2,7 @@ import QtQuick
 
 // Results of a series: the exercise, its level and length, the score on a
 // scale of 350 units from 0 % to 100 %, the verdict and what to do next.
-Item {
+Vue {
     id: bilan
     readonly property real debutEchelle: 325
     readonly property real longueurEchelle: 350

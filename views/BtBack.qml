@@ -1,19 +1,9 @@
 import QtQuick
 
-// Back button of the category menu; it keeps its look as it grows.
-Item {
+// Back button of the category menu, with the panel glow; it keeps its look as it grows.
+BoutonRond {
     width: 100
     height: 100
-
-    BorderImage {
-        asynchronous: true
-        anchors.fill: parent
-        anchors.margins: -parent.width / 4
-        source: "images/glow.png"
-        border { left: 50; top: 50; right: 50; bottom: 50 }
-    }
-    BoutonRond {
-        anchors.fill: parent
-        picto: "back"
-    }
+    picto: "back"
+    lueur: true
 }

@@ -1,8 +1,8 @@
 import QtQuick
 
-// The category menu: lessons and tool on top, exercises below. One state per
+// The category menu: lessons and tool on the left, exercises on the right. One state per
 // category; each state shows only the buttons its category offers.
-Item {
+Vue {
     id: menu
     property int categorie: 1
     readonly property color teinte: Style.couleur(categorie)
@@ -44,20 +44,45 @@ Item {
         }
     }
 
-    component Lecon: Bouton {
+    // Lessons and tool on the left, exercises on the right: one size of button
+    // and of label for all, long labels on two lines.
+    component Entree: Bouton {
         visible: menu.offre(objectName)
         texte: Catalogue.libelle(menu.categorie, objectName)
-        width: 240
-        height: 200
+        width: 510
+        height: 108
         taille: 28
+        pictoAGauche: true
+        alignement: Text.AlignLeft
+    }
+    component Lecon: Entree {
         picto: "book"
         teinte: menu.teinte
     }
-    Intertitre { y: 140; text: "J'apprends" }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 190
-        spacing: 24
+    component Exercice: Entree {
+        picto: "pencil"
+        teinte: "#FFFFFF"
+        faceClaire: true
+        accent: menu.teinte
+        couleurTexte: Style.encre
+        border.width: 5
+    }
+    component Intertitre: Texte {
+        y: 132
+        width: 510
+        height: 44
+        taille: 34
+        font.bold: true
+        color: Style.encreDouce
+        horizontalAlignment: Text.AlignLeft
+    }
+
+    Intertitre { x: lecons.x; text: "J'apprends" }
+    Column {
+        id: lecons
+        x: 25
+        y: 184
+        spacing: 12
         Lecon { objectName: "btM0" }
         Lecon { objectName: "btM1" }
         Lecon { objectName: "btM2" }
@@ -69,44 +94,16 @@ Item {
         }
     }
 
-    Intertitre { y: 410; text: "Je m'entraîne" }
-    component Exercice: Bouton {
-        visible: menu.offre(objectName)
-        texte: Catalogue.libelle(menu.categorie, objectName)
-        width: 330
-        height: 140
-        taille: 28
-        picto: "pencil"
-        pictoAGauche: true
-        alignement: Text.AlignLeft
-        teinte: "#FFFFFF"
-        couleurTexte: Style.encre
-        border.color: menu.teinte
-        border.width: 5
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 460
-        spacing: 24
+    Intertitre { x: exercices.x; text: "Je m'entraîne" }
+    Column {
+        id: exercices
+        x: menu.width - 25 - width
+        y: 184
+        spacing: 12
         Exercice { objectName: "bt01" }
         Exercice { objectName: "bt02" }
         Exercice { objectName: "bt03" }
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 624
-        spacing: 24
         Exercice { objectName: "bt04" }
         Exercice { objectName: "bt05" }
-    }
-
-    component Intertitre: Texte {
-        x: 50
-        width: 600
-        height: 44
-        taille: 34
-        font.bold: true
-        color: Style.encreDouce
-        horizontalAlignment: Text.AlignLeft
     }
 }

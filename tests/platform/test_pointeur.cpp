@@ -138,6 +138,42 @@ private Q_SLOTS:
         QVERIFY(!journal.contains("dessous press"));
     }
 
+    // A part that declares `enfonce` shows itself pressed exactly while a release would click.
+    void enfonceTantQueLeClicTient() {
+        const auto enfonce = [this] { return bt->property("enfonce").toBool(); };
+        ecoute(bt, "bt");
+        h->press(bt);
+        QVERIFY(enfonce());
+        h->moveTo({700, 100}); // off the button, which lies at (40..280, 400..520)
+        QVERIFY(!enfonce());
+        h->moveTo({270, 510});
+        QVERIFY(enfonce());
+        h->release(bt);
+        QVERIFY(!enfonce());
+        QVERIFY(journal.contains("bt click"));
+        h->press(bt);
+        h->releaseAt({700, 100});
+        QVERIFY(!enfonce());
+    }
+
+    void enfonceLacheQuandLaPartieSeDetache() {
+        Scene::onPress(bt, [this] { Scene::detache(bt); });
+        h->press(bt);
+        QVERIFY(!bt->property("enfonce").toBool());
+        h->release(bt);
+        QVERIFY(!bt->property("enfonce").toBool());
+    }
+
+    void sansEnfonceRienNestAjoute() {
+        QQuickItem* autre = Scene::part(carte, QStringLiteral("chooseQuestions.val1"));
+        ecoute(autre, "autre");
+        h->press(autre);
+        QVERIFY(journal.contains("autre press"));
+        QVERIFY(!autre->property("enfonce").isValid());
+        h->release(autre);
+        QVERIFY(!autre->property("enfonce").isValid());
+    }
+
     void voileBloque() {
         ecoute(bt, "bt");
         QQuickItem* voile = scene->creerRectangle(QColor("#808283"), 0.15, QRectF(0, 0, 1024, 768));
@@ -155,7 +191,8 @@ private Q_SLOTS:
     void glisseDansUnRectangle_data() {
         QTest::addColumn<QPointF>("vers");
         QTest::addColumn<QPointF>("position");
-        // The button's centre starts at scene (160, 460), its position at (20, 200) in the view.
+        // The button's centre starts at scene (160, 460), its position at (20, 200) in the
+        // view.
         QTest::newRow("dedans") << QPointF(200, 400) << QPointF(40, 170);
         QTest::newRow("trop a gauche et en haut") << QPointF(2, 2) << QPointF(10, 150);
         QTest::newRow("trop a droite et en bas") << QPointF(1000, 700) << QPointF(100, 220);

@@ -44,6 +44,16 @@ struct Visite : Vues {
             QStringLiteral("%1-%2x%3.png").arg(nom).arg(taille_.width()).arg(taille_.height()));
         if (!h->grab(f)) qWarning("cannot write %s", qPrintable(f));
     }
+    void survole(QQuickItem* item) {
+        h->hover(item);
+        Harness::advance(250);
+    }
+    // Steps the clock until the view is about half faded in, then takes its picture.
+    void miFondu(const std::function<QQuickItem*()>& vue, const QString& nom) {
+        for (int i = 0; i < 60 && !(vue() && vue()->opacity() >= 0.4); ++i)
+            Harness::advance(16);
+        photo(nom);
+    }
     void categorie(int c) { clique(boutonMenu(c - 1), 900); }
 
     platform::Scene scene;
@@ -72,10 +82,23 @@ int main(int argc, char* argv[]) {
     {
         Visite v(taille, donnees, dossier);
         v.photo(QStringLiteral("menu"));
-        v.categorie(1);
+        // Views caught half-way through their fades, where overlapping parts would show.
+        v.clique(v.boutonMenu(0), 0);
+        v.miFondu([&v] { return v.menuCat(); }, QStringLiteral("categorie-fondu"));
+        Harness::advance(600);
         v.photo(QStringLiteral("categorie-longueurs"));
-        v.clique(v.part(v.menuCat(), QStringLiteral("bt04")), 800);
+        // A button under the pointer, then one held pressed (released off every button).
+        v.survole(v.part(v.menuCat(), QStringLiteral("bt02")));
+        v.photo(QStringLiteral("categorie-survol"));
+        v.h->press(v.part(v.menuCat(), QStringLiteral("btM1")));
+        Harness::advance(250);
+        v.photo(QStringLiteral("categorie-appui"));
+        v.h->releaseAt({2, 2});
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt04")), 0);
+        v.miFondu([&v] { return v.configuration(); }, QStringLiteral("configuration-fondu"));
+        Harness::advance(600);
         v.clique(v.part(v.configuration(), QStringLiteral("chooseLevel.bt02")), 50);
+        v.survole(v.part(v.configuration(), QStringLiteral("chooseQuestions.bt03")));
         v.photo(QStringLiteral("configuration"));
         v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1000);
         v.photo(QStringLiteral("cadre-exercice"));
@@ -96,7 +119,8 @@ int main(int argc, char* argv[]) {
             serie.repond(true);
         }
         v.cadre()->finSerie();
-        Harness::advance(2600);
+        v.miFondu([&v] { return v.bilan(); }, QStringLiteral("bilan-fondu"));
+        Harness::advance(2200);
         v.photo(QStringLiteral("bilan"));
         v.clique(v.part(v.bilan(), QStringLiteral("btQuitter")), 800);
         v.clique(v.btBack(), 900);

@@ -268,27 +268,34 @@ private Q_SLOTS:
     }
 
     void unDoubleClicSurLeMenuNeLancePasLaSerie_data() {
+        QTest::addColumn<QSize>("taille");
         QTest::addColumn<int>("ecart");
-        QTest::newRow("aussitot") << 0;
-        QTest::newRow("apres 100 ms") << 100;
-        QTest::newRow("apres 150 ms") << 150;
+        for (QSize taille : {QSize(1920, 1080), QSize(1280, 800), QSize(1024, 768)})
+            for (int ecart : {0, 100, 150})
+                QTest::addRow("%dx%d, %d ms", taille.width(), taille.height(), ecart)
+                    << taille << ecart;
     }
     void unDoubleClicSurLeMenuNeLancePasLaSerie() {
+        // The second click of a double click on an exercise button lands on the configuration
+        // that is coming in: on its validate button, an option or nothing, it does nothing.
+        QFETCH(QSize, taille);
         QFETCH(int, ecart);
-        // At 1920x1080 the lengths' second exercise button lies under the validate button of
-        // its configuration while that screen is coming in.
-        Run r(QStringLiteral(CONVERTIS_SOURCE_DIR), {1920, 1080});
-        r.h->click(r.boutonMenu(0));
-        Harness::advance(900);
-        const QPointF point = Harness::centre(r.part(r.menuCat(), "bt02"));
-        r.h->click(r.part(r.menuCat(), "bt02"));
-        QVERIFY(Scene::contient(r.part(r.configuration(), "btValider"), point));
-        Harness::advance(ecart);
-        r.h->pressAt(point);
-        r.h->releaseAt(point);
-        Harness::advance(1000);
-        QVERIFY(r.configuration());
-        QVERIFY(!r.cadre());
+        for (const char* bouton : {"bt01", "bt02", "bt03", "bt04", "bt05"}) {
+            Run r(QStringLiteral(CONVERTIS_SOURCE_DIR), taille);
+            r.h->click(r.boutonMenu(0));
+            Harness::advance(900);
+            const QPointF point = Harness::centre(r.part(r.menuCat(), bouton));
+            r.h->click(r.part(r.menuCat(), bouton));
+            Harness::advance(ecart);
+            r.h->pressAt(point);
+            r.h->releaseAt(point);
+            Harness::advance(1000);
+            QVERIFY2(r.configuration() && !r.cadre(), bouton);
+            QCOMPARE(r.ecranConfig()->numLevel(), 1);
+            QCOMPARE(r.ecranConfig()->nbQuestions(), r.ecranConfig()->exercice().comptes[0]);
+            QCOMPARE(Harness::state(r.part(r.configuration(), "chooseQuestions")), 1);
+            QCOMPARE(Harness::state(r.part(r.configuration(), "chooseLevel")), 1);
+        }
     }
 
     void uneReponseDonneePendantLEntreeResteSurLaJauge() {

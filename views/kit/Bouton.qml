@@ -2,7 +2,10 @@ import QtQuick
 import Convertis.Views
 
 // A drawn button: rounded face, optional picture above or beside a label.
-// It only lightens under the pointer; the program attaches its own handler.
+// Under the pointer it rises over a shadow and its face lightens; while the
+// program's pointer layer holds it pressed (`enfonce`) it sinks and darkens.
+// A white face takes a wash of its accent instead. The program attaches its
+// own handler.
 Rectangle {
     id: bouton
     property alias texte: etiquette.text
@@ -14,15 +17,25 @@ Rectangle {
     property alias alignement: etiquette.horizontalAlignment
     property color couleurTexte: "#FFFFFF"
     property color teinte: Style.couleur(1)
+    property color accent: Qt.darker(teinte, 1.15)
+    property bool faceClaire: false
+    property bool enfonce: false
+    readonly property alias survole: survol.hovered
+
+    function lavis(force) { return Qt.tint(teinte, Qt.rgba(accent.r, accent.g, accent.b, force)) }
 
     width: 240
     height: 100
     radius: 20
-    color: survol.hovered ? Qt.lighter(teinte, 1.12) : teinte
-    border.color: Qt.darker(teinte, 1.15)
+    color: enfonce ? (faceClaire ? lavis(0.3) : Qt.darker(teinte, 1.15))
+                   : survole ? (faceClaire ? lavis(0.12) : Qt.lighter(teinte, 1.1)) : teinte
+    border.color: accent
     border.width: 3
+    z: survole ? 1 : 0 // its shadow over its neighbours
+    transform: Relief { cible: bouton; dessus: bouton.survole; enfonce: bouton.enfonce }
 
     HoverHandler { id: survol }
+    Ombre { opacity: bouton.survole && !bouton.enfonce ? 1 : 0 }
 
     Image {
         asynchronous: true

@@ -3,11 +3,13 @@ import Convertis.Views
 
 // A category button of the main menu: a coloured card with the picture of
 // its quantity. `ombre` is the strength of its shadow, which the program
-// deepens under the pointer.
+// deepens under the pointer; its pointer layer marks it `enfonce` while it is
+// held pressed, and the card darkens.
 Item {
     id: carte
     property int categorie: 1
     property alias ombre: lueur.opacity
+    property bool enfonce: false
     width: 300
     height: 300
 
@@ -22,7 +24,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 40
-        color: Style.couleur(carte.categorie)
+        color: carte.enfonce ? Qt.darker(Style.couleur(carte.categorie), 1.15) : Style.couleur(carte.categorie)
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 28

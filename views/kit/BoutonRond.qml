@@ -2,18 +2,39 @@ import QtQuick
 import Convertis.Views
 
 // A round white button with a picture, which keeps its look at any size
-// (the program grows and shrinks some of them).
+// (the program grows and shrinks some of them). It rises under the pointer
+// and sinks and greys while the program's pointer layer holds it pressed;
+// with `lueur` it wears the panel glow.
 Rectangle {
     id: rond
     property string picto: "back"
+    property bool lueur: false
+    property bool enfonce: false
+    readonly property alias survole: survol.hovered
     width: 80
     height: 80
     radius: width / 2
-    color: survol.hovered ? "#EEF2F7" : "#FFFFFF"
+    color: enfonce ? "#DDE3EB" : survole ? "#EEF2F7" : "#FFFFFF"
     border.color: Style.trait
     border.width: Math.max(1, width / 30)
+    transform: Relief { cible: rond; dessus: rond.survole; enfonce: rond.enfonce }
 
     HoverHandler { id: survol }
+    BorderImage {
+        asynchronous: true
+        visible: rond.lueur
+        z: -1
+        anchors.fill: parent
+        anchors.margins: -rond.width / 4
+        source: "../images/glow.png"
+        border { left: 50; top: 50; right: 50; bottom: 50 }
+    }
+    Ombre {
+        anchors.margins: -rond.width / 4
+        anchors.topMargin: -rond.width / 8
+        anchors.bottomMargin: -rond.width * 3 / 8
+        opacity: rond.survole && !rond.enfonce ? 1 : 0
+    }
 
     Image {
         asynchronous: true

@@ -2,7 +2,7 @@ import QtQuick
 import Convertis.Views
 
 // A configuration screen: the level and the number of questions, then go.
-Item {
+Vue {
     id: config
     property int categorie: 1
     default property alias chooser: emplacement.data

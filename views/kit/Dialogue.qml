@@ -2,7 +2,7 @@ import QtQuick
 import Convertis.Views
 
 // A dialog over the screen: a question or a message and its buttons.
-Item {
+Vue {
     id: dialogue
     property string picto: "info"
     property alias titre: titre.text

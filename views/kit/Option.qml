@@ -1,7 +1,8 @@
 import QtQuick
 import Convertis.Views
 
-// One option of a chooser; filled with the chooser's colour when chosen.
+// One option of a chooser: filled with the chooser's colour when chosen;
+// under the pointer, any option rises and takes a wash of that colour.
 Bouton {
     property int rang: 1
     readonly property bool choisi: parent && parent.choix === rang
@@ -9,7 +10,9 @@ Bouton {
     height: 100
     taille: 44
     teinte: choisi ? parent.teinte : "#FFFFFF"
+    accent: choisi ? Qt.darker(parent.teinte, 1.2) : parent.teinte
+    faceClaire: !choisi
     couleurTexte: choisi ? "#FFFFFF" : Style.encre
-    border.color: choisi ? Qt.darker(parent.teinte, 1.2) : Style.trait
+    border.color: choisi || survole ? accent : Style.trait
     border.width: choisi ? 5 : 3
 }

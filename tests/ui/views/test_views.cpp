@@ -4,9 +4,12 @@
 
 #include "scene.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QXmlStreamReader>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -60,6 +63,24 @@ const QList<QStringList> menuOffers{
 };
 
 constexpr QSizeF smallScreen{1024, 768};
+const QList<QSizeF> screens{smallScreen, {1280, 800}, {1920, 1080}};
+
+QQuickItem* labelOf(QQuickItem* button) {
+    for (QQuickItem* child : button->childItems())
+        if (child->inherits("QQuickText")) return child;
+    return nullptr;
+}
+
+// How a button looks: its face and its border.
+QString look(const QQuickItem* button) {
+    return button->property("color").value<QColor>().name() + " " +
+           button->property("border").value<QObject*>()->property("color").value<QColor>().name();
+}
+
+// The colour of a grabbed pixel, in view units of a view drawn at scale 1.
+QColor pixel(const QImage& image, double x, double y) {
+    return image.pixelColor(static_cast<int>(x), static_cast<int>(y));
+}
 
 void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& f) {
     f(item);
@@ -216,6 +237,158 @@ private Q_SLOTS:
         QCOMPARE(gauge->property("color").value<QColor>(), QColor(Qt::red));
         QQmlListReference levels(bar->findChild<QObject*>(QStringLiteral("infoLevel")), "states");
         QCOMPARE(levels.count(), 3);
+    }
+
+    // Every button of a category menu shows its label at the size it was given, on at most two
+    // lines, the same size for all; and the menu's buttons lie inside its panel on every screen.
+    void menuLabels() {
+        auto menu = load(QStringLiteral("MenuCat"));
+        QVERIFY(menu);
+        for (int k = 1; k <= 5; ++k) {
+            menu->setState(QString::number(k));
+            QCoreApplication::processEvents();
+            QSet<int> sizes;
+            for (const QString& b : menuOffers[k]) {
+                auto* button = menu->findChild<QQuickItem*>(b);
+                QQuickItem* label = labelOf(button);
+                QVERIFY(label);
+                const int drawn = label->property("fontInfo").toMap().value("pixelSize").toInt();
+                const QString where = QStringLiteral("menu %1, %2").arg(k).arg(b);
+                QVERIFY2(drawn == label->property("taille").toInt(), qPrintable(where));
+                QVERIFY2(label->property("lineCount").toInt() <= 2, qPrintable(where));
+                sizes << drawn;
+                for (const QSizeF& screen : screens) {
+                    const QRectF placed = scene::placement("MenuCat", menu->size(), screen);
+                    const double s = placed.width() / menu->width();
+                    const QRectF r = button->mapRectToItem(menu.get(), {{}, button->size()});
+                    const QRectF onScreen(placed.topLeft() + r.topLeft() * s, r.size() * s);
+                    const QRectF panel(0.1 * screen.width(), 0.1 * screen.height(),
+                                       0.8 * screen.width(), 0.8 * screen.height());
+                    QVERIFY2(
+                        panel.contains(onScreen),
+                        qPrintable(
+                            where +
+                            QStringLiteral(" at %1x%2").arg(screen.width()).arg(screen.height())));
+                }
+            }
+            QCOMPARE(sizes.size(), 1);
+        }
+    }
+
+    // Every kind of button looks different at rest, under the pointer and while the pointer
+    // layer holds it pressed; a chosen option stays unlike an option under the pointer.
+    void buttonsAnswerThePointer_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("lesson") << "MenuCat"
+                                << "btM1";
+        QTest::newRow("tool") << "MenuCat"
+                              << "btOutil";
+        QTest::newRow("exercise") << "MenuCat"
+                                  << "bt03";
+        QTest::newRow("back of the category menu") << "BtBack"
+                                                   << "";
+        QTest::newRow("chosen level") << "ConfigL2"
+                                      << "chooseLevel.bt01";
+        QTest::newRow("level") << "ConfigL2"
+                               << "chooseLevel.bt03";
+        QTest::newRow("question count") << "ConfigL2"
+                                        << "chooseQuestions.bt02";
+        QTest::newRow("validate") << "ConfigL2"
+                                  << "btValider";
+        QTest::newRow("back of the configuration") << "ConfigL2"
+                                                   << "btBack";
+        QTest::newRow("QR code") << "Bilan"
+                                 << "btGenereQR";
+    }
+    void buttonsAnswerThePointer() {
+        QFETCH(QString, view);
+        QFETCH(QString, part);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto root = load(view);
+        QVERIFY(root);
+        scene::place(root.get(), view, smallScreen);
+        QQuickItem* button = root.get();
+        for (const QString& name : part.split('.', Qt::SkipEmptyParts))
+            button = button->findChild<QQuickItem*>(name);
+        QVERIFY(button);
+        QTest::mouseMove(&window, {2, 2});
+        const QString rest = look(button);
+        const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+        QTest::mouseMove(&window, centre.toPoint());
+        QVERIFY(button->property("survole").toBool());
+        const QString over = look(button);
+        QVERIFY(button->setProperty("enfonce", true));
+        const QString pressed = look(button);
+        QVERIFY2(rest != over && over != pressed && pressed != rest,
+                 qPrintable((QStringList() << rest << over << pressed).join(" / ")));
+        if (button->property("choisi").isValid() && !button->property("choisi").toBool()) {
+            auto* chosen = button->parentItem()->findChild<QQuickItem*>("bt01");
+            button->setProperty("enfonce", false);
+            QVERIFY(chosen->property("choisi").toBool());
+            QVERIFY(look(chosen) != look(button));
+        }
+        button->setProperty("enfonce", false);
+        QTest::mouseMove(&window, {2, 2});
+        QCOMPARE(look(button), rest);
+    }
+
+    // A view that fades is one picture: where its parts overlap (the header's square foot
+    // on the configuration screen, the marker's arrow on its bubble) it is as see-through as
+    // anywhere else in the same colour.
+    void fadesAsOnePicture_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QPointF>("overlap");
+        QTest::addColumn<QPointF>("alone");
+        QTest::newRow("configuration header")
+            << "ConfigL1" << QPointF(860, 120) << QPointF(860, 60);
+        QTest::newRow("results marker") << "Bilan" << QPointF(325, 389) << QPointF(270, 340);
+    }
+    void fadesAsOnePicture() {
+        QFETCH(QString, view);
+        QFETCH(QPointF, overlap);
+        QFETCH(QPointF, alone);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto root = load(view);
+        QVERIFY(root);
+        const QImage opaque = window.grabWindow();
+        QCOMPARE(pixel(opaque, overlap.x(), overlap.y()), pixel(opaque, alone.x(), alone.y()));
+        root->setOpacity(0.5);
+        const QImage faded = window.grabWindow();
+        QCOMPARE(pixel(faded, overlap.x(), overlap.y()), pixel(faded, alone.x(), alone.y()));
+        QVERIFY(pixel(faded, alone.x(), alone.y()) != pixel(opaque, alone.x(), alone.y()));
+    }
+
+    // Texts inside the pictures are drawn in the embedded font: the SVG renderer takes the
+    // whole font-family attribute as one family name, with no fallback list.
+    void picturesUseTheEmbeddedFont() {
+        QStringList embedded;
+        QDirIterator fonts(QStringLiteral(":/Convertis/Views/fonts"), {QStringLiteral("*.ttf")});
+        while (fonts.hasNext())
+            embedded << QFontDatabase::applicationFontFamilies(
+                QFontDatabase::addApplicationFont(fonts.next()));
+        QVERIFY(!embedded.isEmpty());
+        int texts = 0;
+        QDirIterator pictures(QStringLiteral(":/Convertis/Views/images"),
+                              {QStringLiteral("*.svg")});
+        while (pictures.hasNext()) {
+            const QString path = pictures.next();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+                const auto family = xml.attributes().value(QLatin1String("font-family"));
+                if (family.isEmpty()) continue;
+                ++texts;
+                QVERIFY2(embedded.contains(family.toString()),
+                         qPrintable(path + ": " + family.toString()));
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(path + ": " + xml.errorString()));
+        }
+        QVERIFY(texts > 0);
     }
 
     // The marker's tip starts on the 0 % end of a scale 350 units long.
