@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // The category menu: lessons and tool on top, exercises below. One state per
 // category; each state shows only the buttons its category offers.
@@ -8,8 +9,6 @@ Item {
     readonly property color teinte: Style.couleur(categorie)
     width: 1100
     height: 800
-
-    function offre(bouton) { return Catalogue.libelle(categorie, bouton) !== "" }
 
     states: [
         State { name: "1"; PropertyChanges { target: menu; categorie: 1 } },
@@ -40,12 +39,12 @@ Item {
             font.bold: true
             color: Qt.darker(menu.teinte, 1.25)
             horizontalAlignment: Text.AlignLeft
-            text: Catalogue.categories[menu.categorie].nom
+            text: Catalogue.titreMenu(menu.categorie)
         }
     }
 
     component Lecon: Bouton {
-        visible: menu.offre(objectName)
+        visible: Catalogue.offre(menu.categorie, objectName)
         texte: Catalogue.libelle(menu.categorie, objectName)
         width: 240
         height: 200
@@ -71,7 +70,7 @@ Item {
 
     Intertitre { y: 410; text: "Je m'entraîne" }
     component Exercice: Bouton {
-        visible: menu.offre(objectName)
+        visible: Catalogue.offre(menu.categorie, objectName)
         texte: Catalogue.libelle(menu.categorie, objectName)
         width: 330
         height: 140

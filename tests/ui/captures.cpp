@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
+#include "views/Registre.h"
 
 using platform::Harness;
 using platform::Scene;
@@ -19,6 +20,7 @@ namespace {
 struct Visite {
     Visite(QSize taille, const QString& donnees, const QString& dossier)
         : dossier_(dossier), taille_(taille) {
+        scene.setRegistre(vues::gabarit);
         scene.setTailleFenetre(taille);
         scene.setDossierFichiers(donnees);
         scene.setOuvreur([](const QUrl&) { return true; });

@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
+#include "views/Registre.h"
 #include "shell/Ecrans.h"
 
 using platform::Harness;
@@ -25,6 +26,7 @@ QString classe(QQuickItem* vue) {
 struct Run {
     explicit Run(QSize taille = {1024, 768},
                  const QString& dossier = QStringLiteral(CONVERTIS_SOURCE_DIR)) {
+        scene.setRegistre(vues::gabarit);
         scene.setTailleFenetre(taille);
         scene.setDossierFichiers(dossier);
         scene.setOuvreur([this](const QUrl& url) {

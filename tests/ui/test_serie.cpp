@@ -10,6 +10,7 @@
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
 #include "shell/Ecrans.h"
+#include "views/Registre.h"
 
 using platform::Harness;
 using platform::qs;
@@ -19,6 +20,7 @@ namespace {
 
 struct Run {
     explicit Run(const QString& dossier) {
+        scene.setRegistre(vues::gabarit);
         scene.setTailleFenetre({1024, 768});
         scene.setDossierFichiers(dossier);
         h = std::make_unique<Harness>(scene);

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "exercises/TableExercices.h"
+#include "platform/Scene.h"
+#include "views/Registre.h"
+
 namespace scene {
 namespace {
 
@@ -51,12 +55,15 @@ QQuickItem* loadQml(QQmlEngine& engine, const QByteArray& qml) {
     return qobject_cast<QQuickItem*>(object);
 }
 
-QQuickItem* loadView(QQmlEngine& engine, const QString& className) {
-    QQmlComponent component(&engine,
-                            QUrl(QStringLiteral("qrc:/Convertis/Views/%1.qml").arg(className)));
-    QObject* object = component.create();
-    if (!object) messages << component.errorString();
-    return qobject_cast<QQuickItem*>(object);
+std::unique_ptr<platform::Scene> makeScene(QSizeF screen) {
+    auto s = std::make_unique<platform::Scene>();
+    s->setRegistre(vues::gabarit);
+    s->setTailleFenetre(screen.toSize());
+    return s;
+}
+
+QQuickItem* loadView(platform::Scene& scene, const QString& className) {
+    return scene.creerVue(className);
 }
 
 QRectF placement(const QString& name, QSizeF design, QSizeF screen) {
@@ -107,13 +114,18 @@ void place(QQuickItem* item, const QString& className, QSizeF screen) {
 }
 
 void fillSamples(QQuickItem* view) {
-    static const std::pair<const char*, const char*> samples[] = {
+    // The longest of the exercises' titles, where a configuration screen shows one.
+    std::string_view titre;
+    for (const Exercice& e : kExercices)
+        if (titreExercice(e).size() > titre.size()) titre = titreExercice(e);
+    const std::pair<const char*, QString> samples[] = {
         {"txt_level", "2"},
         {"txt_questions", "3"},
         {"txt_questions2", "10"},
-        {"val1", "5"},
-        {"val2", "10"},
-        {"val3", "20"},
+        {"chooseQuestions.val1", "5"},
+        {"chooseQuestions.val2", "10"},
+        {"chooseQuestions.val3", "20"},
+        {"txtTitre", platform::qs(titre)},
         {"txtExercice", "Conversion de longueurs :\n    Convertir (unités agraires,sans tableau)."},
         {"txtLevel", "2"},
         {"txtQuestions", "20"},
@@ -121,19 +133,17 @@ void fillSamples(QQuickItem* view) {
          "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
     };
     for (const auto& [name, text] : samples)
-        if (QObject* field = view->findChild<QObject*>(QString::fromLatin1(name)))
-            field->setProperty("text", QString::fromUtf8(text));
-    if (QObject* gauge = view->findChild<QObject*>(QStringLiteral("jauge"))) {
+        platform::Scene::setTexte(platform::Scene::part(view, QString::fromLatin1(name)), text);
+    if (QQuickItem* gauge = platform::Scene::part(view, QStringLiteral("jauge"))) {
         gauge->setProperty("echelle", 0.67);
         gauge->setProperty("color", QColor(QStringLiteral("#3BC0D1")));
     }
-    if (auto* marker = view->findChild<QQuickItem*>(QStringLiteral("niveau"))) {
+    if (QQuickItem* marker = platform::Scene::part(view, QStringLiteral("niveau"))) {
         marker->setX(marker->x() + 350 * 0.63);
-        if (QObject* percent = marker->findChild<QObject*>(QStringLiteral("val")))
-            percent->setProperty("text", QStringLiteral("63%"));
+        platform::Scene::setTexte(platform::Scene::part(marker, QStringLiteral("val")),
+                                  QStringLiteral("63%"));
     }
-    if (QObject* level = view->findChild<QObject*>(QStringLiteral("infoLevel")))
-        level->setProperty("state", QStringLiteral("2"));
+    platform::Scene::setEtat(platform::Scene::part(view, QStringLiteral("infoLevel")), 2);
 }
 
 } // namespace scene
