@@ -1,5 +1,6 @@
 #!/bin/sh
-# Checks the French of the data files and of the labels drawn in the views with hunspell.
+# Checks the French of the data files, of the labels drawn in the views and of the labels the
+# views read from the program's tables, with hunspell.
 # Words it does not know but which are right (unit symbols, QR) belong in tests/mots.txt.
 # usage: orthographe.sh SOURCE_DIR
 set -eu
@@ -10,10 +11,12 @@ command -v hunspell >/dev/null || { echo "hunspell is missing (Debian hunspell, 
 
 # Data files: fields are cut at ";" and sentences at ".".
 data=$(cat "$src"/data/*.txt | tr ';.' ' \n')
-# Views: every quoted label; placeholders show their class name, which is no French.
+# Views: every quoted label.
 labels=$(grep -rhoE '(text|texte|titre|message|libelle|nom|outil|bt0[1-5]|btM[0-2]): *"[^"]*"' "$src/views" --include='*.qml' |
-    sed -E 's/^[^"]*"//; s/"$//' | grep -v '^Exo[A-Z]'
-    grep -rhoE 'noms: *\[[^]]*\]' "$src/views" --include='*.qml' | grep -oE '"[^"]+"' | tr -d '"')
+    sed -E 's/^[^"]*"//; s/"$//'
+    # Tables: the quoted texts of more than one word, outside comments (names of views are one).
+    grep -hv '^ *//' "$src/shell/Ecrans.h" "$src/exercises/TableExercices.h" |
+        grep -oE '"[^"]*"' | tr -d '"' | sed 's/\\n/ /g' | grep ' ')
 [ -n "$data" ] && [ -n "$labels" ] || { echo "no text found under $src"; exit 1; }
 
 unknown=$(printf '%s\n%s\n' "$data" "$labels" | hunspell -d fr_FR -p "$src/tests/mots.txt" -l | sort -u)

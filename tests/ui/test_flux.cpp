@@ -9,8 +9,8 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
-#include "views/Registre.h"
 #include "shell/Ecrans.h"
+#include "views/Registre.h"
 
 using platform::Harness;
 using platform::qs;
