@@ -1,6 +1,7 @@
 #include "exercises/ChoixUnite.h"
 
 #include "Conversions/NombresFrancais.h"
+#include "exercises/Couleurs.h"
 
 namespace {
 
@@ -9,10 +10,6 @@ std::string enCouleur(std::string_view couleur, std::string_view texte) {
     s.append(couleur).append("\">").append(texte).append("</font>");
     return s;
 }
-
-constexpr std::string_view kJuste = "#7BCA88";
-constexpr std::string_view kFaux = "#FB6A7B";
-constexpr std::string_view kNeutre = "#818384";
 
 } // namespace
 
@@ -49,12 +46,12 @@ std::string phraseRiche(std::string_view phrase) {
 }
 
 std::string texteQuestion(std::string_view phrase) {
-    return phraseRiche(phrase).append(enCouleur(kNeutre, "..."));
+    return phraseRiche(phrase).append(enCouleur(couleurs::kNeutre, "..."));
 }
 
 std::string texteReponse(std::string_view phrase, std::string_view choisie, bool juste,
                          const BoutonsUnites& boutons) {
-    const std::string_view couleur = juste ? kJuste : kFaux;
+    const std::string_view couleur = juste ? couleurs::kJuste : couleurs::kFaux;
     // The unit stays on the line of its number.
     std::string unite(kInsecable);
     unite.append(phraseRiche(choisie));

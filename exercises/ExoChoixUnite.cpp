@@ -22,10 +22,13 @@ void ExoChoixUnite::arreteEcoute() {
 
 QQuickItem* ExoChoixUnite::bouton(int k) const {
     if (k < 1 || k > static_cast<int>(boutons_.unites.size()) || !ctx_.vue) return nullptr;
-    return Scene::part(ctx_.vue, QStringLiteral("bt0%1").arg(k));
+    const QPointer<QQuickItem> boutons[] = {parties_.bt01, parties_.bt02, parties_.bt03,
+                                            parties_.bt04};
+    return boutons[k - 1];
 }
 
 void ExoChoixUnite::prepare() {
+    parties_ = platform::lie<VueChoixUnite>(ctx_.vue);
     for (int k = 1; k <= static_cast<int>(boutons_.unites.size()); ++k)
         Scene::setOpacite(bouton(k), 0);
     if (ctx_.questions) randomize(*ctx_.questions);
@@ -37,10 +40,9 @@ void ExoChoixUnite::nouvelleQuestion() {
     if (!liste || liste->empty()) return;
     entree_ = (*liste)[static_cast<std::size_t>(ctx_.serie.numQuestion() - 1) % liste->size()];
     activeBt();
-    QQuickItem* val = Scene::part(ctx_.vue, QStringLiteral("val"));
-    Scene::setTexteRiche(val, qs(texteQuestion(entree_[0])));
-    Scene::setOpacite(val, 0);
-    ctx_.scene.anime(val, {{"opacity", 1.0}}, 300);
+    Scene::setTexteRiche(parties_.val, qs(texteQuestion(entree_[0])));
+    Scene::setOpacite(parties_.val, 0);
+    ctx_.scene.anime(parties_.val, {{"opacity", 1.0}}, 300);
 }
 
 void ExoChoixUnite::activeBt() {
@@ -101,8 +103,7 @@ void ExoChoixUnite::setCorrection(const std::string& choisie) {
     if (!ctx_.vue) return; // the screen is leaving
     desactiveBt();
     const bool juste = entree_.size() >= 2 && choisie == entree_[1];
-    Scene::setTexteRiche(Scene::part(ctx_.vue, QStringLiteral("val")),
-                         qs(texteReponse(entree_[0], choisie, juste, boutons_)));
+    Scene::setTexteRiche(parties_.val, qs(texteReponse(entree_[0], choisie, juste, boutons_)));
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }
@@ -112,7 +113,7 @@ void ExoChoixUnite::afficheCorrection(bool juste) {
     correction_ = ctx_.scene.creerVue(qs(boutons_.correction), ctx_.vue);
     if (!correction_) return;
     // Inside the exercise view, in the place its drawing keeps below the sentence.
-    if (QQuickItem* zone = Scene::part(ctx_.vue, QStringLiteral("zoneCorrection"))) {
+    if (QQuickItem* zone = parties_.zoneCorrection) {
         const QPointF coin = zone->mapToItem(ctx_.vue, QPointF(0, 0));
         const double s =
             std::min(zone->width() / correction_->width(), zone->height() / correction_->height());
@@ -121,19 +122,17 @@ void ExoChoixUnite::afficheCorrection(bool juste) {
                            {coin.x() + (zone->width() - correction_->width() * s) / 2, coin.y()});
     }
     Scene::setEtat(correction_, juste ? 1 : 2);
+    const VueCorrection c = platform::lie<VueCorrection>(correction_);
     if (!juste) {
-        Scene::setTexte(Scene::part(correction_, QStringLiteral("val")),
-                        qs(texteCorrection(entree_[1], boutons_)));
-        Scene::setTexte(Scene::part(correction_, QStringLiteral("val2")),
-                        qs(texteCorrection2(entree_[0], entree_[1])));
+        Scene::setTexte(c.val, qs(texteCorrection(entree_[1], boutons_)));
+        Scene::setTexte(c.val2, qs(texteCorrection2(entree_[0], entree_[1])));
     }
-    if (QQuickItem* bt = Scene::part(correction_, QStringLiteral("btContinuer")))
-        Scene::onClick(bt, [this] { suite(); });
+    if (c.btContinuer) Scene::onClick(c.btContinuer, [this] { suite(); });
 }
 
 void ExoChoixUnite::suite() {
     if (correction_) {
-        Scene::detache(Scene::part(correction_, QStringLiteral("btContinuer")));
+        Scene::detacheTout(correction_);
         Scene::detruit(correction_);
         correction_ = nullptr;
     }

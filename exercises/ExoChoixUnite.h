@@ -9,6 +9,7 @@
 #include "content/Decoupage.h"
 #include "exercises/ChoixUnite.h"
 #include "exercises/GenreExercice.h"
+#include "views/Contrats.h"
 
 class ExoChoixUnite : public GenreExercice {
 public:
@@ -36,6 +37,7 @@ private:
 
     const BoutonsUnites& boutons_;
     Entree entree_;
+    VueChoixUnite parties_; // of the exercise view
     QPointer<QQuickItem> correction_;
     int ecoute_ = 0;     // the whole-screen listener that waits for the pointer to move
     bool bouge_ = false; // the pointer has moved since the question appeared

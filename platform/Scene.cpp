@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStringDecoder>
@@ -93,8 +94,8 @@ QQmlComponent* Scene::composant(const QUrl& url) {
 
 namespace {
 
-QQuickItem* instancie(QQmlComponent* c, QQmlEngine* engine, QQuickItem* parent,
-                      const QString& nom) {
+QQuickItem* instancie(QQmlComponent* c, QQmlEngine* engine, QQuickItem* parent, const QString& nom,
+                      const QVariantMap& proprietes = {}) {
     if (c->isError() || !c->isReady()) {
         qWarning().noquote() << "Convertis: view" << nom
                              << "cannot be created:" << c->errorString();
@@ -108,6 +109,15 @@ QQuickItem* instancie(QQmlComponent* c, QQmlEngine* engine, QQuickItem* parent,
         delete objet;
         return nullptr;
     }
+    for (auto it = proprietes.cbegin(); it != proprietes.cend(); ++it)
+        if (!QQmlProperty(item, it.key()).isWritable()) {
+            qWarning().noquote() << "Convertis: view" << nom << "cannot be created: its drawing"
+                                 << c->url().toString() << "has no property" << it.key();
+            c->completeCreate();
+            delete item;
+            return nullptr;
+        }
+    c->setInitialProperties(item, proprietes);
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParentItem(parent);
     item->setParent(parent); // destroyed with its parent
@@ -119,8 +129,10 @@ QQuickItem* instancie(QQmlComponent* c, QQmlEngine* engine, QQuickItem* parent,
 } // namespace
 
 QQuickItem* Scene::creerVue(const QString& className, QQuickItem* parent) {
-    const QUrl url(viewsBase_ + className + QStringLiteral(".qml"));
-    return instancie(composant(url), engine_, parent ? parent : racine(), className);
+    const std::optional<Gabarit> gabarit = registre_ ? registre_(className) : std::nullopt;
+    const QUrl url(viewsBase_ + (gabarit ? gabarit->fichier : className) + QStringLiteral(".qml"));
+    return instancie(composant(url), engine_, parent ? parent : racine(), className,
+                     gabarit ? gabarit->proprietes : QVariantMap());
 }
 
 QQuickItem* Scene::creerDepuis(const QByteArray& qml, QQuickItem* parent) {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,6 +50,15 @@ using Rappel = std::function<void()>;
 using Proprietes = QList<QPair<QByteArray, QVariant>>;
 using Requete = QList<QPair<QString, QString>>;
 
+// A view drawn by another file, given its initial properties: how the program's registry of
+// views makes the classes that only set properties of a shared drawing.
+struct Gabarit {
+    QString fichier;        // the drawing's file, under the views base, without ".qml"
+    QVariantMap proprietes; // set before the view completes, in place of the file's own values
+};
+// The gabarit of a class name, or nothing for a class drawn by its own file.
+using Registre = std::function<std::optional<Gabarit>(const QString& classe)>;
+
 class Tween;
 class Horloge;
 
@@ -63,11 +73,14 @@ public:
     QQuickItem* racine() const; // the window's content item, origin top-left
 
     // --- Views -----------------------------------------------------------------------------
-    // Creates <viewsBase><className>.qml under parent (the root when null). The view keeps its
-    // design size; scale it with setScale (origin top-left). A missing or broken view gives
-    // nullptr and a warning. The view belongs to its parent item: destroy it with detruit().
+    // Creates <viewsBase><className>.qml under parent (the root when null), or the registry's
+    // gabarit of that class with its properties. The view keeps its design size; scale it with
+    // setScale (origin top-left). A missing or broken view, or a property the drawing lacks,
+    // gives nullptr and a warning. The view belongs to its parent item: destroy it with detruit().
     QQuickItem* creerVue(const QString& className, QQuickItem* parent = nullptr);
     void setViewsBase(const QString& base) { viewsBase_ = base; } // default qrc:/Convertis/Views/
+    // Installed by the program at start-up; none by default.
+    void setRegistre(Registre registre) { registre_ = std::move(registre); }
     // Destroys an item after the current event: safe from inside its own handlers or completions.
     static void detruit(QQuickItem* item);
 
@@ -182,6 +195,7 @@ private:
     QQmlEngine* engine_;
     QQuickWindow* fenetre_;
     QString viewsBase_ = QStringLiteral("qrc:/Convertis/Views/");
+    Registre registre_;
     QString dossierFichiers_;
     QHash<QUrl, QQmlComponent*> composants_;
     QHash<QByteArray, QQmlComponent*> composantsInline_;

@@ -58,16 +58,16 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
     fondMenuTop_->stackBefore(menuTop_);
 
     if (barreExo && serie_) {
+        barre_ = platform::lie<VueBarreExo>(menuTop_);
         // Empty and hidden until the bar is in; an answer given before then stays on it.
-        if (QQuickItem* jauge = part(menuTop_, "jauge")) {
-            jauge->setProperty("echelle", 0.0);
-            Scene::setVisible(jauge, false);
+        if (barre_.jauge) {
+            barre_.jauge->setProperty("echelle", 0.0);
+            Scene::setVisible(barre_.jauge, false);
         }
-        menuTop_->setProperty("niveaux", exercice_->niveaux);
-        Scene::setTexte(part(menuTop_, "txt_level"), QString::number(serie_->niveau()));
-        Scene::setEtat(part(menuTop_, "infoLevel"), serie_->niveau());
-        Scene::setTexte(part(menuTop_, "txt_questions"), QStringLiteral("0"));
-        Scene::setTexte(part(menuTop_, "txt_questions2"), QString::number(serie_->nbQuestions()));
+        Scene::setTexte(barre_.txt_level, QString::number(serie_->niveau()));
+        Scene::setEtat(barre_.infoLevel, serie_->niveau());
+        Scene::setTexte(barre_.txt_questions, QStringLiteral("0"));
+        Scene::setTexte(barre_.txt_questions2, QString::number(serie_->nbQuestions()));
     }
 
     Scene::setOpacite(fondMenuTop_, 0);
@@ -78,7 +78,7 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
                                         tailleDe(btQuitterExo_), h);
             Scene::setEchelle(btQuitterExo_, q.echelle);
             Scene::setPosition(btQuitterExo_, {q.x, q.y});
-            Scene::setTeinte(part(btQuitterExo_, "fond"),
+            Scene::setTeinte(platform::lie<VueQuitter>(btQuitterExo_).fond,
                              QColor(qs(teinteQuitterDe(classe.toStdString()))));
             Scene::onClick(btQuitterExo_, [this, barreExo] {
                 if (barreExo)
@@ -87,7 +87,7 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
                     quitteWindow();
             });
         }
-        if (barreExo) Scene::setVisible(part(menuTop_, "jauge"), true);
+        if (barreExo) Scene::setVisible(barre_.jauge, true);
     });
 }
 
@@ -107,7 +107,7 @@ QString CadreExercice::jaugeColorSelonClasse(int bande) const {
 }
 
 void CadreExercice::setJauge(int s) {
-    QQuickItem* jauge = part(menuTop_, "jauge");
+    QQuickItem* jauge = barre_.jauge;
     if (!jauge) return;
     if (s < 0 || !serie_) {
         jauge->setProperty("echelle", 0.0);
@@ -160,7 +160,7 @@ void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
 void CadreExercice::setNewQuestion() {
     if (!serie_) return;
     serie_->nouvelleQuestion();
-    Scene::setTexte(part(menuTop_, "txt_questions"), QString::number(serie_->numQuestion()));
+    Scene::setTexte(barre_.txt_questions, QString::number(serie_->numQuestion()));
     if (genre_) genre_->nouvelleQuestion();
 }
 
@@ -209,10 +209,9 @@ void CadreExercice::openConfirmation() {
     const Place p = disposition(Regle::Dialogue, {largeur(), hauteur()}, tailleDe(confirmation_));
     Scene::setEchelle(confirmation_, p.echelle);
     entreDialogue(confirmation_, {p.x, p.y}, 500, 0, Easing::OutBack, [this] {
-        if (QQuickItem* bt = part(confirmation_, "btContinuer"))
-            Scene::onClick(bt, [this] { annuleQuit(); });
-        if (QQuickItem* bt = part(confirmation_, "btAnnuler"))
-            Scene::onClick(bt, [this] { confirmQuit(); });
+        const VueDialogue d = platform::lie<VueDialogue>(confirmation_);
+        if (d.btContinuer) Scene::onClick(d.btContinuer, [this] { annuleQuit(); });
+        if (d.btAnnuler) Scene::onClick(d.btAnnuler, [this] { confirmQuit(); });
     });
 }
 
@@ -245,7 +244,7 @@ void CadreExercice::openErrorLoading() {
     const Place p = disposition(Regle::Dialogue, {largeur(), hauteur()}, tailleDe(confirmation_));
     Scene::setEchelle(confirmation_, p.echelle);
     entreDialogue(confirmation_, {p.x, p.y}, kTransition, 200, Easing::Lineaire, [this] {
-        if (QQuickItem* bt = part(confirmation_, "btAnnuler"))
+        if (QQuickItem* bt = platform::lie<VueDialogue>(confirmation_).btAnnuler)
             Scene::onClick(bt, [this] { quitErrorLoading(); });
     });
 }

@@ -13,6 +13,7 @@
 #include "exercises/TableExercices.h"
 #include "platform/Ecran.h"
 #include "shell/Ecrans.h"
+#include "views/Contrats.h"
 
 class CadreExercice : public platform::Ecran {
 public:
@@ -75,5 +76,6 @@ private:
     std::optional<Serie> serie_;
     std::unique_ptr<GenreExercice> genre_;
     QPointer<QQuickItem> menuTop_, fondMenuTop_, btQuitterExo_, exo_;
+    VueBarreExo barre_; // the parts of an exercise's bar
     QPointer<QQuickItem> confirmation_, fondTrans_;
 };

@@ -56,15 +56,14 @@ void EcranBilan::chargeBilan() {
     scene().anime(bilan_, {{"y", p.y}, {"opacity", 1.0}}, kTransition, 300, Easing::OutBack);
 
     // The quit button waits, tiny and invisible, about its own centre.
-    QPointer<QQuickItem> quitter = part(bilan_, "btQuitter");
-    carreAuCentre(scene(), quitter, 10, 0, 0, Easing::Lineaire);
-    Scene::setTexte(part(bilan_, "bilanT"), QString());
-    Scene::setTexte(part(bilan_, "txtLevel"), QString::number(serie_.niveau()));
-    Scene::setTexte(part(bilan_, "txtQuestions"), QString::number(serie_.nbQuestions()));
-    Scene::setTexte(part(bilan_, "txtExercice"), qs(exercice_.intituleLong));
+    parties_ = platform::lie<VueBilan>(bilan_);
+    carreAuCentre(scene(), parties_.btQuitter, 10, 0, 0, Easing::Lineaire);
+    Scene::setTexte(parties_.bilanT, QString());
+    Scene::setTexte(parties_.txtLevel, QString::number(serie_.niveau()));
+    Scene::setTexte(parties_.txtQuestions, QString::number(serie_.nbQuestions()));
+    Scene::setTexte(parties_.txtExercice, qs(exercice_.intituleLong));
 
-    QPointer<QQuickItem> niveau = part(bilan_, "niveau");
-    QPointer<QQuickItem> val = part(niveau, "val");
+    QPointer<QQuickItem> niveau = parties_.niveau, val = parties_.val;
     Scene::setTexte(val, QStringLiteral("0%"));
     const double depart = niveau ? niveau->x() : 0;
     const double sf = serie_.scoreFinal();
@@ -77,16 +76,16 @@ void EcranBilan::chargeBilan() {
             if (niveau) niveau->setX(depart + 350 * sf * t);
             Scene::setTexte(val, texteCompte(100 * sf * t));
         },
-        [this, val, quitter, sf] {
+        [this, val, sf] {
             Scene::setTexte(val, QString::number(serie_.pourcentage()) + QLatin1Char('%'));
-            carreAuCentre(scene(), quitter, 75, 1, 500, Easing::OutBack);
-            Scene::onClick(quitter, [this] { quitterBilan(); });
-            if (QQuickItem* bt = part(bilan_, "btDownload"))
-                Scene::onClick(bt, [this] {
+            carreAuCentre(scene(), parties_.btQuitter, 75, 1, 500, Easing::OutBack);
+            Scene::onClick(parties_.btQuitter, [this] { quitterBilan(); });
+            if (parties_.btDownload)
+                Scene::onClick(parties_.btDownload, [this] {
                     scene().ouvreWeb(qs(reglages::siteEditeur), qs(reglages::pageEditeur),
                                      {{qs(reglages::articleExercices), QString()}});
                 });
-            Scene::setTexte(part(bilan_, "bilanT"), qs(verdict(sf)));
+            Scene::setTexte(parties_.bilanT, qs(verdict(sf)));
         },
         bilan_);
 }
@@ -94,6 +93,6 @@ void EcranBilan::chargeBilan() {
 void EcranBilan::quitterBilan() {
     QPointer<QQuickItem> panneau = std::exchange(bilan_, nullptr);
     if (!panneau) return;
-    carreAuCentre(scene(), part(panneau, "btQuitter"), 10, 0, kTransition, Easing::InBack);
+    carreAuCentre(scene(), parties_.btQuitter, 10, 0, kTransition, Easing::InBack);
     sortVersLeHaut(panneau, kTransition, 100, retour_);
 }

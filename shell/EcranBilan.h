@@ -4,6 +4,7 @@
 #include "exercises/Serie.h"
 #include "exercises/TableExercices.h"
 #include "platform/Ecran.h"
+#include "views/Contrats.h"
 
 class EcranBilan : public platform::Ecran {
 public:
@@ -25,4 +26,5 @@ private:
     const Exercice& exercice_;
     platform::Rappel retour_;
     QPointer<QQuickItem> bilan_;
+    VueBilan parties_;
 };

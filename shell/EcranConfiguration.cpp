@@ -28,13 +28,15 @@ void EcranConfiguration::placeConfiguration() {
     const Place p = disposition(Regle::Dialogue, {largeur(), hauteur()},
                                 {configuration_->width(), configuration_->height()});
     Scene::setEchelle(configuration_, p.echelle);
-    Scene::setTexte(part(configuration_, "txtTitre"), qs(titreExercice(exercice_)));
-    QQuickItem* questions = part(configuration_, "chooseQuestions");
-    for (int k = 1; k <= 3; ++k)
-        Scene::setTexte(part(questions, QStringLiteral("val%1").arg(k).toLatin1().constData()),
-                        QString::number(exercice_.comptes[static_cast<std::size_t>(k - 1)]));
-    Scene::setEtat(questions, 1);
-    Scene::setEtat(part(configuration_, "chooseLevel"), 1);
+    parties_ = platform::lie<VueConfiguration>(configuration_);
+    questions_ = platform::lie<VueChoix>(parties_.chooseQuestions);
+    niveaux_ = platform::lie<VueChoix>(parties_.chooseLevel);
+    Scene::setTexte(parties_.txtTitre, qs(titreExercice(exercice_)));
+    QQuickItem* comptes[] = {questions_.val1, questions_.val2, questions_.val3};
+    for (std::size_t k = 0; k < 3; ++k)
+        Scene::setTexte(comptes[k], QString::number(exercice_.comptes[k]));
+    Scene::setEtat(parties_.chooseQuestions, 1);
+    Scene::setEtat(parties_.chooseLevel, 1);
     // Nothing on it answers before it has come in: a second press on what opened it cannot
     // land on it.
     entreDialogue(configuration_, {p.x, p.y}, kTransition, 200, Easing::OutBack,
@@ -42,26 +44,24 @@ void EcranConfiguration::placeConfiguration() {
 }
 
 void EcranConfiguration::arme() {
-    QQuickItem* questions = part(configuration_, "chooseQuestions");
-    QQuickItem* niveaux = part(configuration_, "chooseLevel");
+    QQuickItem* questions[] = {questions_.bt01, questions_.bt02, questions_.bt03};
+    QQuickItem* niveaux[] = {niveaux_.bt01, niveaux_.bt02, niveaux_.bt03};
     for (int k = 1; k <= 3; ++k) {
-        const char* bouton[] = {"bt01", "bt02", "bt03"};
-        if (QQuickItem* bt = part(questions, bouton[k - 1]))
-            Scene::onClick(bt, [this, questions, k] {
-                Scene::setEtat(questions, k);
-                nbQuestions_ = exercice_.comptes[static_cast<std::size_t>(k - 1)];
+        const auto i = static_cast<std::size_t>(k - 1);
+        if (questions[i])
+            Scene::onClick(questions[i], [this, k, i] {
+                Scene::setEtat(parties_.chooseQuestions, k);
+                nbQuestions_ = exercice_.comptes[i];
             });
-        if (k <= exercice_.niveaux)
-            if (QQuickItem* bt = part(niveaux, bouton[k - 1]))
-                Scene::onClick(bt, [this, niveaux, k] {
-                    Scene::setEtat(niveaux, k);
-                    numLevel_ = k;
-                });
+        if (niveaux[i] && k <= exercice_.niveaux)
+            Scene::onClick(niveaux[i], [this, k] {
+                Scene::setEtat(parties_.chooseLevel, k);
+                numLevel_ = k;
+            });
     }
-    if (QQuickItem* bt = part(configuration_, "btBack"))
-        Scene::onClick(bt, [this] { goBackSousMenu(); });
-    if (QQuickItem* bt = part(configuration_, "btValider"))
-        Scene::onClick(bt, [this] {
+    if (parties_.btBack) Scene::onClick(parties_.btBack, [this] { goBackSousMenu(); });
+    if (parties_.btValider)
+        Scene::onClick(parties_.btValider, [this] {
             auto valide = valide_; // the screen may be gone once it has run
             const int niveau = numLevel_, nb = nbQuestions_;
             fermeConfiguration();

@@ -4,6 +4,7 @@
 
 #include "exercises/TableExercices.h"
 #include "platform/Ecran.h"
+#include "views/Contrats.h"
 
 class EcranConfiguration : public platform::Ecran {
 public:
@@ -30,6 +31,8 @@ private:
     std::function<void(int, int)> valide_;
     platform::Rappel retour_;
     QPointer<QQuickItem> configuration_;
+    VueConfiguration parties_;
+    VueChoix questions_, niveaux_;
     int numLevel_ = 1;
     int nbQuestions_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/Scene.h"
 #include "shell/Application.h"
+#include "views/Registre.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication qapp(argc, argv);
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     options.process(qapp);
 
     platform::Scene scene;
+    scene.setRegistre(vues::gabarit);
     QSize voulue;
     if (options.isSet(taille)) {
         const QStringList wh = options.value(taille).split(QLatin1Char('x'));

@@ -1,4 +1,5 @@
 import QtQuick
+import Convertis.Views
 
 // The category menu: lessons and tool on the left, exercises on the right. One state per
 // category; each state shows only the buttons its category offers.
@@ -8,8 +9,6 @@ Vue {
     readonly property color teinte: Style.couleur(categorie)
     width: 1100
     height: 800
-
-    function offre(bouton) { return Catalogue.libelle(categorie, bouton) !== "" }
 
     states: [
         State { name: "1"; PropertyChanges { target: menu; categorie: 1 } },
@@ -40,14 +39,14 @@ Vue {
             font.bold: true
             color: Qt.darker(menu.teinte, 1.25)
             horizontalAlignment: Text.AlignLeft
-            text: Catalogue.categories[menu.categorie].nom
+            text: Catalogue.titreMenu(menu.categorie)
         }
     }
 
     // Lessons and tool on the left, exercises on the right: one size of button
     // and of label for all, long labels on two lines.
     component Entree: Bouton {
-        visible: menu.offre(objectName)
+        visible: Catalogue.offre(menu.categorie, objectName)
         texte: Catalogue.libelle(menu.categorie, objectName)
         width: 510
         height: 108

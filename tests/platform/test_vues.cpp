@@ -1,4 +1,5 @@
 // Views by class name, named parts, texts, states, tints and rectangles.
+#include "platform/Contrat.h"
 #include "platform/testing/Harness.h"
 
 #include <QQmlExtensionPlugin>
@@ -8,6 +9,21 @@
 #include <QScreen>
 
 using platform::Scene;
+
+namespace {
+
+// A contract of the Carte fixture's parts, and one it does not draw.
+struct VueCarte {
+    QPointer<QQuickItem> btValider, val1, txt_2, btAbsent;
+    static constexpr auto parties() {
+        return platform::parties<VueCarte>({{"btValider", &VueCarte::btValider},
+                                            {"chooseQuestions.val1", &VueCarte::val1},
+                                            {"txt_2", &VueCarte::txt_2},
+                                            {"btAbsent", &VueCarte::btAbsent}});
+    }
+};
+
+} // namespace
 
 Q_IMPORT_QML_PLUGIN(Convertis_ViewsPlugin)
 
@@ -65,6 +81,29 @@ private Q_SLOTS:
         QCOMPARE(fond->property("color").value<QColor>(), QColor("#2D4F75"));
     }
 
+    // A class of the program's registry is made from its drawing with the row's properties; a
+    // class the registry does not know is its own file; a property the drawing lacks is refused.
+    void vueDuRegistre() {
+        scene->setRegistre([](const QString& classe) -> std::optional<platform::Gabarit> {
+            if (classe == QLatin1String("TeinteRouge"))
+                return platform::Gabarit{QStringLiteral("Teinte"),
+                                         {{"color", QColor("#FB6A7B")}, {"echelle", 0.5}}};
+            if (classe == QLatin1String("Fausse"))
+                return platform::Gabarit{QStringLiteral("Teinte"), {{"absente", 1}}};
+            return std::nullopt;
+        });
+        QQuickItem* rouge = scene->creerVue(QStringLiteral("TeinteRouge"));
+        QVERIFY(rouge);
+        QCOMPARE(rouge->size(), QSizeF(200, 20));
+        QCOMPARE(rouge->property("color").value<QColor>(), QColor("#FB6A7B"));
+        QCOMPARE(rouge->property("echelle").toReal(), 0.5);
+        QQuickItem* autre = scene->creerVue(QStringLiteral("Teinte"));
+        QCOMPARE(autre->property("color").value<QColor>(), QColor("#818384"));
+        QVERIFY(scene->creerVue(QStringLiteral("Carte")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("view Fausse .*absente"));
+        QCOMPARE(scene->creerVue(QStringLiteral("Fausse")), nullptr);
+    }
+
     void partsNommees_data() {
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<QString>("parent");
@@ -84,6 +123,20 @@ private Q_SLOTS:
         QVERIFY(p);
         QCOMPARE(p->objectName(), chemin.section(u'.', -1));
         if (!parent.isEmpty()) QCOMPARE(p->parentItem()->objectName(), parent);
+    }
+    void contratLieParSesNoms() {
+        const VueCarte v = platform::lie<VueCarte>(carte);
+        QCOMPARE(v.btValider.data(), Scene::part(carte, QStringLiteral("btValider")));
+        QCOMPARE(v.val1->objectName(), QStringLiteral("val1"));
+        QCOMPARE(v.val1->parentItem()->objectName(), QStringLiteral("chooseQuestions"));
+        QCOMPARE(v.txt_2->objectName(), QStringLiteral("txt_2"));
+        QCOMPARE(platform::manquantes(v), QStringList{QStringLiteral("btAbsent")});
+        QCOMPARE(platform::manquantes(platform::lie<VueCarte>(nullptr)),
+                 (QStringList{"btValider", "chooseQuestions.val1", "txt_2", "btAbsent"}));
+        QPointer<QQuickItem> garde = v.btValider;
+        delete carte; // a part bound once goes null with its view
+        carte = nullptr;
+        QVERIFY(v.btValider.isNull() && garde.isNull());
     }
     void partAbsente() {
         QCOMPARE(Scene::part(carte, QStringLiteral("btAbsent")), nullptr);

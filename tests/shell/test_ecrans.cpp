@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "exercises/TableExercices.h"
 #include "shell/Ecrans.h"
@@ -50,6 +51,48 @@ TEST(Ecrans, ConfigurationScreensAgreeWithTheirExercises) {
     }
     EXPECT_EQ(exercice("C4")->configuration, "ConfigC2");
     EXPECT_EQ(exercice("M3")->configuration, "ConfigM1");
+}
+
+TEST(Ecrans, CategoriesByNumberAndByLetter) {
+    for (int n = 1; n <= 5; ++n) {
+        const Categorie* c = categorieNumero(n);
+        ASSERT_NE(c, nullptr) << n;
+        EXPECT_EQ(numeroCategorie(c->lettre), n);
+        EXPECT_EQ(categorieDeLettre(c->lettre), c);
+        EXPECT_FALSE(c->nom.empty()) << n;
+    }
+    EXPECT_EQ(numeroCategorie('A'), 3);
+    EXPECT_EQ(categorieNumero(5)->nom, "Capacités");
+    EXPECT_EQ(numeroCategorie('X'), 0);
+    EXPECT_EQ(categorieNumero(0), nullptr);
+    EXPECT_EQ(categorieNumero(6), nullptr);
+}
+
+TEST(Ecrans, EachMenuButtonIsLabelledWithTheTitleOfItsScreen) {
+    const std::tuple<int, const char*, const char*> cas[] = {
+        {1, "btM1", "Les unités de longueur"},
+        {3, "btM0", "Qu'est-ce qu'une aire ?"},
+        {4, "btM2", "Volumes et capacités"},
+        {5, "btOutil", "Tableau de conversion"},
+        {2, "btOutil", "Tableau de conversion"},
+        {3, "bt02", "Convertir (unités agraires, sans tableau)."},
+        {1, "bt01", "Choisir l'unité adaptée."},
+        {4, "bt05", "Comparer des volumes."},
+        // Buttons a category does not offer.
+        {3, "bt01", ""},
+        {1, "btM0", ""},
+        {6, "btM1", ""},
+        {1, "btX", ""},
+    };
+    for (const auto& [categorie, bouton, libelle] : cas)
+        EXPECT_EQ(libelleBouton(categorie, bouton), libelle) << categorie << " " << bouton;
+    for (const Ecran& e : kEcrans) {
+        EXPECT_EQ(ecranDuBouton(e.categorie, e.bouton), &e);
+        EXPECT_FALSE(libelleBouton(e.categorie, e.bouton).empty()) << e.categorie << e.bouton;
+        if (e.genre == GenreEcran::Configuration) {
+            EXPECT_EQ(libelleBouton(e.categorie, e.bouton), titreExercice(*exercice(e.exercice)));
+        }
+    }
 }
 
 TEST(Ecrans, QuitButtonTintIsReadAtTheLastLetterButOne) {
@@ -136,7 +179,8 @@ TEST(TableExercices, IdentifiersViewsAndTitles) {
         EXPECT_EQ(e.id.size(), 2u);
         EXPECT_NE(e.intituleLong.find(":\n    "), std::string_view::npos) << e.id;
         EXPECT_FALSE(titreExercice(e).empty()) << e.id;
-        EXPECT_EQ(e.niveaux, e.configuration.ends_with("2") || e.configuration.ends_with("4") ? 3 : 2)
+        EXPECT_EQ(e.niveaux,
+                  e.configuration.ends_with("2") || e.configuration.ends_with("4") ? 3 : 2)
             << e.id;
     }
     EXPECT_EQ(ids.size(), 23u);
@@ -151,6 +195,20 @@ TEST(TableExercices, IdentifiersViewsAndTitles) {
     for (const char* id : {"M1", "L2", "M2", "C2"})
         EXPECT_TRUE(exercice(id)->quitteCacheeALaFin) << id;
     EXPECT_FALSE(exercice("L1")->quitteCacheeALaFin);
+}
+
+// A view that several exercises share is drawn once, from the category and levels of any of
+// them: they must agree.
+TEST(TableExercices, ExercisesSharingAConfigurationAgreeOnItsCategoryAndLevels) {
+    std::set<std::string_view> barres;
+    for (const Exercice& a : kExercices) {
+        EXPECT_TRUE(barres.insert(a.topBar).second) << a.topBar << " is the bar of one exercise";
+        for (const Exercice& b : kExercices) {
+            if (a.configuration != b.configuration) continue;
+            EXPECT_EQ(a.id[0], b.id[0]) << a.id << " " << b.id;
+            EXPECT_EQ(a.niveaux, b.niveaux) << a.id << " " << b.id;
+        }
+    }
 }
 
 TEST(TableExercices, KindsAndKeypadLimits) {

@@ -11,6 +11,7 @@
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
 #include "tests/ui/Vues.h"
+#include "views/Registre.h"
 
 using platform::Harness;
 using platform::Scene;
@@ -20,6 +21,7 @@ namespace {
 struct Visite : Vues {
     Visite(QSize taille, const QString& donnees, const QString& dossier)
         : dossier_(dossier), taille_(taille) {
+        scene.setRegistre(vues::gabarit);
         scene.setTailleFenetre(taille);
         scene.setDossierFichiers(donnees);
         scene.setOuvreur([](const QUrl&) { return true; });

@@ -12,6 +12,7 @@
 #include "shell/Disposition.h"
 #include "shell/Ecrans.h"
 #include "tests/ui/Vues.h"
+#include "views/Registre.h"
 
 using platform::Harness;
 using platform::qs;
@@ -23,6 +24,7 @@ namespace {
 struct Run : Vues {
     explicit Run(QSize taille = {1024, 768},
                  const QString& dossier = QStringLiteral(CONVERTIS_SOURCE_DIR)) {
+        scene.setRegistre(vues::gabarit);
         scene.setTailleFenetre(taille);
         scene.setDossierFichiers(dossier);
         scene.setOuvreur([this](const QUrl& url) {
@@ -302,6 +304,15 @@ private Q_SLOTS:
         Scene::setTexte(r.config("chooseQuestions.val3"), QStringLiteral("7"));
         r.h->click(r.config("chooseQuestions.bt03"));
         QCOMPARE(r.ecranConfig()->nbQuestions(), 20);
+    }
+
+    void laConfigurationDitQuelExerciceElleLance() {
+        Run r;
+        r.ouvreConfiguration(3, "bt02");
+        QQuickItem* titre = r.config("txtTitre");
+        QVERIFY(titre && Harness::visible(titre));
+        QCOMPARE(Harness::text(titre),
+                 QStringLiteral("Convertir (unités agraires, sans tableau)."));
     }
 
     void laLimiteDuClavierSuitLExercice() {

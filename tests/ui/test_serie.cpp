@@ -10,6 +10,7 @@
 #include "platform/testing/Harness.h"
 #include "shell/Ecrans.h"
 #include "tests/ui/Vues.h"
+#include "views/Registre.h"
 
 using platform::Harness;
 using platform::qs;
@@ -19,6 +20,7 @@ namespace {
 
 struct Run : Vues {
     explicit Run(const QString& dossier, QSize taille = {1024, 768}) {
+        scene.setRegistre(vues::gabarit);
         scene.setTailleFenetre(taille);
         scene.setDossierFichiers(dossier);
         h = std::make_unique<Harness>(scene);

@@ -8,6 +8,8 @@ Item {
     id: barre
     property int categorie: 1
     property string titre
+    // The levels the exercise offers: one dot each.
+    property int niveaux: 3
     width: 1280
     height: 120
 
@@ -36,6 +38,7 @@ Item {
                 id: infoLevel
                 objectName: "infoLevel"
                 anchors.verticalCenter: parent.verticalCenter
+                nombre: barre.niveaux
                 teinte: Style.couleur(barre.categorie)
                 states: [
                     State { name: "1"; PropertyChanges { target: infoLevel; plein: 1 } },

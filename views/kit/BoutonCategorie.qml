@@ -50,7 +50,7 @@ Item {
             fontSizeMode: Text.FixedSize // a fixed label, laid out once
             font.bold: true
             color: "#FFFFFF"
-            text: Style.noms[carte.categorie]
+            text: Catalogue.nom(carte.categorie)
         }
     }
 }

@@ -8,8 +8,7 @@ import Convertis.Views
 Item {
     id: bouton
     property string unite
-    // The colour of the exercise's category, from the row that holds it.
-    property int categorie: parent && parent.categorie ? parent.categorie : 1
+    property int categorie: 1
     property real lueur: 0
     width: 200
     height: 140

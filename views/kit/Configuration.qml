@@ -1,11 +1,12 @@
 import QtQuick
 import Convertis.Views
 
-// A configuration screen: the level and the number of questions, then go.
+// A configuration screen: the exercise's title, the level and the number of questions, then go.
 Vue {
     id: config
     property int categorie: 1
-    default property alias chooser: emplacement.data
+    // The levels it offers: 2 or 3.
+    property int niveaux: 2
     width: 900
     height: 660
 
@@ -38,24 +39,43 @@ Vue {
         titre: "Prépare ta série de questions"
     }
 
+    // The title of the exercise it prepares, written by the program.
+    Texte {
+        objectName: "txtTitre"
+        x: 60
+        y: 138
+        width: parent.width - 120
+        height: 48
+        taille: 36
+        font.bold: true
+        wrapMode: Text.NoWrap
+        color: Style.teinte(config.categorie)
+    }
     Texte {
         x: 60
-        y: 150
+        y: 190
         width: parent.width - 120
         height: 44
         taille: 34
         font.bold: true
         text: "Choisis ton niveau"
     }
-    // The level chooser, given by each screen.
-    Row {
-        id: emplacement
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 200
+        y: 236
+        sourceComponent: config.niveaux === 3 ? troisNiveaux : deuxNiveaux
+    }
+    Component {
+        id: deuxNiveaux
+        ClipLevel2_9 { objectName: "chooseLevel"; categorie: config.categorie }
+    }
+    Component {
+        id: troisNiveaux
+        ClipLevel3_12 { objectName: "chooseLevel"; categorie: config.categorie }
     }
     Texte {
         x: 60
-        y: 320
+        y: 348
         width: parent.width - 120
         height: 44
         taille: 34
@@ -65,13 +85,13 @@ Vue {
     ClipQuestions_4 {
         objectName: "chooseQuestions"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 370
+        y: 394
         categorie: config.categorie
     }
     Bouton {
         objectName: "btValider"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 520
+        y: 522
         width: 380
         height: 110
         teinte: Style.juste

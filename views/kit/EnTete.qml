@@ -35,7 +35,7 @@ Item {
         taille: 28
         color: "#FFFFFF"
         horizontalAlignment: Text.AlignLeft
-        text: Style.noms[entete.categorie]
+        text: Catalogue.nom(entete.categorie)
     }
     Texte {
         x: nom.x

@@ -7,8 +7,8 @@ import Convertis.Views
 Item {
     id: exo
     property int categorie: 1
-    // The unit buttons, given by each exercise.
-    default property alias boutons: rangee.data
+    // The units of its buttons bt01, bt02 ..., in their order.
+    property var unites: []
     width: 1280
     height: 640
 
@@ -46,14 +46,20 @@ Item {
         }
     }
 
-    // The buttons are named parts that the program finds as plain children,
-    // so each exercise writes them out rather than a Repeater making them.
     Row {
-        id: rangee
-        property int categorie: exo.categorie
         anchors.horizontalCenter: parent.horizontalCenter
         y: 400
         spacing: 60
+        Repeater {
+            model: exo.unites
+            BoutonUnite {
+                required property int index
+                required property string modelData
+                objectName: "bt0" + (index + 1)
+                categorie: exo.categorie
+                unite: modelData
+            }
+        }
     }
 
     Item {

@@ -8,7 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QQuickItem;
+
+namespace platform {
+class Scene;
+}
 
 namespace scene {
 
@@ -16,8 +22,11 @@ namespace scene {
 QStringList takeMessages();
 void captureMessages();
 
+// A scene that makes views as the program does: by their files or by the registry of views.
+std::unique_ptr<platform::Scene> makeScene(QSizeF screen);
+
 // The view of that class name, or nullptr (the reason is in takeMessages()).
-QQuickItem* loadView(QQmlEngine& engine, const QString& className);
+QQuickItem* loadView(platform::Scene& scene, const QString& className);
 QQuickItem* loadQml(QQmlEngine& engine, const QByteArray& qml);
 
 // Where the program puts a view of that class and design size on the screen.

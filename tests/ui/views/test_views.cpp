@@ -1,10 +1,11 @@
-// Every view the program creates loads without a QML warning, carries the
-// parts the program looks up, and stays readable and touchable once placed
-// on a 1024x768 screen.
+// Every view the program creates loads without a QML warning, carries every part of its
+// contract, and stays readable and touchable once placed on a 1024x768 screen; the drawings
+// show the facts of the program's tables.
 
 #include "scene.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,53 +15,19 @@
 #include <QtTest>
 
 #include <memory>
+#include <set>
+
+#include "exercises/Couleurs.h"
+#include "platform/Scene.h"
+#include "views/Registre.h"
+#include "views/VuesEtContrats.h"
 
 Q_IMPORT_QML_PLUGIN(Convertis_ViewsPlugin)
 
+using platform::qs;
+using platform::Scene;
+
 namespace {
-
-const QStringList exerciseBarParts{"txt_level", "infoLevel", "txt_questions", "txt_questions2",
-                                   "jauge"};
-const QStringList configParts{"btValider", "btBack", "chooseQuestions", "chooseLevel"};
-const QStringList bilanParts{"txtExercice", "txtLevel",  "txtQuestions", "niveau",    "val",
-                             "bilanT",      "btQuitter", "btDownload",   "btGenereQR"};
-
-QStringList names(const char* prefix, const QStringList& suffixes) {
-    QStringList out;
-    for (const QString& s : suffixes)
-        out << QLatin1String(prefix) + s;
-    return out;
-}
-
-const QStringList exerciseBars =
-    names("Top", {"L1", "L2", "L3", "L4", "L5", "M1", "M2", "M3", "M4", "M5", "A2", "A3",
-                  "A4", "A5", "V2", "V3", "V4", "V5", "C1", "C2", "C3", "C4", "C5"});
-const QStringList simpleBars{"TopLM",  "TopLN",  "TopLO",  "Top1MM", "Top2MM", "TopMO",
-                             "Top0AM", "Top1AM", "Top2AM", "TopAO",  "Top0VM", "Top1VM",
-                             "Top2VM", "TopVO",  "Top1CM", "Top2CM", "TopC0"};
-const QStringList exerciseViews = names(
-    "Exo",
-    {"LC1", "LC2", "L_outils", "MC1", "MC2", "M_outils", "AC0", "AC1", "AC2", "A_outils", "VC0",
-     "VC1", "VC2", "V_outils", "CC1", "CC2", "C_outils", "L2",  "L3",  "L4",  "L5",       "M2",
-     "M3",  "M4",  "A2",       "A3",  "A4",  "V2",       "V3",  "V4",  "V5",  "C2",       "C3"});
-const QStringList unitParts{"val", "zoneCorrection", "bt01", "bt02", "bt03"};
-
-// Configuration screens and the number of levels they offer.
-const QList<std::pair<QString, int>> configs{
-    {"ConfigL1", 2}, {"ConfigL2", 3}, {"ConfigL4", 3}, {"ConfigM1", 2}, {"ConfigM2", 3},
-    {"ConfigM4", 3}, {"ConfigA1", 2}, {"ConfigV1", 2}, {"ConfigC1", 2}, {"ConfigC2", 3}};
-
-// Buttons of each category menu, from the table of screens.
-const QStringList menuButtons{"btM0", "btM1", "btM2", "btOutil", "bt01",
-                              "bt02", "bt03", "bt04", "bt05"};
-const QList<QStringList> menuOffers{
-    {},
-    {"btM1", "btM2", "btOutil", "bt01", "bt02", "bt03", "bt04", "bt05"},
-    {"btM1", "btM2", "btOutil", "bt01", "bt02", "bt03", "bt04", "bt05"},
-    {"btM0", "btM1", "btM2", "btOutil", "bt02", "bt03", "bt04", "bt05"},
-    {"btM0", "btM1", "btM2", "btOutil", "bt02", "bt03", "bt04", "bt05"},
-    {"btM1", "btM2", "btOutil", "bt01", "bt02", "bt03", "bt04", "bt05"},
-};
 
 constexpr QSizeF smallScreen{1024, 768};
 const QList<QSizeF> screens{smallScreen, {1280, 800}, {1920, 1080}};
@@ -82,10 +49,36 @@ QColor pixel(const QImage& image, double x, double y) {
     return image.pixelColor(static_cast<int>(x), static_cast<int>(y));
 }
 
+const std::vector<vues::VueEtContrat>& contrats() {
+    static const std::vector<vues::VueEtContrat> c = vues::vuesEtContrats();
+    return c;
+}
+
 void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& f) {
     f(item);
     for (QQuickItem* child : item->childItems())
         walk(child, f);
+}
+
+// The texts drawn in a view.
+QStringList texts(QQuickItem* view) {
+    QStringList out;
+    walk(view, [&](QQuickItem* item) {
+        if (item->inherits("QQuickText")) out << item->property("text").toString();
+    });
+    return out;
+}
+
+bool hasOwnFile(const QString& className) {
+    return QFile::exists(QStringLiteral(":/Convertis/Views/%1.qml").arg(className));
+}
+
+// The configuration views and the levels they offer, from the exercise table.
+std::map<QString, int> configurations() {
+    std::map<QString, int> out;
+    for (const Exercice& e : kExercices)
+        out[qs(e.configuration)] = e.niveaux;
+    return out;
 }
 
 } // namespace
@@ -93,59 +86,35 @@ void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& f) {
 class TestViews : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> engine;
-    QQuickWindow window; // gives the views a scene, so that texts lay out
+    std::unique_ptr<Scene> scene;
 
     std::unique_ptr<QQuickItem> load(const QString& name) {
-        std::unique_ptr<QQuickItem> view(scene::loadView(*engine, name));
-        if (view) view->setParentItem(window.contentItem());
-        return view;
+        return std::unique_ptr<QQuickItem>(scene::loadView(*scene, name));
     }
 
 private Q_SLOTS:
     void initTestCase() {
         scene::captureMessages();
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        window.resize(smallScreen.toSize());
+        scene = scene::makeScene(smallScreen);
     }
 
     void loads_data() {
-        QTest::addColumn<QString>("view");
-        QTest::addColumn<QStringList>("parts");
-        const auto add = [](const QStringList& views, const QStringList& parts) {
-            for (const QString& v : views)
-                QTest::newRow(qPrintable(v)) << v << parts;
-        };
-        add(exerciseBars, exerciseBarParts);
-        add(simpleBars, {});
-        add(exerciseViews, {});
-        add({"ExoL1", "ExoM1"}, unitParts + QStringList{"bt04"});
-        add({"ExoC1"}, unitParts);
-        add({"CorrectionL1", "CorrectionM1"}, {"val", "val2", "btContinuer"});
-        for (const auto& [name, levels] : configs)
-            add({name}, configParts);
-        add({"BarreIcone"}, {"btInfos", "btPub"});
-        add({"Titre", "BtBack"}, {});
-        add(names("BT", {"1", "2", "3", "4", "5"}), {});
-        add({"MenuCat"}, menuButtons);
-        add({"BtQuitterExo"}, {"fond"});
-        add({"Confirmation"}, {"btContinuer", "btAnnuler"});
-        add({"LoadError"}, {"btAnnuler"});
-        add({"Bilan"}, bilanParts);
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < contrats().size(); ++i)
+            QTest::newRow(qPrintable(contrats()[i].classe)) << static_cast<int>(i);
     }
 
-    // Each view loads cleanly with its named parts; buttons are large enough
-    // to touch and texts large enough to read, with no text overflowing.
+    // Each view loads cleanly with the parts of its contract; buttons are large enough to
+    // touch and texts large enough to read, with no text overflowing.
     void loads() {
-        QFETCH(QString, view);
-        QFETCH(QStringList, parts);
+        QFETCH(int, row);
+        const vues::VueEtContrat& contrat = contrats()[static_cast<std::size_t>(row)];
+        const QString view = contrat.classe;
         scene::takeMessages();
         auto root = load(view);
         QVERIFY2(root, qPrintable(scene::takeMessages().join('\n')));
         QVERIFY(root->width() > 0 && root->height() > 0);
-        for (const QString& part : parts)
-            QVERIFY2(root->findChild<QObject*>(part), qPrintable(view + " lacks " + part));
+        QCOMPARE(contrat.manquantes(root.get()), contrat.absentes);
 
         scene::fillSamples(root.get());
         const double scale =
@@ -179,52 +148,167 @@ private Q_SLOTS:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 
-    // State k of the category menu shows exactly the buttons of category k.
-    void menuStates() {
-        auto menu = load(QStringLiteral("MenuCat"));
-        QVERIFY(menu);
-        for (int k = 1; k <= 5; ++k) {
-            menu->setState(QString::number(k));
-            QStringList shown;
-            for (const QString& b : menuButtons) {
-                const auto matches = menu->findChildren<QQuickItem*>(b);
-                QCOMPARE(matches.size(), 1);
-                if (matches[0]->isVisible()) shown << b;
-            }
-            QCOMPARE(shown, menuOffers[k]);
+    // A class is made from its own file or from a row of the registry, never both, and every
+    // row of the registry is checked against a contract above.
+    void registryAndFiles() {
+        std::set<QString> withContract;
+        for (const vues::VueEtContrat& c : contrats()) {
+            withContract.insert(c.classe);
+            QVERIFY2(hasOwnFile(c.classe) != vues::gabarit(c.classe).has_value(),
+                     qPrintable(c.classe));
+        }
+        for (const QString& c : vues::classesDuRegistre())
+            QVERIFY2(withContract.count(c), qPrintable(c + " has no contract"));
+        QVERIFY(!vues::gabarit(QStringLiteral("MenuCat")));
+    }
+
+    // The top bars show the title of their screen and the name of their category, as the
+    // program's tables give them.
+    void barTitles() {
+        for (const Exercice& e : kExercices) {
+            auto bar = load(qs(e.topBar));
+            QVERIFY(bar);
+            const QStringList shown = texts(bar.get());
+            QVERIFY2(shown.contains(qs(titreExercice(e))), qPrintable(qs(e.topBar)));
+            QVERIFY2(shown.contains(qs(categorieDeLettre(e.id[0])->nom)), qPrintable(qs(e.id)));
+        }
+        for (const Ecran& e : kEcrans) {
+            if (e.topBar.empty()) continue;
+            auto bar = load(qs(e.topBar));
+            QVERIFY(bar);
+            const QStringList shown = texts(bar.get());
+            QVERIFY2(shown.contains(qs(libelleBouton(e.categorie, e.bouton))),
+                     qPrintable(qs(e.topBar)));
+            QVERIFY(shown.contains(qs(categorieNumero(e.categorie)->nom)));
         }
     }
 
-    // Each chooser has one state per option; state k marks option k alone.
+    // An exercise's top bar shows one dot per level it offers; the view takes any count.
+    void levelDots() {
+        const auto dots = [](QQuickItem* infoLevel) {
+            int n = 0;
+            for (QQuickItem* child : infoLevel->childItems())
+                n += child->inherits("QQuickRepeater") ? 0 : 1;
+            return n;
+        };
+        for (const Exercice& e : kExercices) {
+            auto bar = load(qs(e.topBar));
+            const VueBarreExo parts = platform::lie<VueBarreExo>(bar.get());
+            QVERIFY(parts.infoLevel);
+            QCOMPARE(dots(parts.infoLevel), e.niveaux);
+        }
+        auto bar = load(qs(kExercices[0].topBar));
+        for (const int n : {3, 2}) {
+            bar->setProperty("niveaux", n);
+            QCOMPARE(dots(platform::lie<VueBarreExo>(bar.get()).infoLevel), n);
+        }
+    }
+
+    // The unit buttons of a "choose the unit" exercise are those of its quantity, in order.
+    void unitButtons() {
+        for (const Exercice& e : kExercices) {
+            const BoutonsUnites* b = boutonsUnites(e.id[0]);
+            if (e.genre != Genre::ChoixUnite) continue;
+            QVERIFY(b);
+            auto exo = load(qs(e.vue));
+            const VueChoixUnite parts = platform::lie<VueChoixUnite>(exo.get());
+            const QQuickItem* boutons[] = {parts.bt01, parts.bt02, parts.bt03, parts.bt04};
+            for (std::size_t k = 0; k < b->unites.size(); ++k) {
+                QVERIFY(boutons[k]);
+                QCOMPARE(boutons[k]->property("unite").toString(), qs(b->unites[k]));
+                QCOMPARE(boutons[k]->property("categorie").toInt(), numeroCategorie(e.id[0]));
+            }
+        }
+    }
+
+    // State k of the category menu shows exactly the buttons that category k offers.
+    void menuStates() {
+        auto menu = load(QStringLiteral("MenuCat"));
+        QVERIFY(menu);
+        const VueMenuCat parts = platform::lie<VueMenuCat>(menu.get());
+        for (int k = 1; k <= 5; ++k) {
+            menu->setState(QString::number(k));
+            for (const auto& p : VueMenuCat::parties()) {
+                QQuickItem* bt = parts.*(p.membre);
+                const QString label = qs(libelleBouton(k, p.nom));
+                QVERIFY2(bt->isVisible() == (ecranDuBouton(k, p.nom) != nullptr),
+                         qPrintable(QStringLiteral("%1 in state %2").arg(p.nom).arg(k)));
+                if (bt->isVisible()) QVERIFY2(texts(bt).contains(label), qPrintable(label));
+            }
+            QVERIFY(texts(menu.get())
+                        .contains(QStringLiteral("Les ") + qs(categorieNumero(k)->nom).toLower()));
+        }
+    }
+
+    // Each configuration offers its exercises' levels; each chooser has one state per option
+    // and state k marks option k alone.
     void choosers() {
-        for (const auto& [name, levels] : configs) {
+        for (const auto& [name, levels] : configurations()) {
             auto config = load(name);
             QVERIFY(config);
-            const std::pair<const char*, int> choosers[] = {{"chooseLevel", levels},
-                                                            {"chooseQuestions", 3}};
-            for (const auto& [chooserName, options] : choosers) {
-                auto* chooser = config->findChild<QQuickItem*>(QLatin1String(chooserName));
+            const VueConfiguration parts = platform::lie<VueConfiguration>(config.get());
+            QStringList levelLacks = {"val1", "val2", "val3"};
+            if (levels == 2) levelLacks.prepend(QStringLiteral("bt03"));
+            const std::tuple<QQuickItem*, int, QStringList> choosers[] = {
+                {parts.chooseLevel, levels, levelLacks}, {parts.chooseQuestions, 3, {}}};
+            for (const auto& [chooser, options, lacks] : choosers) {
                 QVERIFY(chooser);
+                const VueChoix choix = platform::lie<VueChoix>(chooser);
+                QCOMPARE(platform::manquantes(choix), lacks);
+                const QQuickItem* buttons[] = {choix.bt01, choix.bt02, choix.bt03};
                 QQmlListReference states(chooser, "states");
                 QCOMPARE(states.count(), options);
                 for (int k = 1; k <= options; ++k) {
                     chooser->setState(QString::number(k));
-                    for (int i = 1; i <= options; ++i) {
-                        auto* option = chooser->findChild<QObject*>(QStringLiteral("bt0%1").arg(i));
-                        QVERIFY2(option, qPrintable(name + "." + chooserName));
-                        QCOMPARE(option->property("choisi").toBool(), i == k);
-                    }
+                    for (int i = 1; i <= options; ++i)
+                        QCOMPARE(buttons[i - 1]->property("choisi").toBool(), i == k);
                 }
-                QVERIFY(!chooser->findChild<QObject*>(QStringLiteral("bt0%1").arg(options + 1)));
             }
-            QVERIFY(config->findChild<QObject*>(QStringLiteral("val3")));
         }
+    }
+
+    // The drawings read the program's colours, names and labels through the Catalogue.
+    void catalogue() {
+        std::unique_ptr<QQuickItem> probe(scene::loadQml(*scene->engine(), R"(
+            import QtQuick
+            import Convertis.Views
+            Item {
+                function couleur(c) { return Style.couleur(c) }
+                function teinte(c) { return Style.teinte(c) }
+                function nom(c) { return Catalogue.nom(c) }
+                function libelle(c, b) { return Catalogue.libelle(c, b) }
+                readonly property var sens: [Style.juste, Style.faux, Style.neutre, Style.jaune]
+            })"));
+        QVERIFY2(probe, qPrintable(scene::takeMessages().join('\n')));
+        const auto call = [&](const char* f, auto... args) {
+            QVariant r;
+            QMetaObject::invokeMethod(probe.get(), f, Q_RETURN_ARG(QVariant, r),
+                                      Q_ARG(QVariant, QVariant(args))...);
+            return r;
+        };
+        for (int c = 1; c <= 5; ++c) {
+            const Categorie& k = *categorieNumero(c);
+            QCOMPARE(call("couleur", c).value<QColor>(), QColor(qs(k.couleur)));
+            QCOMPARE(call("teinte", c).value<QColor>(), QColor(qs(k.teinteQuitter)));
+            QCOMPARE(call("nom", c).toString(), qs(k.nom));
+            for (const auto& p : VueMenuCat::parties())
+                QCOMPARE(call("libelle", c, QString::fromLatin1(p.nom)).toString(),
+                         qs(libelleBouton(c, p.nom)));
+        }
+        QCOMPARE(call("nom", 0).toString(), QString());
+        QCOMPARE(call("couleur", 0).value<QColor>(), QColor(qs(couleurs::kNeutre)));
+        const QVariantList sens = probe->property("sens").toList();
+        const std::string_view attendus[] = {couleurs::kJuste, couleurs::kFaux, couleurs::kNeutre,
+                                             couleurs::kJaune};
+        QCOMPARE(sens.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(sens[i].value<QColor>(), QColor(qs(attendus[i])));
     }
 
     // The gauge fills from the left in proportion to its scale.
     void gauge() {
         auto bar = load(QStringLiteral("TopL1"));
-        auto* gauge = bar->findChild<QQuickItem*>(QStringLiteral("jauge"));
+        QQuickItem* gauge = platform::lie<VueBarreExo>(bar.get()).jauge;
         QVERIFY(gauge);
         for (const double e : {0.0, 0.25, 0.67, 1.0}) {
             gauge->setProperty("echelle", e);
@@ -235,7 +319,7 @@ private Q_SLOTS:
         }
         QVERIFY(gauge->setProperty("color", QColor(Qt::red)));
         QCOMPARE(gauge->property("color").value<QColor>(), QColor(Qt::red));
-        QQmlListReference levels(bar->findChild<QObject*>(QStringLiteral("infoLevel")), "states");
+        QQmlListReference levels(platform::lie<VueBarreExo>(bar.get()).infoLevel, "states");
         QCOMPARE(levels.count(), 3);
     }
 
@@ -248,7 +332,9 @@ private Q_SLOTS:
             menu->setState(QString::number(k));
             QCoreApplication::processEvents();
             QSet<int> sizes;
-            for (const QString& b : menuOffers[k]) {
+            for (const Ecran& e : kEcrans) {
+                if (e.categorie != k) continue;
+                const QString b = qs(e.bouton);
                 auto* button = menu->findChild<QQuickItem*>(b);
                 QQuickItem* label = labelOf(button);
                 QVERIFY(label);
@@ -304,6 +390,7 @@ private Q_SLOTS:
     void buttonsAnswerThePointer() {
         QFETCH(QString, view);
         QFETCH(QString, part);
+        QQuickWindow& window = *scene->fenetre();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto root = load(view);
@@ -349,6 +436,7 @@ private Q_SLOTS:
         QFETCH(QString, view);
         QFETCH(QPointF, overlap);
         QFETCH(QPointF, alone);
+        QQuickWindow& window = *scene->fenetre();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto root = load(view);
@@ -394,8 +482,8 @@ private Q_SLOTS:
     // The marker's tip starts on the 0 % end of a scale 350 units long.
     void resultsScale() {
         auto bilan = load(QStringLiteral("Bilan"));
-        auto* scale = bilan->findChild<QQuickItem*>(QStringLiteral("echelle"));
-        auto* marker = bilan->findChild<QQuickItem*>(QStringLiteral("niveau"));
+        QQuickItem* scale = Scene::part(bilan.get(), QStringLiteral("echelle"));
+        QQuickItem* marker = platform::lie<VueBilan>(bilan.get()).niveau;
         QVERIFY(scale && marker);
         QCOMPARE(scale->width(), 350.0);
         QCOMPARE(marker->x() + marker->width() / 2, scale->x());

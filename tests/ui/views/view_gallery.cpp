@@ -17,6 +17,8 @@
 
 #include <cstdio>
 
+#include "platform/Scene.h"
+
 Q_IMPORT_QML_PLUGIN(Convertis_ViewsPlugin)
 
 namespace {
@@ -25,13 +27,11 @@ QByteArray helperQml(const QString& token, QSizeF screen) {
     const QByteArray w = QByteArray::number(screen.width()),
                      h = QByteArray::number(screen.height());
     if (token.startsWith(QLatin1String("band:"))) {
-        static const char* colours[] = {"#818384", "#C465A0", "#FB6A7B",
-                                        "#3BC0D1", "#7BCA88", "#5698E2"};
-        const int c = token.mid(5).toInt();
+        const QByteArray c = QByteArray::number(token.mid(5).toInt());
         const double bar = screen.width() / screen.height() >= 1.35 ? screen.height() / 10
                                                                     : screen.width() * 120 / 1280;
-        return "import QtQuick\nRectangle { width: " + w + "; height: " + QByteArray::number(bar) +
-               "; color: \"" + colours[c >= 0 && c <= 5 ? c : 0] + "\" }";
+        return "import QtQuick\nimport Convertis.Views\nRectangle { width: " + w +
+               "; height: " + QByteArray::number(bar) + "; color: Style.couleur(" + c + ") }";
     }
     if (token == QLatin1String("panel"))
         return "import Convertis.Views\nPanneau { x: " + QByteArray::number(0.1 * screen.width()) +
@@ -57,17 +57,14 @@ int main(int argc, char* argv[]) {
     const QSizeF screen(size[0].toDouble(), size[1].toDouble());
 
     scene::captureMessages();
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQuickWindow window;
-    window.setColor(QColor(QStringLiteral("#F4F7FB")));
-    window.resize(screen.toSize());
+    const auto views = scene::makeScene(screen);
+    QQuickWindow& window = *views->fenetre();
 
     for (const QString& token : args.mid(2)) {
         const QByteArray helper = helperQml(token, screen);
         const QStringList parts = token.split(QLatin1Char('@'));
-        QQuickItem* item =
-            helper.isEmpty() ? scene::loadView(engine, parts[0]) : scene::loadQml(engine, helper);
+        QQuickItem* item = helper.isEmpty() ? scene::loadView(*views, parts[0])
+                                            : scene::loadQml(*views->engine(), helper);
         if (!item) continue;
         item->setParentItem(window.contentItem());
         if (helper.isEmpty()) {

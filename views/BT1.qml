@@ -1,3 +1,0 @@
-import QtQuick
-
-BoutonCategorie { categorie: 1 }

@@ -1,0 +1,63 @@
+#include "views/Catalogue.h"
+
+#include <string_view>
+
+#include "platform/Scene.h"
+#include "exercises/Couleurs.h"
+#include "shell/Ecrans.h"
+
+using platform::qs;
+
+namespace {
+
+QColor couleurDe(std::string_view code) {
+    return QColor(qs(code));
+}
+
+// An empty text reaches QML as "", never as null.
+QString texte(std::string_view s) {
+    return s.empty() ? QStringLiteral("") : qs(s);
+}
+
+} // namespace
+
+QColor Catalogue::juste() const {
+    return couleurDe(couleurs::kJuste);
+}
+QColor Catalogue::faux() const {
+    return couleurDe(couleurs::kFaux);
+}
+QColor Catalogue::neutre() const {
+    return couleurDe(couleurs::kNeutre);
+}
+QColor Catalogue::jaune() const {
+    return couleurDe(couleurs::kJaune);
+}
+
+QColor Catalogue::couleur(int categorie) const {
+    const Categorie* c = categorieNumero(categorie);
+    return couleurDe(c ? c->couleur : couleurs::kNeutre);
+}
+
+QColor Catalogue::teinte(int categorie) const {
+    const Categorie* c = categorieNumero(categorie);
+    return couleurDe(c ? c->teinteQuitter : couleurs::kNeutre);
+}
+
+QString Catalogue::nom(int categorie) const {
+    const Categorie* c = categorieNumero(categorie);
+    return texte(c ? c->nom : std::string_view{});
+}
+
+QString Catalogue::titreMenu(int categorie) const {
+    const QString n = nom(categorie);
+    return n.isEmpty() ? n : QStringLiteral("Les ") + n.toLower();
+}
+
+bool Catalogue::offre(int categorie, const QString& bouton) const {
+    return ecranDuBouton(categorie, bouton.toStdString()) != nullptr;
+}
+
+QString Catalogue::libelle(int categorie, const QString& bouton) const {
+    return texte(libelleBouton(categorie, bouton.toStdString()));
+}

@@ -1,0 +1,35 @@
+// The facts that the drawings share with the program, read from its tables: the colours of the
+// categories and of the answers, the names of the quantities, the labels of the category menus.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class Catalogue : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor juste READ juste CONSTANT)
+    Q_PROPERTY(QColor faux READ faux CONSTANT)
+    Q_PROPERTY(QColor neutre READ neutre CONSTANT)
+    Q_PROPERTY(QColor jaune READ jaune CONSTANT)
+public:
+    explicit Catalogue(QObject* parent = nullptr) : QObject(parent) {}
+
+    QColor juste() const;
+    QColor faux() const;
+    QColor neutre() const;
+    QColor jaune() const;
+
+    // Categories 1 to 5; the neutral colour and empty texts for any other number.
+    Q_INVOKABLE QColor couleur(int categorie) const;
+    Q_INVOKABLE QColor teinte(int categorie) const;     // darker: the quit button, unit buttons
+    Q_INVOKABLE QString nom(int categorie) const;       // "Longueurs"
+    Q_INVOKABLE QString titreMenu(int categorie) const; // "Les longueurs"
+    // Whether the menu of a category offers a button (btM0 .. btOutil, bt01 .. bt05), and its
+    // label, "" where it offers no such button.
+    Q_INVOKABLE bool offre(int categorie, const QString& bouton) const;
+    Q_INVOKABLE QString libelle(int categorie, const QString& bouton) const;
+};

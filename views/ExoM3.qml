@@ -1,3 +1,0 @@
-import QtQuick
-
-Provisoire { nom: "ExoM3" }

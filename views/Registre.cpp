@@ -1,0 +1,83 @@
+#include "views/Registre.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <string>
+
+#include "exercises/ChoixUnite.h"
+#include "exercises/TableExercices.h"
+#include "shell/Ecrans.h"
+
+using platform::Gabarit;
+using platform::qs;
+
+namespace vues {
+
+namespace {
+
+QStringList liste(Unites unites) {
+    QStringList r;
+    for (std::string_view u : unites)
+        r << qs(u);
+    return r;
+}
+
+QHash<QString, Gabarit> construit() {
+    QHash<QString, Gabarit> r;
+    auto ajoute = [&r](std::string_view classe, const char* dessin, QVariantMap proprietes) {
+        r.insert(qs(classe), {QString::fromLatin1(dessin), std::move(proprietes)});
+    };
+    for (int c = 1; c <= static_cast<int>(kCategories.size()); ++c)
+        ajoute("BT" + std::to_string(c), "kit/BoutonCategorie", {{"categorie", c}});
+    for (const Exercice& e : kExercices) {
+        const int c = numeroCategorie(e.id[0]);
+        ajoute(e.topBar, "kit/BarreExo",
+               {{"categorie", c}, {"titre", qs(titreExercice(e))}, {"niveaux", e.niveaux}});
+        ajoute(e.configuration, "kit/Configuration", {{"categorie", c}, {"niveaux", e.niveaux}});
+        if (const BoutonsUnites* b =
+                e.genre == Genre::ChoixUnite ? boutonsUnites(e.id[0]) : nullptr) {
+            ajoute(e.vue, "kit/ExoChoixUnite", {{"categorie", c}, {"unites", liste(b->unites)}});
+            ajoute(b->correction, "kit/PanneauCorrection", {});
+        }
+    }
+    for (const Ecran& e : kEcrans)
+        if (!e.topBar.empty())
+            ajoute(
+                e.topBar, "kit/BarreSimple",
+                {{"categorie", e.categorie}, {"titre", qs(libelleBouton(e.categorie, e.bouton))}});
+    // The views of the tables still to be drawn stand as a panel with their name.
+    auto provisoire = [&r, &ajoute](std::string_view vue) {
+        const QString classe = qs(vue);
+        if (!vue.empty() && !r.contains(classe) &&
+            !QFile::exists(QStringLiteral(":/Convertis/Views/%1.qml").arg(classe)))
+            ajoute(vue, "kit/Provisoire", {{"nom", classe}});
+    };
+    for (const Exercice& e : kExercices)
+        provisoire(e.vue);
+    for (const Ecran& e : kEcrans)
+        provisoire(e.vue);
+    return r;
+}
+
+const QHash<QString, Gabarit>& registre() {
+    static const QHash<QString, Gabarit> r = construit();
+    return r;
+}
+
+} // namespace
+
+std::optional<Gabarit> gabarit(const QString& classe) {
+    const auto it = registre().constFind(classe);
+    if (it == registre().cend()) return std::nullopt;
+    return *it;
+}
+
+QStringList classesDuRegistre() {
+    QStringList r = registre().keys();
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace vues

@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreSimple { categorie: 2; titre: Catalogue.libelle(2, "btM1") }

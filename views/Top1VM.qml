@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreSimple { categorie: 4; titre: Catalogue.libelle(4, "btM1") }

@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreSimple { categorie: 5; titre: Catalogue.libelle(5, "btM2") }

@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreExo { categorie: 3; titre: Catalogue.exercice("A5") }

@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreSimple { categorie: 3; titre: Catalogue.libelle(3, "btOutil") }

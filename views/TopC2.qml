@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreExo { categorie: 5; titre: Catalogue.exercice("C2") }

@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreExo { categorie: 1; titre: Catalogue.exercice("L4") }

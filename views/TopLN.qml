@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreSimple { categorie: 1; titre: Catalogue.libelle(1, "btM2") }

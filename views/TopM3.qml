@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreExo { categorie: 2; titre: Catalogue.exercice("M3") }

@@ -1,3 +1,0 @@
-import QtQuick
-
-BarreExo { categorie: 4; titre: Catalogue.exercice("V3") }
