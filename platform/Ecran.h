@@ -19,7 +19,7 @@ class Ecran {
 public:
     // taille: the display area, measured once at start-up.
     Ecran(Scene& scene, QSizeF taille) : scene_(scene), taille_(taille) {}
-    virtual ~Ecran() = default;
+    virtual ~Ecran() { scene_.retireEchap(this); }
     Ecran(const Ecran&) = delete;
     Ecran& operator=(const Ecran&) = delete;
 
@@ -47,6 +47,9 @@ protected:
     // none answers from now on; when ms have passed, all of them go and apres runs.
     void sortEnsemble(std::initializer_list<QPointer<QQuickItem>*> vues, int ms,
                       Rappel apres) const;
+    // What Escape does while this screen is on top: its back or quit button's handler, set
+    // when that button answers; empty while nothing should answer.
+    void echap(Rappel rappel) const { scene_.setEchap(std::move(rappel), this); }
     // Takes a view away at once.
     static void retire(QPointer<QQuickItem>& vue);
 

@@ -53,18 +53,26 @@ private:
     Scene* scene_;
 };
 
-// Covers a part and turns the pointer events over it into the part's handlers.
+// Covers a part and turns the pointer events over it into the part's handlers. A part with a
+// click is also a control of the keyboard and of assistive technologies: Tab reaches it, and
+// Return, Space and the accessible press action run its click.
 class ZoneSouris : public QQuickItem {
+    Q_OBJECT
 public:
     explicit ZoneSouris(QQuickItem* part);
     static ZoneSouris* de(QQuickItem* part, bool creer);
     void vide();
+    void rendActivable();
 
     Rappel press, release, click, over, out;
     bool bloquant = false;
     bool glisse = false;
     QRectF limites;
     Rappel appuiGlisse, relacheGlisse;
+
+public Q_SLOTS:
+    // The click, from the keyboard or an assistive technology: only while the part is all there.
+    void active();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -73,6 +81,7 @@ protected:
     void mouseUngrabEvent() override;
     void hoverEnterEvent(QHoverEvent* e) override;
     void hoverLeaveEvent(QHoverEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     bool sert() const;
@@ -83,6 +92,7 @@ private:
     QPointF prise_;
     bool presse_ = false;
     bool mort_ = false;
+    bool activable_ = false;
 };
 
 } // namespace platform

@@ -42,6 +42,11 @@ void ZoneSouris::marque(bool enfonce) {
 // Detached: it may be inside one of its own handlers, so it only goes silent and leaves later.
 void ZoneSouris::vide() {
     if (std::exchange(presse_, false)) marque(false);
+    if (QQuickItem* part = parentItem(); part && std::exchange(activable_, false)) {
+        if (part->hasActiveFocus()) part->setFocus(false); // Tab goes on from the scene
+        part->setActiveFocusOnTab(false);
+        part->removeEventFilter(this);
+    }
     press = release = click = over = out = appuiGlisse = relacheGlisse = {};
     mort_ = true;
     setVisible(false);
@@ -121,7 +126,10 @@ void Scene::onRelease(QQuickItem* item, Rappel r) {
     if (auto* z = ZoneSouris::de(item, true)) z->release = std::move(r);
 }
 void Scene::onClick(QQuickItem* item, Rappel r) {
-    if (auto* z = ZoneSouris::de(item, true)) z->click = std::move(r);
+    if (auto* z = ZoneSouris::de(item, true)) {
+        z->click = std::move(r);
+        z->rendActivable();
+    }
 }
 void Scene::onOver(QQuickItem* item, Rappel r) {
     if (auto* z = ZoneSouris::de(item, true)) z->over = std::move(r);
@@ -175,7 +183,9 @@ void Scene::retireEcoute(int id) {
 }
 
 bool Scene::eventFilter(QObject* objet, QEvent* ev) {
-    if (objet != fenetre_ || ecoutes_.empty()) return false;
+    if (objet != fenetre_) return false;
+    if (toucheFenetre(ev)) return true;
+    if (ecoutes_.empty()) return false;
     Pointeur quoi;
     QPointF point;
     switch (ev->type()) {

@@ -72,6 +72,11 @@ Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
     fenetre_->setColor(QColor(QStringLiteral("#F4F7FB")));
     fenetre_->resize(1024, 768);
     fenetre_->installEventFilter(this);
+    connect(fenetre_, &QQuickWindow::activeFocusItemChanged, this, &Scene::suitFocus);
+    // The ring follows its control as it moves and fades.
+    connect(fenetre_, &QQuickWindow::afterAnimating, this, [this] {
+        if (anneau_ && anneau_->isVisible()) suitFocus();
+    });
     ouvreur_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 

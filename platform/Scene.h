@@ -145,6 +145,15 @@ public:
     static void glisse(QQuickItem* item, const QRectF& limites, Rappel appui = {},
                        Rappel relache = {});
 
+    // --- Keyboard ------------------------------------------------------------------------------
+    // A part with a click is a control: Tab and Shift+Tab reach it in the order of the scene,
+    // Return and Space (and an assistive technology's press) run its click, only while it is all
+    // there. Escape runs the handler the screen on top has set, if any; a screen clears its own.
+    void setEchap(Rappel rappel, const void* proprietaire);
+    void retireEchap(const void* proprietaire);
+    // Gives item the keyboard focus (a correction panel, so that it is read).
+    static void prendFocus(QQuickItem* item);
+
     // Whole-screen listeners, called before the items get the event; they never consume it.
     int ecouteEcran(Pointeur quoi, std::function<void(QPointF)> rappel);
     void retireEcoute(int id);
@@ -191,6 +200,9 @@ private:
     void oublie(const Tween* tween);
     void battement(qint64 ms);
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    bool toucheFenetre(QEvent* evenement);
+    // Keeps the focus ring on the control that has the keyboard focus.
+    void suitFocus();
 
     QQmlEngine* engine_;
     QQuickWindow* fenetre_;
@@ -215,6 +227,9 @@ private:
     };
     std::map<int, Ecoute> ecoutes_;
     std::function<bool(const QUrl&)> ouvreur_;
+    Rappel echap_;
+    const void* proprietaireEchap_ = nullptr;
+    QQuickItem* anneau_ = nullptr;
 };
 
 } // namespace platform

@@ -80,12 +80,14 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
             Scene::setPosition(btQuitterExo_, {q.x, q.y});
             Scene::setTeinte(platform::lie<VueQuitter>(btQuitterExo_).fond,
                              QColor(qs(teinteQuitterDe(classe.toStdString()))));
-            Scene::onClick(btQuitterExo_, [this, barreExo] {
+            quitte_ = [this, barreExo] {
                 if (barreExo)
                     quitteExoEnCours();
                 else
                     quitteWindow();
-            });
+            };
+            Scene::onClick(btQuitterExo_, quitte_);
+            echap(quitte_);
         }
         if (barreExo) Scene::setVisible(barre_.jauge, true);
     });
@@ -120,6 +122,7 @@ void CadreExercice::setJauge(int s) {
 }
 
 void CadreExercice::retireEcran(platform::Rappel apres) {
+    echap({});
     // The kind stops answering at once; its objects go with the screen.
     for (QQuickItem* v : {menuTop_.data(), fondMenuTop_.data(), btQuitterExo_.data(), exo_.data()})
         if (v) scene().anime(v, {{"opacity", 0.0}}, kTransition);
@@ -170,6 +173,8 @@ void CadreExercice::reponseCorrigee(bool juste) {
     setJauge(serie_->score());
     // Where the series may only end through continue, the quit button goes at the last answer.
     if (exercice_->quitteCacheeALaFin && serie_->derniere() && btQuitterExo_) {
+        quitte_ = {};
+        echap({});
         Scene::detache(btQuitterExo_);
         Scene::setOpacite(btQuitterExo_, 0);
         Scene::setPosition(
@@ -208,14 +213,17 @@ void CadreExercice::openConfirmation() {
     }
     const Place p = disposition(Regle::Dialogue, {largeur(), hauteur()}, tailleDe(confirmation_));
     Scene::setEchelle(confirmation_, p.echelle);
+    echap({});
     entreDialogue(confirmation_, {p.x, p.y}, 500, 0, Easing::OutBack, [this] {
         const VueDialogue d = platform::lie<VueDialogue>(confirmation_);
         if (d.btContinuer) Scene::onClick(d.btContinuer, [this] { annuleQuit(); });
         if (d.btAnnuler) Scene::onClick(d.btAnnuler, [this] { confirmQuit(); });
+        echap([this] { annuleQuit(); }); // Escape closes the dialog, as resuming does
     });
 }
 
 void CadreExercice::fermeConfirmation(platform::Rappel apres) {
+    echap({});
     // The veil fades while the dialog rises out; then both go.
     QPointer<QQuickItem> voile = std::exchange(fondTrans_, nullptr);
     if (voile) scene().anime(voile, {{"opacity", 0.0}}, kTransition);
@@ -226,7 +234,7 @@ void CadreExercice::fermeConfirmation(platform::Rappel apres) {
 }
 
 void CadreExercice::annuleQuit() {
-    fermeConfirmation({});
+    fermeConfirmation([this] { echap(quitte_); });
 }
 
 void CadreExercice::confirmQuit() {
@@ -246,10 +254,12 @@ void CadreExercice::openErrorLoading() {
     entreDialogue(confirmation_, {p.x, p.y}, kTransition, 200, Easing::Lineaire, [this] {
         if (QQuickItem* bt = platform::lie<VueDialogue>(confirmation_).btAnnuler)
             Scene::onClick(bt, [this] { quitErrorLoading(); });
+        echap([this] { quitErrorLoading(); });
     });
 }
 
 void CadreExercice::quitErrorLoading() {
     if (!confirmation_) return;
+    echap({});
     sortVersLeHaut(std::exchange(confirmation_, nullptr), kTransition, 90, retour_);
 }

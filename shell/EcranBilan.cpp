@@ -80,6 +80,7 @@ void EcranBilan::chargeBilan() {
             Scene::setTexte(val, QString::number(serie_.pourcentage()) + QLatin1Char('%'));
             carreAuCentre(scene(), parties_.btQuitter, 75, 1, 500, Easing::OutBack);
             Scene::onClick(parties_.btQuitter, [this] { quitterBilan(); });
+            echap([this] { quitterBilan(); });
             if (parties_.btDownload)
                 Scene::onClick(parties_.btDownload, [this] {
                     scene().ouvreWeb(qs(reglages::siteEditeur), qs(reglages::pageEditeur),
@@ -93,6 +94,7 @@ void EcranBilan::chargeBilan() {
 void EcranBilan::quitterBilan() {
     QPointer<QQuickItem> panneau = std::exchange(bilan_, nullptr);
     if (!panneau) return;
+    echap({});
     carreAuCentre(scene(), parties_.btQuitter, 10, 0, kTransition, Easing::InBack);
     sortVersLeHaut(panneau, kTransition, 100, retour_);
 }

@@ -60,6 +60,7 @@ void EcranConfiguration::arme() {
             });
     }
     if (parties_.btBack) Scene::onClick(parties_.btBack, [this] { goBackSousMenu(); });
+    echap([this] { goBackSousMenu(); });
     if (parties_.btValider)
         Scene::onClick(parties_.btValider, [this] {
             auto valide = valide_; // the screen may be gone once it has run
@@ -70,6 +71,7 @@ void EcranConfiguration::arme() {
 }
 
 void EcranConfiguration::fermeConfiguration(platform::Rappel apres) {
+    echap({});
     sortVersLeHaut(std::exchange(configuration_, nullptr), kTransition, 90, std::move(apres));
 }
 

@@ -73,9 +73,11 @@ void MenuCategorie::activeBoutonsSousMenu() {
                     ouvre(n);
                 });
     if (btBack_) Scene::onClick(btBack_, [this] { exitVersMenu(); });
+    echap([this] { exitVersMenu(); });
 }
 
 void MenuCategorie::fermeSousmenu(platform::Rappel apres) {
+    echap({});
     if (btBack_) {
         const QPointF centre(btBack_->x() + btBack_->width() * btBack_->scale() / 2,
                              btBack_->y() + btBack_->height() * btBack_->scale() / 2);

@@ -146,6 +146,15 @@ void Harness::hover(QQuickItem* item) {
     moveTo(centre(item));
 }
 
+void Harness::key(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
+    metAJour();
+    QTest::keyClick(scene_.fenetre(), touche, modificateurs);
+}
+
+QQuickItem* Harness::focus() const {
+    return scene_.fenetre()->activeFocusItem();
+}
+
 void Harness::click(QQuickItem* item) {
     press(item);
     release(item);

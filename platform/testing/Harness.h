@@ -43,6 +43,9 @@ public:
     // Presses item's centre, moves in a few steps to scenePoint and releases there.
     void dragTo(QQuickItem* item, QPointF scenePoint);
     static QPointF centre(QQuickItem* item);
+    // A real key press and release through the window, and the item that has the keyboard focus.
+    void key(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+    QQuickItem* focus() const;
 
     static QString text(QQuickItem* item) { return Scene::texte(item); }
     static int state(QQuickItem* view) { return Scene::etat(view); }

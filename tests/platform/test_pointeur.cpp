@@ -174,6 +174,44 @@ private Q_SLOTS:
         QVERIFY(!autre->property("enfonce").isValid());
     }
 
+    void unePartieCliquableEstUnControleDuClavier() {
+        ecoute(bt, "bt");
+        QVERIFY(bt->activeFocusOnTab());
+        h->key(Qt::Key_Tab);
+        QCOMPARE(h->focus(), bt);
+        h->key(Qt::Key_Return);
+        h->key(Qt::Key_Space);
+        QCOMPARE(journal, (QStringList{"bt click", "bt click"}));
+        // Not while its view is fading in.
+        carte->setOpacity(0.5);
+        h->key(Qt::Key_Return);
+        QCOMPARE(journal.size(), 2);
+        carte->setOpacity(1);
+        // Detached, it is no control any more.
+        Scene::detache(bt);
+        QVERIFY(!bt->activeFocusOnTab());
+        h->key(Qt::Key_Return);
+        QCOMPARE(journal.size(), 2);
+        // A part without a click is none.
+        QQuickItem* autre = Scene::part(carte, QStringLiteral("chooseQuestions.val1"));
+        Scene::onPress(autre, [] {});
+        QVERIFY(!autre->activeFocusOnTab());
+    }
+
+    void echapAppartientAuDernierQuiLaDonnee() {
+        int premier = 0, second = 0;
+        const int a = 0, b = 0; // two owners
+        scene->setEchap([&] { ++premier; }, &a);
+        h->key(Qt::Key_Escape);
+        scene->setEchap([&] { ++second; }, &b);
+        scene->retireEchap(&a); // no longer its own: nothing changes
+        h->key(Qt::Key_Escape);
+        scene->retireEchap(&b);
+        h->key(Qt::Key_Escape);
+        QCOMPARE(premier, 1);
+        QCOMPARE(second, 1);
+    }
+
     void voileBloque() {
         ecoute(bt, "bt");
         QQuickItem* voile = scene->creerRectangle(QColor("#808283"), 0.15, QRectF(0, 0, 1024, 768));

@@ -56,6 +56,11 @@ struct Visite : Vues {
             Harness::advance(16);
         photo(nom);
     }
+    void touche(Qt::Key k, int fois, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        for (int i = 0; i < fois; ++i)
+            h->key(k, m);
+        Harness::advance(32);
+    }
     void categorie(int c) { clique(boutonMenu(c - 1), 900); }
 
     platform::Scene scene;
@@ -84,6 +89,10 @@ int main(int argc, char* argv[]) {
     {
         Visite v(taille, donnees, dossier);
         v.photo(QStringLiteral("menu"));
+        // The focus ring, as a pupil who uses the keyboard sees it.
+        v.touche(Qt::Key_Tab, 2);
+        v.photo(QStringLiteral("menu-clavier"));
+        v.touche(Qt::Key_Tab, 3, Qt::ShiftModifier);
         // Views caught half-way through their fades, where overlapping parts would show.
         v.clique(v.boutonMenu(0), 0);
         v.miFondu([&v] { return v.menuCat(); }, QStringLiteral("categorie-fondu"));
@@ -114,6 +123,8 @@ int main(int argc, char* argv[]) {
         const bool kmVoulu = exo && exo->entree()[1] == "km";
         v.clique(v.part(v.exo(), kmVoulu ? QStringLiteral("bt02") : QStringLiteral("bt01")), 500);
         v.photo(QStringLiteral("l1-correction"));
+        v.touche(Qt::Key_Tab, 1);
+        v.photo(QStringLiteral("l1-correction-clavier"));
         // The rest of the series, four right out of five.
         Serie& serie = *v.cadre()->serie();
         while (serie.numQuestion() < 5) {

@@ -1,0 +1,108 @@
+// The keyboard and assistive technologies: the controls that Tab reaches, Return and Space, the
+// accessible press action, Escape for the screen's way back, and the focus ring.
+#include "platform/Interne.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+namespace platform {
+
+namespace {
+
+// Two rings, light inside dark, so that one of them stands out on any background.
+constexpr char qmlAnneau[] = R"(import QtQuick
+Rectangle {
+    color: "transparent"
+    border.width: 3
+    border.color: "#FFFFFF"
+    radius: 16
+    visible: false
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -4
+        color: "transparent"
+        border.width: 4
+        border.color: "#1F2A44"
+        radius: 20
+    }
+}
+)";
+
+constexpr qreal kMargeAnneau = 6;
+
+bool estActivation(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+}
+
+} // namespace
+
+void ZoneSouris::rendActivable() {
+    QQuickItem* part = parentItem();
+    if (!part || activable_) return;
+    activable_ = true;
+    part->setActiveFocusOnTab(true);
+    part->installEventFilter(this);
+    // The drawing's Accessible attached object, when it declares one, is a child of its item.
+    for (QObject* enfant : part->children())
+        if (qstrcmp(enfant->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            connect(enfant, SIGNAL(pressAction()), this, SLOT(active()), Qt::UniqueConnection);
+}
+
+void ZoneSouris::active() {
+    if (!sert() || !entiere()) return;
+    if (auto rappel = click) rappel();
+}
+
+bool ZoneSouris::eventFilter(QObject* objet, QEvent* e) {
+    if (objet != parentItem() || e->type() != QEvent::KeyPress) return false;
+    auto* touche = static_cast<QKeyEvent*>(e);
+    if (!estActivation(touche)) return false;
+    if (!touche->isAutoRepeat()) active();
+    return true;
+}
+
+void Scene::setEchap(Rappel rappel, const void* proprietaire) {
+    echap_ = std::move(rappel);
+    proprietaireEchap_ = proprietaire;
+}
+
+void Scene::retireEchap(const void* proprietaire) {
+    if (proprietaireEchap_ != proprietaire) return;
+    echap_ = {};
+    proprietaireEchap_ = nullptr;
+}
+
+bool Scene::toucheFenetre(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* touche = static_cast<QKeyEvent*>(e);
+    if (touche->key() != Qt::Key_Escape) return false;
+    if (auto rappel = echap_; rappel && !touche->isAutoRepeat()) rappel();
+    return true;
+}
+
+void Scene::prendFocus(QQuickItem* item) {
+    if (item) item->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void Scene::suitFocus() {
+    QQuickItem* item = fenetre_->activeFocusItem();
+    bool montre = item && item->activeFocusOnTab();
+    for (QQuickItem* i = item; montre && i; i = i->parentItem())
+        montre = i->isVisible() && i->opacity() > 0;
+    if (!montre) {
+        if (anneau_) anneau_->setVisible(false);
+        return;
+    }
+    if (!anneau_) {
+        anneau_ = creerDepuis(qmlAnneau, racine());
+        if (!anneau_) return;
+        anneau_->setZ(1e7);
+    }
+    const QRectF r = item->mapRectToScene(item->boundingRect())
+                         .adjusted(-kMargeAnneau, -kMargeAnneau, kMargeAnneau, kMargeAnneau);
+    anneau_->setPosition(r.topLeft());
+    anneau_->setSize(r.size());
+    anneau_->setVisible(true);
+}
+
+} // namespace platform
