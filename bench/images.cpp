@@ -1,0 +1,180 @@
+// Frame work, from the start of the scene's synchronisation to the swap of its frame, through the
+// real program's transitions and through a bare animated Qt Quick scene, at the given size:
+//
+//   images programme WxH    the main menu's entrance, a category menu and back, a question's
+//                           correction, the results count
+//   images nue WxH          20 moving rectangles and a changing text, for the same time
+//
+// Prints a line a phase: its name, then the work of each frame drawn in it, in microseconds.
+// bench/images.py runs both in turn on each renderer and compares them.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exercises/ExoChoixUnite.h"
+#include "platform/Scene.h"
+#include "tests/ui/Vues.h"
+#include "views/Registre.h"
+
+using platform::Scene;
+
+namespace {
+
+// The frames drawn in each phase.
+class Releve {
+public:
+    explicit Releve(QQuickWindow* fenetre) {
+        horloge_.start();
+        // Both signals come from the render thread when there is one.
+        QObject::connect(
+            fenetre, &QQuickWindow::beforeSynchronizing, fenetre,
+            [this] { debut_ = horloge_.nsecsElapsed(); }, Qt::DirectConnection);
+        QObject::connect(
+            fenetre, &QQuickWindow::frameSwapped, fenetre,
+            [this] {
+                const qint64 us = (horloge_.nsecsElapsed() - debut_) / 1000;
+                QMutexLocker verrou(&mutex_);
+                if (!phase_.empty()) phases_[phase_].push_back(us);
+            },
+            Qt::DirectConnection);
+    }
+    // Records the frames of the next ms under that name.
+    void phase(const std::string& nom, int ms) {
+        {
+            QMutexLocker verrou(&mutex_);
+            phase_ = nom;
+            ordre_.push_back(nom);
+        }
+        QTest::qWait(ms);
+        QMutexLocker verrou(&mutex_);
+        phase_.clear();
+    }
+    void imprime() {
+        QMutexLocker verrou(&mutex_);
+        for (const std::string& nom : ordre_) {
+            std::printf("%s", nom.c_str());
+            for (qint64 us : phases_[nom])
+                std::printf(" %lld", static_cast<long long>(us));
+            std::printf("\n");
+        }
+    }
+
+private:
+    QElapsedTimer horloge_;
+    qint64 debut_ = 0;
+    QMutex mutex_;
+    std::string phase_;
+    std::vector<std::string> ordre_;
+    std::map<std::string, std::vector<qint64>> phases_;
+};
+
+void clic(QQuickWindow* fenetre, QQuickItem* item) {
+    if (!item) return;
+    const QPointF c = item->mapToScene({item->width() / 2, item->height() / 2});
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, c.toPoint());
+}
+
+int programme(QSize taille) {
+    platform::Scene scene;
+    scene.setRegistre(vues::gabarit);
+    scene.setTailleFenetre(taille);
+    scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
+    scene.setOuvreur([](const QUrl&) { return true; });
+    Releve releve(scene.fenetre());
+    scene.montre();
+    if (!QTest::qWaitForWindowExposed(scene.fenetre())) return 1;
+    Application app(scene);
+    Vues v{&app};
+    app.demarre();
+    releve.phase("entree-menu", 700);
+    clic(scene.fenetre(), v.boutonMenu(0));
+    releve.phase("vers-categorie", 1200);
+    clic(scene.fenetre(), v.btBack());
+    releve.phase("retour-menu", 1200);
+    clic(scene.fenetre(), v.boutonMenu(0));
+    QTest::qWait(1200);
+    clic(scene.fenetre(), Scene::part(v.menuCat(), QStringLiteral("bt01")));
+    QTest::qWait(900);
+    clic(scene.fenetre(), Scene::part(v.configuration(), QStringLiteral("btValider")));
+    QTest::qWait(1200);
+    clic(scene.fenetre(), Scene::part(v.exo(), QStringLiteral("bt02")));
+    releve.phase("correction", 700);
+    if (Serie* serie = v.cadre() ? v.cadre()->serie() : nullptr) {
+        while (serie->numQuestion() < serie->nbQuestions()) {
+            serie->nouvelleQuestion();
+            serie->repond(serie->numQuestion() % 2 == 0);
+        }
+        v.cadre()->finSerie();
+    }
+    releve.phase("compte-bilan", 2600);
+    releve.imprime();
+    return 0;
+}
+
+constexpr char qmlNue[] = R"(import QtQuick
+Item {
+    anchors.fill: parent
+    Repeater {
+        model: 20
+        Rectangle {
+            width: 120; height: 80; radius: 12
+            color: Qt.hsla(index / 20, 0.6, 0.6, 1)
+            y: 40 + index * 48
+            NumberAnimation on x {
+                from: 0; to: 1700; duration: 2000 + index * 37; loops: Animation.Infinite
+            }
+        }
+    }
+    Text {
+        property int n: 0
+        NumberAnimation on n { from: 0; to: 100000; duration: 100000 }
+        x: 40; y: 20; font.pixelSize: 48
+        text: "Image " + n
+    }
+}
+)";
+
+int nue(QSize taille) {
+    QQmlEngine engine;
+    QQuickWindow fenetre;
+    fenetre.setColor(QColor(QStringLiteral("#F4F7FB")));
+    fenetre.resize(taille);
+    Releve releve(&fenetre);
+    QQmlComponent c(&engine);
+    c.setData(qmlNue, QUrl());
+    std::unique_ptr<QQuickItem> racine(qobject_cast<QQuickItem*>(c.create()));
+    if (!racine) {
+        std::fprintf(stderr, "%s\n", qPrintable(c.errorString()));
+        return 1;
+    }
+    racine->setParentItem(fenetre.contentItem());
+    fenetre.show();
+    if (!QTest::qWaitForWindowExposed(&fenetre)) return 1;
+    releve.phase("scene-nue", 3000);
+    releve.imprime();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication qapp(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    const QStringList wh = QString::fromLatin1(argc > 2 ? argv[2] : "1920x1080").split('x');
+    const QSize taille(wh.value(0).toInt(), wh.value(1).toInt());
+    if (mode == QLatin1String("programme")) return programme(taille);
+    if (mode == QLatin1String("nue")) return nue(taille);
+    std::fprintf(stderr, "usage: images programme|nue [WxH]\n");
+    return 2;
+}

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Frame benchmark: the frame work (from the start of the scene's synchronisation to the swap of
+its frame) of each of the real program's transitions against a bare animated Qt Quick scene,
+at 1920x1080, run in turn (programme, bare, programme, bare...) in one session, on the software
+renderer (offscreen) and on OpenGL under Xvfb (llvmpipe), and on the software renderer under
+Xvfb.
+
+    python3 bench/images.py [build-dir] [rounds]
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+build = sys.argv[1] if len(sys.argv) > 1 else "build"
+rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+images = os.path.join(build, "bench", "images")
+SIZE = "1920x1080"
+
+
+def run(mode, env):
+    out = subprocess.run([images, mode, SIZE], env=env, capture_output=True, text=True,
+                         timeout=120, check=True).stdout
+    phases = {}
+    for line in out.splitlines():
+        name, *works = line.split()
+        phases.setdefault(name, []).extend(int(w) / 1000 for w in works)
+    return phases
+
+
+def p99(values):
+    values = sorted(values)
+    return values[min(len(values) - 1, int(0.99 * len(values)))]
+
+
+def campaign(name, env):
+    programme, bare = {}, []
+    for _ in range(rounds):
+        for phase, works in run("programme", env).items():
+            programme.setdefault(phase, []).extend(works)
+        bare.extend(run("nue", env).get("scene-nue", []))
+    if not bare:
+        raise SystemExit(f"{name}: the bare scene drew no frame")
+    b_med, b_p99 = statistics.median(bare), p99(bare)
+    print(f"\n{name}: bare scene {len(bare)} frames, median {b_med:.2f} ms, p99 {b_p99:.2f} ms")
+    print(f"{'phase':16} {'frames':>6} {'median':>8} {'p99':>8} {'x median':>9} {'x p99':>7}")
+    for phase, works in programme.items():
+        if not works:
+            print(f"{phase:16} {0:6d}  (no frame drawn)")
+            continue
+        med, hi = statistics.median(works), p99(works)
+        print(f"{phase:16} {len(works):6d} {med:8.2f} {hi:8.2f} {med / b_med:9.2f} {hi / b_p99:7.2f}")
+
+
+runtime = tempfile.mkdtemp()
+os.chmod(runtime, 0o700)
+base = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CACHE_HOME=os.path.join(runtime, "cache"))
+campaign("software renderer, offscreen", dict(base, QT_QPA_PLATFORM="offscreen"))
+
+if shutil.which("Xvfb"):
+    xvfb = subprocess.Popen(["Xvfb", ":96", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1.5)
+        x = dict(base, QT_QPA_PLATFORM="xcb", DISPLAY=":96")
+        campaign("OpenGL (llvmpipe), Xvfb", x)
+        campaign("software renderer, Xvfb", dict(x, QT_QUICK_BACKEND="software"))
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+else:
+    print("Xvfb: not installed, skipped")
