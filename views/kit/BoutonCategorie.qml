@@ -13,13 +13,10 @@ Item {
     width: 300
     height: 300
 
-    BorderImage {
-        asynchronous: true
+    Lueur {
         id: lueur
         anchors.fill: parent
         anchors.margins: -25
-        source: "../images/glow.png"
-        border { left: 50; top: 50; right: 50; bottom: 50 }
     }
     Rectangle {
         anchors.fill: parent

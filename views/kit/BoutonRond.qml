@@ -20,14 +20,11 @@ Rectangle {
     transform: Relief { cible: rond; dessus: rond.survole; enfonce: rond.enfonce }
 
     HoverHandler { id: survol }
-    BorderImage {
-        asynchronous: true
+    Lueur {
         visible: rond.lueur
         z: -1
         anchors.fill: parent
         anchors.margins: -rond.width / 4
-        source: "../images/glow.png"
-        border { left: 50; top: 50; right: 50; bottom: 50 }
     }
     Ombre {
         anchors.margins: -rond.width / 4

@@ -13,13 +13,10 @@ Item {
     width: 200
     height: 140
 
-    BorderImage {
-        asynchronous: true
+    Lueur {
         anchors.fill: parent
         anchors.margins: -30
         opacity: bouton.lueur
-        source: "../images/glow.png"
-        border { left: 50; top: 50; right: 50; bottom: 50 }
     }
     Rectangle {
         anchors.fill: parent

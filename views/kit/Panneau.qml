@@ -7,13 +7,10 @@ Vue {
     id: panneau
     property bool lueur: true
 
-    BorderImage {
-        asynchronous: true
+    Lueur {
         visible: panneau.lueur
         anchors.fill: parent
         anchors.margins: -25
-        source: "../images/glow.png"
-        border { left: 50; top: 50; right: 50; bottom: 50 }
     }
     Rectangle {
         anchors.fill: parent
