@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Start-up benchmark: wall time from process start to the first frame of the main menu,
-and peak memory, for Convertis and for a bare Qt Quick window, offscreen and under Xvfb.
+"""Start-up benchmark: the wall time from process start until the main menu has finished
+entering (what a pupil waits for), and until its first frame, beside a bare Qt Quick window's
+first frame, with peak memory; offscreen and under Xvfb. The programs run in turn (A B C, then
+B C A, ...), so that a noisy machine weighs on all of them alike.
 
     python3 bench/demarrage.py [build-dir] [runs]
 """
@@ -14,31 +16,48 @@ import time
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+convertis = [os.path.join(build, "convertis"), "--size", "1024x768"]
 programmes = {
-    "convertis": [os.path.join(build, "convertis"), "--size", "1024x768", "--first-frame"],
+    "menu shown": convertis + ["--menu-shown"],
+    "first frame": convertis + ["--first-frame"],
     "bare window": [os.path.join(build, "bench", "fenetre_nue")],
 }
+ENTREE_MS = 300  # the main menu's entrance
 
 
 def mesure(cmd, env):
-    debut = time.perf_counter()
-    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The programs print the moment on the monotonic clock (the one Python's time.monotonic_ns
+    # reads), so that their exit, which the pupil does not wait for, is not counted.
+    debut = time.monotonic_ns()
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    sortie = proc.stdout.read()
     _, statut, usage = os.wait4(proc.pid, 0)
-    duree = time.perf_counter() - debut
     if statut != 0:
         raise SystemExit(f"{cmd[0]} exited with status {statut}")
-    return duree * 1000, usage.ru_maxrss / 1024  # ms, MiB
+    instant = int(sortie.split()[-1])
+    return (instant - debut) / 1e6, usage.ru_maxrss / 1024  # ms, MiB
 
 
 def campagne(nom_plateforme, env):
-    resultats = {}
-    for nom, cmd in programmes.items():
-        mesure(cmd, env)  # warm the caches once
-        temps, memoires = zip(*(mesure(cmd, env) for _ in range(runs)))
-        resultats[nom] = (statistics.median(temps), max(memoires))
-    c, b = resultats["convertis"], resultats["bare window"]
-    print(f"{nom_plateforme}: convertis {c[0]:.0f} ms, {c[1]:.1f} MiB; bare window {b[0]:.0f} ms, "
-          f"{b[1]:.1f} MiB; ratios: start-up {c[0] / b[0]:.2f}x, peak memory {c[1] / b[1]:.2f}x")
+    noms = list(programmes)
+    temps = {n: [] for n in noms}
+    memoire = {n: 0.0 for n in noms}
+    for n in noms:
+        mesure(programmes[n], env)  # warm the caches once
+    for i in range(runs):
+        ordre = noms[i % len(noms):] + noms[:i % len(noms)]
+        for n in ordre:
+            t, m = mesure(programmes[n], env)
+            temps[n].append(t)
+            memoire[n] = max(memoire[n], m)
+    med = {n: statistics.median(temps[n]) for n in noms}
+    nue = med["bare window"]
+    cible = (nue + ENTREE_MS) * 1.15
+    print(f"{nom_plateforme}: main menu shown {med['menu shown']:.0f} ms "
+          f"(target {cible:.0f} ms: the bare window's first frame + {ENTREE_MS} ms + 15 %), "
+          f"first frame {med['first frame']:.0f} ms, bare window {nue:.0f} ms; "
+          f"peak memory {memoire['menu shown']:.1f} MiB against {memoire['bare window']:.1f} MiB "
+          f"({memoire['menu shown'] / memoire['bare window']:.2f}x)")
 
 
 runtime = tempfile.mkdtemp()

@@ -6,6 +6,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <chrono>
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
@@ -17,8 +20,16 @@ int main(int argc, char* argv[]) {
               QUrl());
     auto* item = qobject_cast<QQuickItem*>(c.create());
     if (item) item->setParentItem(window.contentItem());
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &app,
+        [] {
+            // The moment on the system's monotonic clock, read by bench/demarrage.py.
+            std::printf("%lld\n", static_cast<long long>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
     window.show();
     return app.exec();
 }

@@ -2,6 +2,8 @@
 // driver (a manual one in the screen tests), never the wall clock or the render thread.
 #include "platform/Interne.h"
 
+#include <QQuickWindow>
+
 #include <algorithm>
 
 namespace platform {
@@ -181,6 +183,55 @@ void Scene::battement(qint64 ms) {
         auto rappel = it->second.rappel;
         rappel(ms - it->second.debut);
     }
+}
+
+namespace {
+
+void images(QQuickItem* item, QList<QPointer<QQuickItem>>& out) {
+    if (!item) return;
+    if (item->inherits("QQuickImageBase")) out << item;
+    for (QQuickItem* enfant : item->childItems())
+        images(enfant, out);
+}
+
+bool charge(const QPointer<QQuickItem>& image) {
+    constexpr int kLoading = 2; // QQuickImageBase::Loading
+    return image && image->property("status").toInt() == kLoading;
+}
+
+} // namespace
+
+void Scene::quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int attenteMs) {
+    struct Attente {
+        Rappel pret;
+        QList<QPointer<QQuickItem>> images;
+        int tick = 0;
+        QObject garde; // the connection to the next frame, cut when the wait is over
+    };
+    auto a = std::make_shared<Attente>();
+    a->pret = std::move(pret);
+    for (QQuickItem* v : vues)
+        images(v, a->images);
+    // Once the window shows frames, pictures already made come at once: no frame to wait for.
+    if (imageMontree_ && std::none_of(a->images.begin(), a->images.end(), charge)) {
+        std::exchange(a->pret, {})();
+        return;
+    }
+    auto fin = [this, a] {
+        if (!a->pret) return;
+        QObject::disconnect(fenetre_, nullptr, &a->garde, nullptr);
+        if (a->tick) retireTick(std::exchange(a->tick, 0));
+        std::exchange(a->pret, {})();
+    };
+    // Each frame, until the pictures are in; then the next frame drawn.
+    a->tick = ajouteTick([this, a, fin](qint64) {
+        if (std::any_of(a->images.begin(), a->images.end(), charge)) return;
+        retireTick(std::exchange(a->tick, 0));
+        connect(fenetre_, &QQuickWindow::frameSwapped, &a->garde, fin, Qt::QueuedConnection);
+        fenetre_->update();
+    });
+    animeNombre(
+        0, 1, attenteMs, 0, Easing::Lineaire, [](qreal) {}, fin);
 }
 
 } // namespace platform

@@ -73,6 +73,9 @@ Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
     fenetre_->resize(1024, 768);
     fenetre_->installEventFilter(this);
     connect(fenetre_, &QQuickWindow::activeFocusItemChanged, this, &Scene::suitFocus);
+    connect(
+        fenetre_, &QQuickWindow::frameSwapped, this, [this] { imageMontree_ = true; },
+        Qt::QueuedConnection);
     // The ring follows its control as it moves and fades.
     connect(fenetre_, &QQuickWindow::afterAnimating, this, [this] {
         if (anneau_ && anneau_->isVisible()) suitFocus();

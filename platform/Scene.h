@@ -120,6 +120,9 @@ public:
     void animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,
                      std::function<void(qreal)> surValeur, Rappel fini = {},
                      QObject* contexte = nullptr);
+    // Runs pret once the pictures under vues have loaded and a frame has been drawn since, so that
+    // an entrance is seen whole; at the latest after attenteMs of the animation clock.
+    void quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int attenteMs = 150);
     // Stops every tween of target without running their completions.
     void arreteAnimations(QObject* target);
 
@@ -230,6 +233,7 @@ private:
     Rappel echap_;
     const void* proprietaireEchap_ = nullptr;
     QQuickItem* anneau_ = nullptr;
+    bool imageMontree_ = false; // the window has drawn a frame
 };
 
 } // namespace platform

@@ -27,6 +27,15 @@ MenuPrincipal::~MenuPrincipal() {
 
 void MenuPrincipal::chargeMain() {
     const Taille ecran{largeur(), hauteur()};
+    // Each view waits where its entrance starts, barely there, so that its pictures are made
+    // and drawn once before the entrance, which is then seen whole.
+    constexpr double kAttente = 0.01;
+    struct Entree {
+        QPointer<QQuickItem> vue;
+        platform::Proprietes vers;
+        Easing easing;
+    };
+    std::vector<Entree> entrees;
 
     double hauteurBarre = 0;
     if ((barreIcone_ = cree(QStringLiteral("BarreIcone")))) {
@@ -34,16 +43,14 @@ void MenuPrincipal::chargeMain() {
         Scene::setEchelle(barreIcone_, p.echelle);
         hauteurBarre = p.hauteur;
         Scene::setPosition(barreIcone_, {0, -hauteurBarre});
-        Scene::setOpacite(barreIcone_, 0);
-        scene().anime(barreIcone_, {{"y", p.y}, {"opacity", 1.0}}, kTransition);
+        entrees.push_back({barreIcone_, {{"y", p.y}, {"opacity", 1.0}}, Easing::Lineaire});
     }
 
     if ((titre_ = cree(QStringLiteral("Titre")))) {
         const Place p = disposition(Regle::Titre, ecran, tailleDe(titre_), hauteurBarre);
         Scene::setEchelle(titre_, p.echelle);
         Scene::setPosition(titre_, {p.x, p.y - 90});
-        Scene::setOpacite(titre_, 0);
-        scene().anime(titre_, {{"y", p.y}, {"opacity", 1.0}}, kTransition);
+        entrees.push_back({titre_, {{"y", p.y}, {"opacity", 1.0}}, Easing::Lineaire});
     }
 
     for (int i = 0; i < 5; ++i) {
@@ -55,17 +62,24 @@ void MenuPrincipal::chargeMain() {
         Scene::setEchelle(bt, p.echelle);
         bt->setProperty("ombre", kOmbreRepos);
         Scene::setPosition(bt, {p.x, p.y + coteBouton_ / 2});
-        Scene::setOpacite(bt, 0);
-        const bool dernier = i == 4;
-        scene().anime(bt, {{"y", p.y}, {"opacity", 1.0}}, kTransition, 0, Easing::OutQuad,
-                      [this, dernier] {
-                          if (dernier && pret_) std::exchange(pret_, {})();
-                      });
+        entrees.push_back({bt, {{"y", p.y}, {"opacity", 1.0}}, Easing::OutQuad});
         Scene::onOver(bt, [this, i] { survolBouton(i, true); });
         Scene::onPress(bt, [this, i] { survolBouton(i, true); });
         Scene::onOut(bt, [this, i] { survolBouton(i, false); });
         Scene::onClick(bt, [this, i] { touchBoutonMenu(i + 1); });
     }
+
+    QList<QQuickItem*> vues;
+    for (const Entree& e : entrees) {
+        Scene::setOpacite(e.vue, kAttente);
+        vues << e.vue;
+    }
+    scene().quandAffichable(vues, [&scene = scene(), entrees, pret = std::exchange(pret_, {})] {
+        for (std::size_t k = 0; k < entrees.size(); ++k)
+            if (const Entree& e = entrees[k]; e.vue)
+                scene.anime(e.vue, e.vers, kTransition, 0, e.easing,
+                            k + 1 == entrees.size() ? pret : platform::Rappel{});
+    });
 }
 
 void MenuPrincipal::survolBouton(int i, bool dessus) {

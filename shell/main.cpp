@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
+
 #include "platform/Scene.h"
 #include "shell/Application.h"
 #include "views/Registre.h"
@@ -24,9 +27,13 @@ int main(int argc, char* argv[]) {
     // For the start-up benchmark: quit as soon as the main menu's first frame is on screen.
     const QCommandLineOption premiereImage(QStringLiteral("first-frame"),
                                            QStringLiteral("Quit once the first frame is drawn."));
+    // For the start-up benchmark: quit as soon as the main menu has finished entering.
+    const QCommandLineOption menuPret(QStringLiteral("menu-shown"),
+                                      QStringLiteral("Quit once the main menu has entered."));
     options.addOption(taille);
     options.addOption(capture);
     options.addOption(premiereImage);
+    options.addOption(menuPret);
     options.process(qapp);
 
     platform::Scene scene;
@@ -56,9 +63,17 @@ int main(int argc, char* argv[]) {
             });
         });
     }
+    // The benchmark reads the moment on the system's monotonic clock, before the exit's cost.
+    auto instantPuisQuitte = [] {
+        std::printf("%lld\n", static_cast<long long>(
+                                  std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    };
+    if (options.isSet(menuPret)) application.setQuandMenuPret(instantPuisQuitte);
     if (options.isSet(premiereImage))
-        QObject::connect(scene.fenetre(), &QQuickWindow::frameSwapped, &qapp,
-                         &QCoreApplication::quit, Qt::QueuedConnection);
+        QObject::connect(scene.fenetre(), &QQuickWindow::frameSwapped, &qapp, instantPuisQuitte,
+                         Qt::QueuedConnection);
     application.demarre();
     return qapp.exec();
 }
