@@ -143,7 +143,8 @@ def est_texte(s, noms_vues):
         return False  # colour, QML source
     if re.fullmatch(r"\S*/\S*|[a-z]+:\S*|\S*\.[a-z0-9]{2,4}", s):
         return False  # path, address, file name
-    nu = re.sub(r"<[^>]*(>|$)|&\w+;|%\d+|%[a-z]", "", s)  # markup, placeholders
+    # markup, placeholders (Qt's %1, printf's %s, %lld ...)
+    nu = re.sub(r"<[^>]*(>|$)|&\w+;|%\d+|%[-+ #0-9.]*(hh|h|ll|l|z|j|t|L)?[a-zA-Z]", "", s)
     if not re.search(r"[^\W\d_]", nu):
         return False
     return bool(re.search(r"[\s'’" + ESPACES + r"]|[^\x00-\x7f]", nu)
