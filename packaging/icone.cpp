@@ -5,16 +5,14 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <cstdio>
-
 int main(int argc, char* argv[]) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s DRAWING.svg FOLDER SIZE...\n", argv[0]);
+        qWarning("usage: %s DRAWING.svg FOLDER SIZE...", argv[0]);
         return 2;
     }
     QSvgRenderer dessin(QString::fromLocal8Bit(argv[1]));
     if (!dessin.isValid()) {
-        std::fprintf(stderr, "%s is not a drawing\n", argv[1]);
+        qWarning("%s is not a drawing", argv[1]);
         return 1;
     }
     const QDir dossier(QString::fromLocal8Bit(argv[2]));
@@ -28,7 +26,7 @@ int main(int argc, char* argv[]) {
         peintre.end();
         const QString fichier = dossier.filePath(QStringLiteral("%1.png").arg(cote));
         if (cote <= 0 || !image.save(fichier)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
+            qWarning("cannot write %s", qPrintable(fichier));
             return 1;
         }
     }

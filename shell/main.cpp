@@ -35,9 +35,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (options.parse(arguments)) {
-        if (options.isSet(QStringLiteral("version"))) options.showVersion();
-    }
+    if (options.parse(arguments) && options.isSet(QStringLiteral("version"))) options.showVersion();
     QGuiApplication qapp(argc, argv);
     options.process(qapp);
 
