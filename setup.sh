@@ -3,6 +3,7 @@
 #   ./setup.sh run [options]   start the trainer (options go to the program)
 #   ./setup.sh test            run every test headless
 #   ./setup.sh build           only install and build
+#   ./setup.sh package         build the Debian package build/convertis_<version>_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,6 +15,7 @@ PACKAGES=(
   qml6-module-qtquick-templates qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libqrcodegencpp-dev
   fonts-sil-andika zbar-tools xvfb xauth hunspell hunspell-fr grammalecte-cli python3
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 install_packages() {
@@ -46,5 +48,6 @@ case "${1:-run}" in
   build) build ;;
   run) shift || true; build; exec ./build/convertis "$@" ;;
   test) build; headless_env; ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
-  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+  package) build; cpack --config build/CPackConfig.cmake -B build ;;
+  *) echo "usage: $0 run|test|build|package" >&2; exit 2 ;;
 esac

@@ -57,12 +57,17 @@ void Application::chargementData(Donnee donnee) {
             // The lists are complete before the flag says so. A file with nothing usable stays
             // unread; whether the chosen level has questions is seen when its series starts.
             dataSuccess_[i] = !donnees_[i].niveau1.empty() || !donnees_[i].niveau2.empty();
-            ++fichiersTraites_;
+            fichierTraite();
         },
         [this, i] {
             dataSuccess_[i] = false;
-            ++fichiersTraites_;
+            fichierTraite();
         });
+}
+
+void Application::fichierTraite() {
+    if (++fichiersTraites_ == static_cast<int>(fichiersDonnees.size()) && quandDonneesTraitees_)
+        std::exchange(quandDonneesTraitees_, {})();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,6 +44,8 @@ public:
 
     // Runs once, when the main menu has finished entering (screenshots of the menu).
     void setQuandMenuPret(Rappel r) { quandMenuPret_ = std::move(r); }
+    // Runs once, when every data file has been read or has failed (a check of an installation).
+    void setQuandDonneesTraitees(Rappel r) { quandDonneesTraitees_ = std::move(r); }
 
     // --- State of the run -------------------------------------------------------------------
     // The screen that is up, when it is an E.
@@ -59,6 +61,7 @@ public:
 
 private:
     Rappel goExoCategorie(int categorie, int n);
+    void fichierTraite();
     // Puts a screen up. The one it replaces has already handed its views to their leaving; it is
     // kept until the next change, since this may run inside one of its own handlers.
     template <class E> E& change(std::unique_ptr<E> ecran) {
@@ -69,7 +72,7 @@ private:
     }
 
     platform::Scene& scene_;
-    Rappel quandMenuPret_;
+    Rappel quandMenuPret_, quandDonneesTraitees_;
     QSizeF taille_;
     bool ecranLarge_ = false;
     int numCourant_ = 0;

@@ -12,17 +12,20 @@
 #include "views/Registre.h"
 
 int main(int argc, char* argv[]) {
-    QGuiApplication qapp(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Convertis"));
+    QCoreApplication::setApplicationName(QStringLiteral("Convertis"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CONVERTIS_VERSION));
 
     QCommandLineParser options;
     options.addHelpOption();
+    options.addVersionOption();
     const QCommandLineOption taille(QStringLiteral("size"),
                                     QStringLiteral("Window size, taken as the display's size."),
                                     QStringLiteral("WxH"));
     const QCommandLineOption capture(
         QStringLiteral("capture"),
-        QStringLiteral("Save the main menu as a PNG once it has entered, then quit."),
+        QStringLiteral(
+            "Save the main menu as a PNG once it has entered, then quit; the exit status "
+            "is 1 when a data file could not be read."),
         QStringLiteral("FILE"));
     // For the start-up benchmark: quit as soon as the main menu's first frame is on screen.
     const QCommandLineOption premiereImage(QStringLiteral("first-frame"),
@@ -34,6 +37,13 @@ int main(int argc, char* argv[]) {
     options.addOption(capture);
     options.addOption(premiereImage);
     options.addOption(menuPret);
+    // --version answers without a display; the window system's own options are known only once
+    // the application exists.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (options.parse(arguments) && options.isSet(QStringLiteral("version"))) options.showVersion();
+    QGuiApplication qapp(argc, argv);
     options.process(qapp);
 
     platform::Scene scene;
@@ -53,14 +63,28 @@ int main(int argc, char* argv[]) {
     scene.montre();
 
     Application application(scene);
+    // A capture waits for the grab and for the data files: it tells an installation whose data
+    // folder is not beside the program.
+    int attendus = 2, statut = 0;
+    const auto fini = [&attendus, &statut](bool ok) {
+        if (!ok) statut = 1;
+        if (--attendus == 0) QCoreApplication::exit(statut);
+    };
     if (options.isSet(capture)) {
         const QString fichier = options.value(capture);
-        application.setQuandMenuPret([&scene, fichier] {
+        application.setQuandMenuPret([&scene, fichier, &fini] {
             // Let the last frame of the entrance be drawn first.
-            QTimer::singleShot(50, &scene, [&scene, fichier] {
-                const bool ok = scene.grab(fichier);
-                QCoreApplication::exit(ok ? 0 : 1);
-            });
+            QTimer::singleShot(50, &scene, [&scene, fichier, &fini] { fini(scene.grab(fichier)); });
+        });
+        application.setQuandDonneesTraitees([&application, &fini] {
+            bool toutes = true;
+            for (std::size_t i = 0; i < fichiersDonnees.size(); ++i)
+                if (!application.donneeLue(static_cast<Donnee>(i))) {
+                    qWarning("%.*s could not be read", int(fichiersDonnees[i].chemin.size()),
+                             fichiersDonnees[i].chemin.data());
+                    toutes = false;
+                }
+            fini(toutes);
         });
     }
     // The benchmark reads the moment on the system's monotonic clock, before the exit's cost.

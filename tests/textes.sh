@@ -15,6 +15,8 @@
 #   (a view is created from its file name: "Bilan"), the font's and a system's names, and
 #   literals in a statement that logs or declares a command-line option (English, for
 #   whoever runs the program).
+# - packaging/: the French names, comments and keywords of the desktop entry (the menu a
+#   pupil opens it from) and the French texts of the AppStream metadata.
 # No-break spaces come out as plain spaces, line breaks inside a literal as spaces.
 textes_eleve() {
     command -v python3 >/dev/null || { echo "python3 is missing" >&2; return 1; }
@@ -49,6 +51,18 @@ def donnees():
                 champs = record.split(";")
                 if len(champs) >= 2:
                     yield champs[0].strip() + " " + champs[1] + "."
+
+# ------------------------------------------------------------------ menu entry, metadata
+def paquet():
+    dossier = os.path.join(src, "packaging")
+    for nom in sorted(os.listdir(dossier)) if os.path.isdir(dossier) else []:
+        texte = open(os.path.join(dossier, nom), encoding="utf-8").read()
+        if nom.endswith(".desktop.in"):
+            for cle, valeur in re.findall(r"^(\w+)\[fr\]=(.*)$", texte, re.M):
+                yield from valeur.split(";") if cle == "Keywords" else [valeur]
+        elif nom.endswith(".xml.in"):
+            for _, valeur in re.findall(r'<(\w+) xml:lang="fr">(.*?)</\1>', texte, re.S):
+                yield valeur
 
 # ------------------------------------------------------------------ sources
 def sources():
@@ -162,7 +176,7 @@ def litteraux_francais():
             if est_texte(s, noms_vues) and not pour_developpeur(texte, d, cpp):
                 yield s
 
-for t in list(donnees()) + list(litteraux_francais()):
+for t in list(donnees()) + list(paquet()) + list(litteraux_francais()):
     t = normalise(t).strip()
     if t:
         print(t)

@@ -1,0 +1,55 @@
+#!/bin/sh
+# Unpacks the package into a temporary root and runs the program there as it is installed:
+# through its link, offscreen, reading the data folder beside its real path. Then checks that
+# every QML module and plugin it loaded belongs to a package it depends on.
+# usage: paquet.sh FOLDER VERSION
+set -eu
+deb=$(ls "$1"/convertis_*.deb) version=$2
+echoue() { echo "$*"; exit 1; }
+racine=$(mktemp -d)
+trap 'rm -rf "$racine"' EXIT
+dpkg-deb -x "$deb" "$racine"
+
+lien=$racine/usr/bin/convertis
+[ -L "$lien" ] || echoue "usr/bin/convertis is not a link"
+[ "$(readlink "$lien")" = ../lib/convertis/convertis ] || echoue "usr/bin/convertis -> $(readlink "$lien")"
+
+sortie=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lien" --version)
+[ "$sortie" = "Convertis $version" ] || echoue "--version printed '$sortie'"
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="$racine/run" XDG_CACHE_HOME="$racine/cache"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# --capture fails when a data file was not read.
+QT_DEBUG_PLUGINS=1 QML_IMPORT_TRACE=1 "$lien" --size 1024x768 --capture "$racine/menu.png" \
+    2>"$racine/trace" || { grep -v '^qt\.' "$racine/trace"; echoue "the installed program failed"; }
+[ "$(head -c 8 "$racine/menu.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    echoue "the main menu was not saved as a PNG"
+
+# The same check must fail when the data folder is not there.
+mv "$racine/usr/lib/convertis/data" "$racine/data"
+if "$lien" --size 1024x768 --capture "$racine/sans.png" 2>/dev/null; then
+    echoue "the program without its data folder said nothing"
+fi
+mv "$racine/data" "$racine/usr/lib/convertis/data"
+
+# What the program loads at run time, beyond the libraries it links (dpkg-shlibdeps names those).
+charges=$(sed -n -e 's/^.*"\(\/[^"]*\)" loaded library$/\1/p' \
+                 -e 's/^.*qmldir found at "\(\/[^"]*\)"$/\1/p' "$racine/trace" | sort -u)
+[ -n "$charges" ] || echoue "no QML module or plugin seen loading"
+noms() { sed 's/([^)]*)//g; s/|/,/g' | tr ',' '\n' | sed 's/[[:space:]]//g' | grep -v '^$' | sort -u; }
+directes=$(dpkg-deb -f "$deb" Depends | noms)
+couvertes=$( (echo "$directes"; for p in $directes; do
+    dpkg-query -W -f='${Depends}\n' "$p" 2>/dev/null || true; done) | noms)
+manque=
+for f in $charges; do
+    p=$(dpkg -S "$f" | cut -d: -f1)
+    printf '%s\n' "$couvertes" | grep -qx "$p" || manque="$manque $p ($f)"
+done
+[ -z "$manque" ] || echoue "loaded but not among the package's dependencies:$manque"
+echo "$(echo "$charges" | wc -l) modules and plugins loaded, all from packages it depends on"
+
+# The installed tree: desktop entry, metadata and icon where AppStream looks for them.
+rapport=$(appstreamcli validate-tree --no-net "$racine" 2>&1) || { echo "$rapport"; exit 1; }
+echo "$rapport"
+! printf '%s\n' "$rapport" | grep -Eq '^[[:space:]]*[EW]:'
