@@ -398,7 +398,8 @@ private Q_SLOTS:
         }
     }
 
-    // The drawings read the program's colours, names and labels through the Catalogue.
+    // The drawings read the program's colours, names and labels through the Catalogue, and the
+    // colour of their texts from its table.
     void catalogue() {
         std::unique_ptr<QQuickItem> probe(scene::loadQml(*scene->engine(), R"(
             import QtQuick
@@ -408,7 +409,12 @@ private Q_SLOTS:
                 function teinte(c) { return Style.teinte(c) }
                 function nom(c) { return Catalogue.nom(c) }
                 function libelle(c, b) { return Catalogue.libelle(c, b) }
+                function vive(c) { return Style.vive(c) }
+                function encreSur(c) { return Style.encreSur(Style.couleur(c)) }
                 readonly property var sens: [Style.juste, Style.faux, Style.neutre, Style.jaune]
+                readonly property var textes: [Style.fond, Style.panneau, Style.encre,
+                    Style.encreDouce, Style.justeTexte, Style.fauxTexte, Style.neutreTexte,
+                    Style.encreSur(Style.juste), Style.encreSur(Style.encre)]
             })"));
         QVERIFY2(probe, qPrintable(scene::takeMessages().join('\n')));
         const auto call = [&](const char* f, auto... args) {
@@ -422,6 +428,8 @@ private Q_SLOTS:
             QCOMPARE(call("couleur", c).value<QColor>(), QColor(qs(k.couleur)));
             QCOMPARE(call("teinte", c).value<QColor>(), QColor(qs(k.teinteQuitter)));
             QCOMPARE(call("nom", c).toString(), qs(k.nom));
+            QCOMPARE(call("vive", c).value<QColor>(), QColor(qs(textesCategorie(c)->vive)));
+            QCOMPARE(call("encreSur", c).value<QColor>(), QColor(qs(textesCategorie(c)->encre)));
             for (const auto& p : VueMenuCat::parties())
                 QCOMPARE(call("libelle", c, QString::fromLatin1(p.nom)).toString(),
                          qs(libelleBouton(c, p.nom)));
@@ -434,6 +442,14 @@ private Q_SLOTS:
         QCOMPARE(sens.size(), 4);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(sens[i].value<QColor>(), QColor(qs(attendus[i])));
+        using namespace couleurs;
+        const QVariantList textes = probe->property("textes").toList();
+        const std::string_view codes[] = {kFond,        kPanneau,    kEncre,
+                                          kEncreDouce,  kJusteTexte, kFauxTexte,
+                                          kNeutreTexte, kSurJuste,   kPanneau};
+        QCOMPARE(textes.size(), static_cast<qsizetype>(std::size(codes)));
+        for (qsizetype i = 0; i < textes.size(); ++i)
+            QCOMPARE(textes[i].value<QColor>(), QColor(qs(codes[i])));
     }
 
     // The gauge fills from the left in proportion to its scale.
