@@ -46,12 +46,12 @@ std::string phraseRiche(std::string_view phrase) {
 }
 
 std::string texteQuestion(std::string_view phrase) {
-    return phraseRiche(phrase).append(enCouleur(couleurs::kNeutre, "..."));
+    return phraseRiche(phrase).append(enCouleur(couleurs::kNeutreTexte, "..."));
 }
 
 std::string texteReponse(std::string_view phrase, std::string_view choisie, bool juste,
                          const BoutonsUnites& boutons) {
-    const std::string_view couleur = juste ? couleurs::kJuste : couleurs::kFaux;
+    const std::string_view couleur = juste ? couleurs::kJusteTexte : couleurs::kFauxTexte;
     // The unit stays on the line of its number.
     std::string unite(kInsecable);
     unite.append(phraseRiche(choisie));

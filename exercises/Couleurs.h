@@ -1,5 +1,7 @@
 #pragma once
-// The colours that carry the same meaning on every screen. Plain data, no Qt.
+// The colours that carry the same meaning on every screen, and the greys every drawing writes
+// and paints with. Plain data, no Qt. Every code is "#RRGGBB" in capitals, so that colours compare
+// as texts.
 #include <string_view>
 
 namespace couleurs {
@@ -8,4 +10,19 @@ inline constexpr std::string_view kFaux = "#FB6A7B";   // a wrong answer
 inline constexpr std::string_view kNeutre = "#818384"; // not answered yet, nothing chosen
 // Halfway: the gauge's second band, the verdict bands' middle, the conversion tool's button.
 inline constexpr std::string_view kJaune = "#FED772";
+
+// The light background behind every screen, the white of the panels.
+inline constexpr std::string_view kFond = "#F4F7FB";
+inline constexpr std::string_view kPanneau = "#FFFFFF";
+// The ink of every text on a light face, and a softer one for labels and second lines.
+inline constexpr std::string_view kEncre = "#3A3B3C";
+inline constexpr std::string_view kEncreDouce = "#6B6C6D";
+
+// The meaning colours are too pale to be read as words on white: the words take deeper shades.
+inline constexpr std::string_view kJusteTexte = "#2E7A3A";
+inline constexpr std::string_view kFauxTexte = "#C62838";
+inline constexpr std::string_view kNeutreTexte = "#6E7071";
+// And on a face of a meaning colour, its words are in a deep shade of that colour.
+inline constexpr std::string_view kSurJuste = "#1D4A26";
+inline constexpr std::string_view kSurFaux = "#52141D";
 } // namespace couleurs

@@ -150,7 +150,7 @@ Vue {
                 anchors.margins: 6
                 taille: 46
                 font.bold: true
-                color: "#FFFFFF"
+                color: Style.encreSur(Style.encre)
                 text: "0%"
             }
         }

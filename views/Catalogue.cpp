@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-#include "platform/Scene.h"
 #include "exercises/Couleurs.h"
+#include "platform/Scene.h"
 #include "shell/Ecrans.h"
+#include "shell/Lisibilite.h"
 
 using platform::qs;
 
@@ -34,6 +35,33 @@ QColor Catalogue::jaune() const {
     return couleurDe(couleurs::kJaune);
 }
 
+QColor Catalogue::fond() const {
+    return couleurDe(couleurs::kFond);
+}
+QColor Catalogue::panneau() const {
+    return couleurDe(couleurs::kPanneau);
+}
+QColor Catalogue::encre() const {
+    return couleurDe(couleurs::kEncre);
+}
+QColor Catalogue::encreDouce() const {
+    return couleurDe(couleurs::kEncreDouce);
+}
+QColor Catalogue::justeTexte() const {
+    return couleurDe(couleurs::kJusteTexte);
+}
+QColor Catalogue::fauxTexte() const {
+    return couleurDe(couleurs::kFauxTexte);
+}
+QColor Catalogue::neutreTexte() const {
+    return couleurDe(couleurs::kNeutreTexte);
+}
+
+QColor Catalogue::encreSur(const QColor& fond) const {
+    // The table writes its codes in capitals.
+    return couleurDe(::encreSur(fond.name().toUpper().toStdString()));
+}
+
 QColor Catalogue::couleur(int categorie) const {
     const Categorie* c = categorieNumero(categorie);
     return couleurDe(c ? c->couleur : couleurs::kNeutre);
@@ -42,6 +70,11 @@ QColor Catalogue::couleur(int categorie) const {
 QColor Catalogue::teinte(int categorie) const {
     const Categorie* c = categorieNumero(categorie);
     return couleurDe(c ? c->teinteQuitter : couleurs::kNeutre);
+}
+
+QColor Catalogue::vive(int categorie) const {
+    const TextesCategorie* t = textesCategorie(categorie);
+    return couleurDe(t ? t->vive : couleurs::kNeutre);
 }
 
 QString Catalogue::nom(int categorie) const {

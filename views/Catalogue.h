@@ -1,5 +1,6 @@
 // The facts that the drawings share with the program, read from its tables: the colours of the
-// categories and of the answers, the names of the quantities, the labels of the category menus.
+// categories and of the answers, the colours of every text on every fill, the names of the
+// quantities, the labels of the category menus.
 #pragma once
 
 #include <QColor>
@@ -15,6 +16,13 @@ class Catalogue : public QObject {
     Q_PROPERTY(QColor faux READ faux CONSTANT)
     Q_PROPERTY(QColor neutre READ neutre CONSTANT)
     Q_PROPERTY(QColor jaune READ jaune CONSTANT)
+    Q_PROPERTY(QColor fond READ fond CONSTANT)
+    Q_PROPERTY(QColor panneau READ panneau CONSTANT)
+    Q_PROPERTY(QColor encre READ encre CONSTANT)
+    Q_PROPERTY(QColor encreDouce READ encreDouce CONSTANT)
+    Q_PROPERTY(QColor justeTexte READ justeTexte CONSTANT)
+    Q_PROPERTY(QColor fauxTexte READ fauxTexte CONSTANT)
+    Q_PROPERTY(QColor neutreTexte READ neutreTexte CONSTANT)
 public:
     explicit Catalogue(QObject* parent = nullptr) : QObject(parent) {}
 
@@ -22,10 +30,21 @@ public:
     QColor faux() const;
     QColor neutre() const;
     QColor jaune() const;
+    QColor fond() const;
+    QColor panneau() const;
+    QColor encre() const;
+    QColor encreDouce() const;
+    // The answers' colours as words on white.
+    QColor justeTexte() const;
+    QColor fauxTexte() const;
+    QColor neutreTexte() const;
+    // The ink of the labels written on a fill.
+    Q_INVOKABLE QColor encreSur(const QColor& fond) const;
 
     // Categories 1 to 5; the neutral colour and empty texts for any other number.
     Q_INVOKABLE QColor couleur(int categorie) const;
     Q_INVOKABLE QColor teinte(int categorie) const;     // darker: the quit button, unit buttons
+    Q_INVOKABLE QColor vive(int categorie) const;       // big letters on the background
     Q_INVOKABLE QString nom(int categorie) const;       // "Longueurs"
     Q_INVOKABLE QString titreMenu(int categorie) const; // "Les longueurs"
     // Whether the menu of a category offers a button (btM0 .. btOutil, bt01 .. bt05), and its

@@ -37,7 +37,7 @@ Vue {
             fontSizeMode: Text.FixedSize
             wrapMode: Text.NoWrap
             font.bold: true
-            color: Qt.darker(menu.teinte, 1.25)
+            color: Style.teinte(menu.categorie)
             horizontalAlignment: Text.AlignLeft
             text: Catalogue.titreMenu(menu.categorie)
         }

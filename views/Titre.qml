@@ -16,7 +16,7 @@ Item {
                 font.family: Style.police
                 font.pixelSize: 140
                 font.bold: true
-                color: Style.couleur(1 + index % 5)
+                color: Style.vive(1 + index % 5)
                 text: modelData
             }
         }

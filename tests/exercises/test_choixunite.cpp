@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "exercises/ChoixUnite.h"
+#include "exercises/Couleurs.h"
 
 namespace {
+
+// The opening of a coloured span.
+std::string font(std::string_view couleur) {
+    return "<font color=\"" + std::string(couleur) + "\">";
+}
+const std::string vert = font(couleurs::kJusteTexte);
+const std::string rouge = font(couleurs::kFauxTexte);
+const std::string gris = font(couleurs::kNeutreTexte);
 
 const BoutonsUnites& L = *boutonsUnites('L');
 const BoutonsUnites& M = *boutonsUnites('M');
@@ -23,22 +33,21 @@ TEST(ChoixUnite, ButtonsOfEachQuantity) {
 }
 
 TEST(ChoixUnite, QuestionAndAnswerTexts) {
-    EXPECT_EQ(texteQuestion("Mon crayon mesure 15"),
-              "Mon crayon mesure 15<font color=\"#818384\">...</font>");
+    EXPECT_EQ(texteQuestion("Mon crayon mesure 15"), "Mon crayon mesure 15" + gris + "...</font>");
     struct Cas {
         const BoutonsUnites& b;
         const char* choisie;
         bool juste;
-        const char* attendu;
+        std::string attendu;
     };
     const Cas cas[] = {
         // The unit never leaves the line of its number: a no-break space joins them.
-        {L, "cm", true, "Le crayon mesure 15<font color=\"#7BCA88\">\u00A0cm.</font>"},
-        {L, "m", false, "Le crayon mesure 15<font color=\"#FB6A7B\">\u00A0m.</font>"},
+        {L, "cm", true, "Le crayon mesure 15" + vert + "\u00A0cm.</font>"},
+        {L, "m", false, "Le crayon mesure 15" + rouge + "\u00A0m.</font>"},
         // Masses: the full stop keeps the sentence's colour.
-        {M, "kg", false, "Le crayon mesure 15<font color=\"#FB6A7B\">\u00A0kg</font>."},
-        {M, "g", true, "Le crayon mesure 15<font color=\"#7BCA88\">\u00A0g</font>."},
-        {C, "L", true, "Le crayon mesure 15<font color=\"#7BCA88\">\u00A0L.</font>"},
+        {M, "kg", false, "Le crayon mesure 15" + rouge + "\u00A0kg</font>."},
+        {M, "g", true, "Le crayon mesure 15" + vert + "\u00A0g</font>."},
+        {C, "L", true, "Le crayon mesure 15" + vert + "\u00A0L.</font>"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(texteReponse("Le crayon mesure 15", c.choisie, c.juste, c.b), c.attendu);
@@ -46,9 +55,9 @@ TEST(ChoixUnite, QuestionAndAnswerTexts) {
 
 TEST(ChoixUnite, NumbersOfTheSentenceNeverBreak) {
     EXPECT_EQ(texteQuestion("La piste mesure 1 500"),
-              "La piste mesure 1\u00A0500<font color=\"#818384\">...</font>");
+              "La piste mesure 1\u00A0500" + gris + "...</font>");
     EXPECT_EQ(texteReponse("Le fleuve mesure 1 012,5", "km", true, L),
-              "Le fleuve mesure 1\u00A0012,5<font color=\"#7BCA88\">\u00A0km.</font>");
+              "Le fleuve mesure 1\u00A0012,5" + vert + "\u00A0km.</font>");
     EXPECT_EQ(texteCorrection2("Le mont culmine à 4 808", "m"),
               "Le mont culmine à 4\u00A0808\u00A0m.");
     // Between words, the spaces stay ordinary.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "exercises/Couleurs.h"
 #include "exercises/ExoChoixUnite.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
@@ -120,7 +121,7 @@ private Q_SLOTS:
             QVERIFY(correction);
             QCOMPARE(Harness::state(correction), juste ? 1 : 2);
             QVERIFY(!r.sentence().contains(QStringLiteral("...")));
-            const QString couleur = juste ? QStringLiteral("#7BCA88") : QStringLiteral("#FB6A7B");
+            const QString couleur = qs(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte);
             QString choisie;
             for (auto u : b.unites)
                 if ((u == e[1]) == juste && choisie.isEmpty()) choisie = qs(std::string(u));

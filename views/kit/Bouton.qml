@@ -15,7 +15,7 @@ Rectangle {
     property string nomTexte: ""
     property bool pictoAGauche: false
     property alias alignement: etiquette.horizontalAlignment
-    property color couleurTexte: "#FFFFFF"
+    property color couleurTexte: Style.encreSur(teinte)
     property color teinte: Style.couleur(1)
     property color accent: Qt.darker(teinte, 1.15)
     property bool faceClaire: false

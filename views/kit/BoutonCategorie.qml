@@ -46,7 +46,7 @@ Item {
             taille: 50
             fontSizeMode: Text.FixedSize // a fixed label, laid out once
             font.bold: true
-            color: "#FFFFFF"
+            color: Style.encreSur(Style.couleur(carte.categorie))
             text: Catalogue.nom(carte.categorie)
         }
     }

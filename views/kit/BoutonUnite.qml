@@ -32,7 +32,7 @@ Item {
             anchors.margins: 10
             taille: 72
             font.bold: true
-            color: "#FFFFFF"
+            color: Style.encreSur(Style.couleur(bouton.categorie))
             text: bouton.unite
         }
     }

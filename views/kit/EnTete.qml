@@ -2,7 +2,7 @@ import QtQuick
 import Convertis.Views
 
 // Picture of the quantity in a white disc, with the category name above a
-// title, in white over the category colour.
+// title, in the category's deep ink over its colour.
 Item {
     id: entete
     property int categorie: 1
@@ -33,7 +33,7 @@ Item {
         width: entete.width - x
         height: 42
         taille: 28
-        color: "#FFFFFF"
+        color: Style.encreSur(Style.couleur(entete.categorie))
         horizontalAlignment: Text.AlignLeft
         text: Catalogue.nom(entete.categorie)
     }
@@ -44,7 +44,7 @@ Item {
         height: 76
         taille: 30
         font.bold: true
-        color: "#FFFFFF"
+        color: Style.encreSur(Style.couleur(entete.categorie))
         horizontalAlignment: Text.AlignLeft
         maximumLineCount: 2
         text: entete.titre

@@ -12,7 +12,6 @@ Bouton {
     teinte: choisi ? parent.teinte : "#FFFFFF"
     accent: choisi ? Qt.darker(parent.teinte, 1.2) : parent.teinte
     faceClaire: !choisi
-    couleurTexte: choisi ? "#FFFFFF" : Style.encre
     border.color: choisi || survole ? accent : Style.trait
     border.width: choisi ? 5 : 3
 }

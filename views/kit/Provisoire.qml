@@ -16,7 +16,7 @@ Item {
             anchors.margins: 40
             text: provisoire.nom
             taille: 64
-            color: Style.neutre
+            color: Style.neutreTexte
         }
     }
 }

@@ -3,20 +3,27 @@ import QtQuick
 import Convertis.Views
 
 // The look shared by every drawing: background, ink, lines, pictures and font. The colours that
-// carry meaning (answers, categories) are the program's, read from the Catalogue.
+// carry meaning (answers, categories) and the colour of every text are the program's, read from
+// the Catalogue, whose table pairs each text with the fills it may be written on.
 QtObject {
-    readonly property color fond: "#F4F7FB"
-    readonly property color panneau: "#FFFFFF"
-    readonly property color encre: "#3A3B3C"
-    readonly property color encreDouce: "#6B6C6D"
+    readonly property color fond: Catalogue.fond
+    readonly property color panneau: Catalogue.panneau
+    readonly property color encre: Catalogue.encre
+    readonly property color encreDouce: Catalogue.encreDouce
     readonly property color trait: "#D9DEE5"
 
     readonly property color juste: Catalogue.juste
     readonly property color faux: Catalogue.faux
     readonly property color neutre: Catalogue.neutre
     readonly property color jaune: Catalogue.jaune
+    readonly property color justeTexte: Catalogue.justeTexte
+    readonly property color fauxTexte: Catalogue.fauxTexte
+    readonly property color neutreTexte: Catalogue.neutreTexte
     function couleur(categorie) { return Catalogue.couleur(categorie) }
     function teinte(categorie) { return Catalogue.teinte(categorie) }
+    function vive(categorie) { return Catalogue.vive(categorie) }
+    // The ink of the labels on a fill: on a category colour, a deep shade of it.
+    function encreSur(fond) { return Catalogue.encreSur(fond) }
 
     // The picture of each quantity, by category 1..5.
     readonly property var pictos: ["", "ruler", "weight", "area", "cube", "jug"]

@@ -1,6 +1,6 @@
 // Every view the program creates loads without a QML warning, carries every part of its
-// contract, and stays readable and touchable once placed on a 1024x768 screen; the drawings
-// show the facts of the program's tables.
+// contract, and stays readable and touchable once placed on a 1024x768 screen, each text in a
+// colour that reads on what lies behind it; the drawings show the facts of the program's tables.
 
 #include "scene.h"
 
@@ -10,15 +10,19 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
+#include "exercises/ChoixUnite.h"
 #include "exercises/Couleurs.h"
 #include "platform/Scene.h"
+#include "shell/Lisibilite.h"
 #include "views/Registre.h"
 #include "views/VuesEtContrats.h"
 
@@ -67,6 +71,76 @@ QStringList texts(QQuickItem* view) {
         if (item->inherits("QQuickText")) out << item->property("text").toString();
     });
     return out;
+}
+
+// Children in the order they are painted: by z, then as declared.
+QList<QQuickItem*> paintOrder(QQuickItem* item) {
+    QList<QQuickItem*> kids = item->childItems();
+    std::stable_sort(kids.begin(), kids.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    return kids;
+}
+
+bool isOpaqueFillAt(QQuickItem* item, QQuickItem* root, QPointF p) {
+    return item->inherits("QQuickRectangle") && item->opacity() == 1 &&
+           item->property("color").value<QColor>().alpha() == 255 &&
+           item->contains(item->mapFromItem(root, p));
+}
+
+// The topmost opaque rectangle of a subtree under p (in root's units), or nullptr.
+QQuickItem* topmostFill(QQuickItem* item, QQuickItem* root, QPointF p) {
+    if (!item->isVisible() || item->opacity() == 0) return nullptr;
+    const QList<QQuickItem*> kids = paintOrder(item);
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it)
+        if (QQuickItem* f = topmostFill(*it, root, p)) return f;
+    return isOpaqueFillAt(item, root, p) ? item : nullptr;
+}
+
+// The opaque rectangle a text is drawn on, under its centre: painted before it by a sibling
+// of the text or of one of its ancestors, or one of those ancestors; nullptr when the view has
+// none there.
+QQuickItem* fillUnder(QQuickItem* text, QQuickItem* root) {
+    const QPointF p = text->mapToItem(root, QPointF(text->width() / 2, text->height() / 2));
+    for (QQuickItem* node = text; node != root; node = node->parentItem()) {
+        QQuickItem* parent = node->parentItem();
+        const QList<QQuickItem*> kids = paintOrder(parent);
+        for (auto it = std::make_reverse_iterator(std::find(kids.cbegin(), kids.cend(), node));
+             it != kids.crend(); ++it)
+            if (QQuickItem* f = topmostFill(*it, root, p)) return f;
+        if (isOpaqueFillAt(parent, root, p)) return parent;
+    }
+    return nullptr;
+}
+
+// What the program draws behind a view: a top bar lies on the band of its category's colour,
+// the category menu on its white panel, every other view on the window's background.
+QColor backdrop(const QString& view, const QQuickWindow& window) {
+    const auto band = [](int categorie) { return QColor(qs(categorieNumero(categorie)->couleur)); };
+    for (const Exercice& e : kExercices)
+        if (qs(e.topBar) == view) return band(numeroCategorie(e.id[0]));
+    for (const Ecran& e : kEcrans)
+        if (qs(e.topBar) == view) return band(e.categorie);
+    if (view == QLatin1String("MenuCat")) return QColor(qs(couleurs::kPanneau));
+    return window.color();
+}
+
+// The colours a text is written in: its own, and those of its coloured spans.
+QList<QColor> inks(const QQuickItem* text) {
+    QList<QColor> out{text->property("color").value<QColor>()};
+    static const QRegularExpression span(QStringLiteral("<font color=\"([^\"]+)\">"));
+    for (const auto& m : span.globalMatch(text->property("text").toString()))
+        out << QColor(m.captured(1));
+    return out;
+}
+
+// Whether the table lets that colour of text be written on that fill, at that size.
+bool readable(const QColor& ink, const QColor& fill, double pixels, bool bold) {
+    const std::string texte = ink.name().toUpper().toStdString();
+    const std::string fond = fill.name().toUpper().toStdString();
+    return std::any_of(kTextesSurFonds.begin(), kTextesSurFonds.end(), [&](const TexteSurFond& t) {
+        return t.texte == texte && t.fond == fond &&
+               (t.corps == Corps::Normal || estGrand(pixels, bold));
+    });
 }
 
 bool hasOwnFile(const QString& className) {
@@ -146,6 +220,63 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         const QStringList messages = scene::takeMessages();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    }
+
+    // Every visible text, in every state of its view, is written in a colour that the table
+    // pairs with the fill behind it, at a size that pair allows; the answered sentence of a
+    // "choose the unit" exercise too, right and wrong.
+    void textsReadOnTheirFill_data() { loads_data(); }
+    void textsReadOnTheirFill() {
+        QFETCH(int, row);
+        const QString view = contrats()[static_cast<std::size_t>(row)].classe;
+        auto root = load(view);
+        QVERIFY(root);
+        scene::fillSamples(root.get());
+        const double scale =
+            scene::placement(view, root->size(), smallScreen).width() / root->width();
+        const QColor behind = backdrop(view, *scene->fenetre());
+        QStringList states{root->state()};
+        QQmlListReference declared(root.get(), "states");
+        for (qsizetype i = 0; i < declared.count(); ++i)
+            states << declared.at(i)->property("name").toString();
+        // The sentence as the program writes it: asked, answered right, answered wrong.
+        QStringList sentences{QString()};
+        if (root->property("unites").isValid()) {
+            const char* phrase = "Le crayon mesure 15";
+            sentences << qs(texteQuestion(phrase));
+            for (const bool juste : {true, false})
+                sentences << qs(texteReponse(phrase, "cm", juste, *boutonsUnites('L')));
+        }
+        for (const QString& state : states) {
+            root->setState(state);
+            for (const QString& sentence : sentences) {
+                if (!sentence.isEmpty())
+                    Scene::setTexteRiche(Scene::part(root.get(), QStringLiteral("val")), sentence);
+                walk(root.get(), [&](QQuickItem* item) {
+                    if (!item->isVisible() || !item->inherits("QQuickText")) return;
+                    const QString text = item->property("text").toString();
+                    if (text.isEmpty()) return;
+                    const QQuickItem* fill = fillUnder(item, root.get());
+                    const QColor on = fill ? fill->property("color").value<QColor>() : behind;
+                    const QFont font = item->property("font").value<QFont>();
+                    // Rich text never shrinks to fit, and its fontInfo stays the default's.
+                    const bool rich = item->property("textFormat").toInt() == Qt::RichText;
+                    const double pixels =
+                        (rich ? font.pixelSize()
+                              : item->property("fontInfo").toMap().value("pixelSize").toDouble()) *
+                        scale;
+                    const bool bold = font.bold();
+                    for (const QColor& ink : inks(item)) {
+                        QVERIFY2(readable(ink, on, pixels, bold),
+                                 qPrintable(QStringLiteral("%1 (state \"%2\"): \"%3\" in %4 on "
+                                                           "%5, %6 px%7: no such pair")
+                                                .arg(view, state, text, ink.name(), on.name())
+                                                .arg(pixels)
+                                                .arg(bold ? " bold" : "")));
+                    }
+                });
+            }
+        }
     }
 
     // A class is made from its own file or from a row of the registry, never both, and every
@@ -267,7 +398,8 @@ private Q_SLOTS:
         }
     }
 
-    // The drawings read the program's colours, names and labels through the Catalogue.
+    // The drawings read the program's colours, names and labels through the Catalogue, and the
+    // colour of their texts from its table.
     void catalogue() {
         std::unique_ptr<QQuickItem> probe(scene::loadQml(*scene->engine(), R"(
             import QtQuick
@@ -277,7 +409,12 @@ private Q_SLOTS:
                 function teinte(c) { return Style.teinte(c) }
                 function nom(c) { return Catalogue.nom(c) }
                 function libelle(c, b) { return Catalogue.libelle(c, b) }
+                function vive(c) { return Style.vive(c) }
+                function encreSur(c) { return Style.encreSur(Style.couleur(c)) }
                 readonly property var sens: [Style.juste, Style.faux, Style.neutre, Style.jaune]
+                readonly property var textes: [Style.fond, Style.panneau, Style.encre,
+                    Style.encreDouce, Style.justeTexte, Style.fauxTexte, Style.neutreTexte,
+                    Style.encreSur(Style.juste), Style.encreSur(Style.encre)]
             })"));
         QVERIFY2(probe, qPrintable(scene::takeMessages().join('\n')));
         const auto call = [&](const char* f, auto... args) {
@@ -291,6 +428,8 @@ private Q_SLOTS:
             QCOMPARE(call("couleur", c).value<QColor>(), QColor(qs(k.couleur)));
             QCOMPARE(call("teinte", c).value<QColor>(), QColor(qs(k.teinteQuitter)));
             QCOMPARE(call("nom", c).toString(), qs(k.nom));
+            QCOMPARE(call("vive", c).value<QColor>(), QColor(qs(textesCategorie(c)->vive)));
+            QCOMPARE(call("encreSur", c).value<QColor>(), QColor(qs(textesCategorie(c)->encre)));
             for (const auto& p : VueMenuCat::parties())
                 QCOMPARE(call("libelle", c, QString::fromLatin1(p.nom)).toString(),
                          qs(libelleBouton(c, p.nom)));
@@ -303,6 +442,14 @@ private Q_SLOTS:
         QCOMPARE(sens.size(), 4);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(sens[i].value<QColor>(), QColor(qs(attendus[i])));
+        using namespace couleurs;
+        const QVariantList textes = probe->property("textes").toList();
+        const std::string_view codes[] = {kFond,        kPanneau,    kEncre,
+                                          kEncreDouce,  kJusteTexte, kFauxTexte,
+                                          kNeutreTexte, kSurJuste,   kPanneau};
+        QCOMPARE(textes.size(), static_cast<qsizetype>(std::size(codes)));
+        for (qsizetype i = 0; i < textes.size(); ++i)
+            QCOMPARE(textes[i].value<QColor>(), QColor(qs(codes[i])));
     }
 
     // The gauge fills from the left in proportion to its scale.
