@@ -167,7 +167,8 @@ int main(int argc, char* argv[]) {
         v.photo(QStringLiteral("v2-clavier"));
         exo = dynamic_cast<ExoSaisie*>(v.genre());
         pave = exo ? exo->clavier().clavier() : nullptr;
-        v.clique(v.part(pave, QStringLiteral("t7")), 60);
+        for (const char* t : {"t9", "t9"})
+            v.clique(v.part(pave, QString::fromLatin1(t)), 60);
         v.clique(v.part(pave, QStringLiteral("tValide")), 700);
         v.photo(QStringLiteral("v2-correction"));
     }
