@@ -3,6 +3,8 @@
 
 #include "Conversions/Echelles.h"
 #include "Conversions/Mesure.h"
+#include "exercises/Saisie.h"
+#include "input/Clavier.h"
 
 namespace {
 
@@ -54,8 +56,57 @@ void BM_Comparaison(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// A typed-answer question drawn, by exercise: L4, M4 and C4 at level 3, the others from one
+// data entry.
+void BM_QuestionSaisie(benchmark::State& state) {
+    const Exercice& x = kExercices[static_cast<std::size_t>(state.range(0))];
+    const std::vector<Entree> donnees{x.genre == Genre::Agraires ? Entree{"2,5", "ha", "a"}
+                                      : x.genre == Genre::VolumesCapacites
+                                          ? Entree{"250", "cL", "dm3"}
+                                      : x.id[0] == 'A' ? Entree{"4 700", "cm²", "dm²"}
+                                                       : Entree{"9 000", "cm3", "dm3"}};
+    const QuestionsSaisie questions(x, x.niveaux, x.maxChar, &donnees);
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(questions.question(++n));
+    state.SetLabel(std::string(x.id));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_VerificationSaisie(benchmark::State& state) {
+    Mesure attendue(tabLongueurs());
+    attendue.setValeur("1234.5678");
+    attendue.setUnite("cm");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reponseJuste("1 234,567 8", attendue));
+    state.SetItemsProcessed(state.iterations());
+}
+
+// One key press through the keypad's machine: a digit added and grouped again, the entry
+// starting over once full.
+void BM_ToucheClavier(benchmark::State& state) {
+    Clavier c(21);
+    int d = 0;
+    for (auto _ : state) {
+        if (!c.appuieTouche(d = (d + 7) % 10)) c = Clavier(21);
+        benchmark::DoNotOptimize(c.saisie().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The indexes of the typed-answer exercises in the table.
+void exercicesSaisie(benchmark::internal::Benchmark* b) {
+    for (std::size_t i = 0; i < kExercices.size(); ++i)
+        if (kExercices[i].genre == Genre::Conversion || kExercices[i].genre == Genre::Agraires ||
+            kExercices[i].genre == Genre::VolumesCapacites)
+            b->Arg(static_cast<long>(i));
+}
+
 } // namespace
 
+BENCHMARK(BM_QuestionSaisie)->Apply(exercicesSaisie);
+BENCHMARK(BM_VerificationSaisie);
+BENCHMARK(BM_ToucheClavier);
 BENCHMARK(BM_Conversion)->DenseRange(1, 5);
 BENCHMARK(BM_SetMesure)->DenseRange(1, 5);
 BENCHMARK(BM_FormeFrancaise)->DenseRange(1, 5);

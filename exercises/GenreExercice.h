@@ -39,6 +39,8 @@ public:
     virtual void prepare() = 0;
     // Shows the series' current question and arms its answer controls.
     virtual void nouvelleQuestion() = 0;
+    // The screen is leaving: what the kind shows beyond its view (a keypad) leaves with it.
+    virtual void quitte() {}
 
 protected:
     Contexte ctx_;

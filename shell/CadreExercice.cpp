@@ -123,6 +123,7 @@ void CadreExercice::setJauge(int s) {
 
 void CadreExercice::retireEcran(platform::Rappel apres) {
     echap({});
+    if (genre_) genre_->quitte();
     // The kind stops answering at once; its objects go with the screen.
     for (QQuickItem* v : {menuTop_.data(), fondMenuTop_.data(), btQuitterExo_.data(), exo_.data()})
         if (v) scene().anime(v, {{"opacity", 0.0}}, kTransition);

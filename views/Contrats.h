@@ -134,4 +134,76 @@ struct VueBarreIcone {
     }
 };
 
+// The numeric keypad: its keys, the face of each key (tinted for feedback) and the label of each
+// digit key.
+struct VueClavierNum {
+    QPointer<QQuickItem> t0, t1, t2, t3, t4, t5, t6, t7, t8, t9, tVirgule, tDelete, tValide;
+    QPointer<QQuickItem> f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, fVirgule, fDelete, fValide;
+    QPointer<QQuickItem> v0, v1, v2, v3, v4, v5, v6, v7, v8, v9;
+    static constexpr auto parties() {
+        using V = VueClavierNum;
+        using P = platform::Partie<V>;
+        return platform::parties<V>({CONVERTIS_PARTIE(V, t0),
+                                     CONVERTIS_PARTIE(V, t1),
+                                     CONVERTIS_PARTIE(V, t2),
+                                     CONVERTIS_PARTIE(V, t3),
+                                     CONVERTIS_PARTIE(V, t4),
+                                     CONVERTIS_PARTIE(V, t5),
+                                     CONVERTIS_PARTIE(V, t6),
+                                     CONVERTIS_PARTIE(V, t7),
+                                     CONVERTIS_PARTIE(V, t8),
+                                     CONVERTIS_PARTIE(V, t9),
+                                     CONVERTIS_PARTIE(V, tVirgule),
+                                     CONVERTIS_PARTIE(V, tDelete),
+                                     CONVERTIS_PARTIE(V, tValide),
+                                     P{"t0.fond", &V::f0},
+                                     P{"t1.fond", &V::f1},
+                                     P{"t2.fond", &V::f2},
+                                     P{"t3.fond", &V::f3},
+                                     P{"t4.fond", &V::f4},
+                                     P{"t5.fond", &V::f5},
+                                     P{"t6.fond", &V::f6},
+                                     P{"t7.fond", &V::f7},
+                                     P{"t8.fond", &V::f8},
+                                     P{"t9.fond", &V::f9},
+                                     P{"tVirgule.fond", &V::fVirgule},
+                                     P{"tDelete.fond", &V::fDelete},
+                                     P{"tValide.fond", &V::fValide},
+                                     P{"t0.val", &V::v0},
+                                     P{"t1.val", &V::v1},
+                                     P{"t2.val", &V::v2},
+                                     P{"t3.val", &V::v3},
+                                     P{"t4.val", &V::v4},
+                                     P{"t5.val", &V::v5},
+                                     P{"t6.val", &V::v6},
+                                     P{"t7.val", &V::v7},
+                                     P{"t8.val", &V::v8},
+                                     P{"t9.val", &V::v9}});
+    }
+    std::array<QQuickItem*, 10> chiffres() const {
+        return {t0, t1, t2, t3, t4, t5, t6, t7, t8, t9};
+    }
+    std::array<QQuickItem*, 10> fonds() const { return {f0, f1, f2, f3, f4, f5, f6, f7, f8, f9}; }
+    std::array<QQuickItem*, 10> vals() const { return {v0, v1, v2, v3, v4, v5, v6, v7, v8, v9}; }
+};
+
+// An exercise answered on the keypad: the instruction, the measure given, the answer field, the
+// target unit, and its correction panel (its lines, the explanations beside lines 2 and 3, and
+// continue).
+struct VueSaisie {
+    QPointer<QQuickItem> consigne, valeur, saisie, text_unite, correction, val, val2, val3,
+        blocTexte1, blocTexte2, btContinuer;
+    static constexpr auto parties() {
+        using V = VueSaisie;
+        using P = platform::Partie<V>;
+        return platform::parties<V>({CONVERTIS_PARTIE(V, consigne), CONVERTIS_PARTIE(V, valeur),
+                                     CONVERTIS_PARTIE(V, saisie), CONVERTIS_PARTIE(V, text_unite),
+                                     CONVERTIS_PARTIE(V, correction), P{"correction.val", &V::val},
+                                     P{"correction.val2", &V::val2}, P{"correction.val3", &V::val3},
+                                     P{"correction.blocTexte1", &V::blocTexte1},
+                                     P{"correction.blocTexte2", &V::blocTexte2},
+                                     P{"correction.btContinuer", &V::btContinuer}});
+    }
+};
+
 #undef CONVERTIS_PARTIE

@@ -41,6 +41,9 @@ QHash<QString, Gabarit> construit() {
             ajoute(e.vue, "kit/ExoChoixUnite", {{"categorie", c}, {"unites", liste(b->unites)}});
             ajoute(b->correction, "kit/PanneauCorrection", {});
         }
+        if (e.genre == Genre::Conversion || e.genre == Genre::Agraires ||
+            e.genre == Genre::VolumesCapacites)
+            ajoute(e.vue, "kit/ExoSaisie", {});
     }
     for (const Ecran& e : kEcrans)
         if (!e.topBar.empty())

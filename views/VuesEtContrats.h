@@ -47,6 +47,11 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
         ajouteVue<VueBarreExo>(r, e.topBar);
         ajouteVue<VueConfiguration>(r, e.configuration);
         const BoutonsUnites* b = e.genre == Genre::ChoixUnite ? boutonsUnites(e.id[0]) : nullptr;
+        if (e.genre == Genre::Conversion || e.genre == Genre::Agraires ||
+            e.genre == Genre::VolumesCapacites) {
+            ajouteVue<VueSaisie>(r, e.vue);
+            continue;
+        }
         if (!b) {
             ajouteVue<VueSansPartie>(r, e.vue);
             continue;
@@ -70,6 +75,7 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
     ajouteVue<VueDialogue>(r, "Confirmation");
     ajouteVue<VueDialogue>(r, "LoadError", {QStringLiteral("btContinuer")});
     ajouteVue<VueBilan>(r, "Bilan");
+    ajouteVue<VueClavierNum>(r, "ClavierNum");
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "exercises/ExoChoixUnite.h"
+#include "exercises/ExoSaisie.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
@@ -30,7 +31,7 @@ struct Visite : Vues {
         a = app.get();
         app->demarre();
         Harness::waitFor(
-            [this] { return app->donneeLue(Donnee::Longueurs) && app->donneeLue(Donnee::Masses); },
+            [this] { return app->fichiersTraites() == static_cast<int>(fichiersDonnees.size()); },
             3000);
         Harness::advance(500);
     }
@@ -141,6 +142,35 @@ int main(int argc, char* argv[]) {
         v.photo(QStringLiteral("categorie-aires"));
         v.clique(v.part(v.menuCat(), QStringLiteral("btM0")), 1000);
         v.photo(QStringLiteral("lecon"));
+    }
+    {
+        // A typed answer: the keypad under a conversion, a few keys pressed, then a wrong answer.
+        Visite v(taille, donnees, dossier);
+        v.categorie(2);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt04")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("chooseLevel.bt02")), 50);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
+        auto* exo = dynamic_cast<ExoSaisie*>(v.genre());
+        QQuickItem* pave = exo ? exo->clavier().clavier() : nullptr;
+        for (const char* t : {"t1", "t2", "tVirgule", "t5"})
+            v.clique(v.part(pave, QString::fromLatin1(t)), 60);
+        v.photo(QStringLiteral("m4-clavier"));
+        v.clique(v.part(pave, QStringLiteral("tValide")), 700);
+        v.photo(QStringLiteral("m4-correction"));
+        // Volumes and capacities: a correction through litres and cubic decimetres.
+        v.clique(v.btQuitterExo(), 700);
+        v.clique(v.part(v.confirmation(), QStringLiteral("btAnnuler")), 1300);
+        v.clique(v.btBack(), 900);
+        v.categorie(4);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt02")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
+        v.photo(QStringLiteral("v2-clavier"));
+        exo = dynamic_cast<ExoSaisie*>(v.genre());
+        pave = exo ? exo->clavier().clavier() : nullptr;
+        for (const char* t : {"t9", "t9"})
+            v.clique(v.part(pave, QString::fromLatin1(t)), 60);
+        v.clique(v.part(pave, QStringLiteral("tValide")), 700);
+        v.photo(QStringLiteral("v2-correction"));
     }
     {
         QTemporaryDir vide;

@@ -290,8 +290,9 @@ private Q_SLOTS:
                  QStringLiteral("3"));
         QCOMPARE(Harness::text(Scene::part(r.menuTop(), QStringLiteral("txt_questions2"))),
                  QStringLiteral("20"));
+        // The first question is up at once.
         QCOMPARE(Harness::text(Scene::part(r.menuTop(), QStringLiteral("txt_questions"))),
-                 QStringLiteral("0"));
+                 QStringLiteral("1"));
         QCOMPARE(Harness::state(Scene::part(r.menuTop(), QStringLiteral("infoLevel"))), 3);
         QCOMPARE(r.cadre()->exercice()->id, "L4");
         QCOMPARE(r.cadre()->serie()->niveau(), 3);
@@ -397,7 +398,7 @@ private Q_SLOTS:
             QVERIFY(jauge->isVisible());
             Serie& serie = *r.cadre()->serie();
             for (int q = 0; q < c.questions; ++q) {
-                serie.nouvelleQuestion();
+                if (q > 0 || serie.numQuestion() == 0) serie.nouvelleQuestion(); // the first is up
                 serie.repond(q < c.score);
             }
             r.cadre()->setJauge(serie.score());
@@ -433,8 +434,9 @@ private Q_SLOTS:
         r.h->click(r.config("btValider"));
         Harness::advance(1000);
         Serie& serie = *r.cadre()->serie();
+        int q = 0;
         for (bool juste : {true, false, true}) {
-            serie.nouvelleQuestion();
+            if (q++ > 0 || serie.numQuestion() == 0) serie.nouvelleQuestion(); // the first is up
             serie.repond(juste);
         }
         r.cadre()->setJauge(serie.score());
@@ -511,7 +513,7 @@ private Q_SLOTS:
             Harness::advance(1000);
             Serie& serie = *r.cadre()->serie();
             for (int q = 0; q < c.questions; ++q) {
-                serie.nouvelleQuestion();
+                if (q > 0 || serie.numQuestion() == 0) serie.nouvelleQuestion(); // the first is up
                 serie.repond(q < c.score);
             }
             r.cadre()->finSerie();

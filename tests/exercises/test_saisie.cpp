@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "Conversions/Echelles.h"
+#include "exercises/Saisie.h"
+#include "input/Clavier.h"
+#include "support/SourceScriptee.h"
+
+namespace {
+
+const std::string nb = "\u00A0"; // joins a number to its unit
+const std::string rouge = "<font color=\"#FB6A7B\">";
+
+Mesure mesure(const TabMesure& echelle, const char* valeur, const char* unite) {
+    Mesure m(echelle);
+    m.setValeur(valeur);
+    m.setUnite(unite);
+    return m;
+}
+
+Listes listesLivrees(Donnee d) {
+    const FichierDonnees& f = fichiersDonnees[static_cast<std::size_t>(d)];
+    std::ifstream in(std::string(CONVERTIS_SOURCE_DIR) + "/" + std::string(f.chemin));
+    std::stringstream texte;
+    texte << in.rdbuf();
+    return decoupeFichier(normaliseTexte(texte.str()), f);
+}
+
+TEST(Saisie, InstructionWithItsUnitInRed) {
+    EXPECT_EQ(texteConsigne(varianteConversion('M')->consigne, "kg"),
+              " Convertir la masse donnée en " + rouge + "kg</font> : ");
+    // Volumes: the 3 is always raised, never plain text.
+    EXPECT_EQ(texteConsigne(varianteConversion('V')->consigne, "dam3"),
+              " Convertir le volume suivant en " + rouge + "dam<sup>3</sup></font> : ");
+    EXPECT_EQ(uniteRiche("cm²"), "cm²");
+    EXPECT_EQ(texteMesure(mesure(tabVolume(), "1234,5", "m3")),
+              "1" + nb + "234,5" + nb + "m<sup>3</sup>");
+}
+
+TEST(Saisie, DataTextIsEscapedInRichText) {
+    EXPECT_EQ(echappe("a<b>&c"), "a&lt;b&gt;&amp;c");
+    EXPECT_EQ(uniteRiche("<i>m3"), "&lt;i&gt;m<sup>3</sup>");
+    EXPECT_EQ(texteConsigne(" Convertir <b> en ", "&"),
+              " Convertir &lt;b&gt; en " + rouge + "&amp;</font> : ");
+}
+
+TEST(Saisie, AnswerIsTheExactValue) {
+    const Mesure attendue = mesure(tabLongueurs(), "1234.5", "cm");
+    struct Cas {
+        const char* saisie;
+        bool juste;
+    };
+    const Cas cas[] = {
+        {"1 234,5", true}, {"001 234,500", true}, {"1234,5", true},   {"1 234,4", false},
+        {"12 345", false}, {"?", false},          {"1 234,50", true}, {"1 234,", false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(reponseJuste(c.saisie, attendue), c.juste) << c.saisie;
+    // An entry that ends with its comma reads as the whole number.
+    EXPECT_TRUE(reponseJuste("1 234,", mesure(tabLongueurs(), "1234", "cm")));
+}
+
+TEST(Saisie, WrongAnswerCorrectionOfEachConversion) {
+    struct Cas {
+        char lettre;
+        Entree e;
+        const char* ligne1;
+        std::string ligne2;
+    };
+    const Cas cas[] = {
+        {'A',
+         {"4 700", "cm²", "dm²"},
+         "Lorsqu'on convertit cette aire en dm², on obtient :",
+         "4" + nb + "700" + nb + "cm² = 47" + nb + "dm²"},
+        {'V',
+         {"9 000", "cm3", "dm3"},
+         "Lorsqu'on convertit ce volume en dm<sup>3</sup>, on obtient :",
+         "9" + nb + "000" + nb + "cm<sup>3</sup> = 9" + nb + "dm<sup>3</sup>"},
+    };
+    for (const Cas& c : cas) {
+        const auto q = conversionDeDonnee(*varianteConversion(c.lettre), c.e, 21);
+        ASSERT_TRUE(q) << c.lettre;
+        EXPECT_EQ(q->lignes[0], c.ligne1);
+        EXPECT_EQ(q->lignes[1], c.ligne2);
+        EXPECT_EQ(q->lignes[2], "");
+    }
+    SourceGraine graine(7);
+    const QuestionSaisie q = tireConversion(*varianteConversion('L'), 2, 1, 13);
+    EXPECT_EQ(q.lignes[0],
+              "Lorsqu'on convertit cette longueur en " + q.mesure2.getUnite() + ", on obtient :");
+    EXPECT_EQ(q.lignes[1], texteMesure(q.mesure1) + " = " + texteMesure(q.mesure2));
+    EXPECT_EQ(q.valeur, texteMesure(q.mesure1));
+    EXPECT_EQ(q.unite, q.mesure2.getUnite());
+}
+
+// Lengths, masses and capacities: whatever the draw, the question can be asked and its answer
+// typed; level 1 keeps to whole numbers.
+TEST(Saisie, RandomDrawsCanAlwaysBeAnswered) {
+    SourceGraine graine(2024);
+    for (const char lettre : {'L', 'M', 'C'}) {
+        const VarianteConversion& v = *varianteConversion(lettre);
+        const TabMesure& e = v.echelle();
+        for (int niveau = 1; niveau <= 3; ++niveau)
+            for (int i = 0; i < 6000; ++i) {
+                const int num = i % 20 + 1;
+                const QuestionSaisie q = tireConversion(v, niveau, num, 13);
+                const std::string attendue = q.mesure2.getValeurString();
+                SCOPED_TRACE(std::string{lettre} + " level " + std::to_string(niveau) + ": " +
+                             q.mesure1.toString() + " in " + q.mesure2.getUnite());
+                ASSERT_NE(q.mesure1.getValeurString(), "0");
+                ASSERT_NE(q.mesure1.getUnite(), q.mesure2.getUnite());
+                ASSERT_TRUE(saisissable(attendue, 13)) << attendue;
+                ASSERT_TRUE(reponseJuste(attendue, q.mesure2));
+                ASSERT_EQ(q.mesure1.comparerMesure(q.mesure2), "=");
+                const int de = e.getIndexUnite(q.mesure1.getUnite());
+                const int vers = e.getIndexUnite(q.mesure2.getUnite());
+                if (niveau > 1) {
+                    ASSERT_LE(std::abs(vers - de), niveau == 2 ? 4 : 5);
+                    continue;
+                }
+                ASSERT_EQ(attendue.find(','), std::string::npos) << "a whole number";
+                ASSERT_LT(de, e.getLongueur() - 2);
+                if (num % 2 == 0) {
+                    const int n = std::stoi(q.mesure1.getValeurStringSansFormat());
+                    ASSERT_TRUE(n >= 1 && n <= 200);
+                    ASSERT_TRUE(vers - de == 1 || vers - de == 2) << "a smaller unit";
+                } else {
+                    ASSERT_GT(vers, 0) << "never the largest unit";
+                }
+            }
+    }
+}
+
+TEST(Saisie, AgrarianEquivalences) {
+    EXPECT_EQ(equivalenceUniteAgraire("ha"), "hm²");
+    EXPECT_EQ(equivalenceUniteAgraire("a"), "dam²");
+    EXPECT_EQ(equivalenceUniteAgraire("ca"), "m²");
+    EXPECT_EQ(equivalenceUniteAgraire("km²"), "km²");
+    struct Cas {
+        Entree e;
+        const char* attendue;
+        std::string ligne2;
+    };
+    const Cas cas[] = {
+        {{"2,5", "ha", "a"}, "250", "2,5" + nb + "ha = 250" + nb + "a"},
+        {{"3", "ha", "m²"}, "30 000", "3" + nb + "ha = 30" + nb + "000" + nb + "m²"},
+        {{"450", "ca", "a"}, "4,5", "450" + nb + "ca = 4,5" + nb + "a"},
+        {{"91", "dam²", "m²"}, "9 100", "91" + nb + "dam² = 9" + nb + "100" + nb + "m²"},
+    };
+    for (const Cas& c : cas) {
+        const auto q = agraireDeDonnee(c.e, 21);
+        ASSERT_TRUE(q) << c.e[0] << " " << c.e[1];
+        EXPECT_EQ(q->mesure2.getValeurString(), c.attendue);
+        EXPECT_TRUE(reponseJuste(c.attendue, q->mesure2));
+        EXPECT_EQ(q->lignes[1], c.ligne2);
+        EXPECT_EQ(q->lignes[0],
+                  "Lorsqu'on convertit cette aire en " + rouge + c.e[2] + "</font>, on obtient :");
+        EXPECT_EQ(q->consigne, " Convertir l'aire suivante en " + rouge + c.e[2] + "</font> : ");
+    }
+    EXPECT_TRUE(reponseJuste("4,50", agraireDeDonnee({"450", "ca", "a"}, 21)->mesure2));
+}
+
+TEST(Saisie, EntriesThatCannotBeAskedAreNever) {
+    // Units off the scale, one kind twice, a measure of 0, an answer too long to type.
+    EXPECT_FALSE(agraireDeDonnee({"3", "hectare", "a"}, 21));
+    EXPECT_FALSE(agraireDeDonnee({"3", "ha", "L"}, 21));
+    EXPECT_FALSE(agraireDeDonnee({"0", "ha", "a"}, 21));
+    EXPECT_FALSE(volumeCapaciteDeDonnee({"3", "L", "cL"}, 21));
+    EXPECT_FALSE(volumeCapaciteDeDonnee({"3", "dm3", "cm3"}, 21));
+    EXPECT_FALSE(volumeCapaciteDeDonnee({"3", "kl", "m3"}, 21));
+    EXPECT_FALSE(volumeCapaciteDeDonnee({"3", "L", "m²"}, 21));
+    EXPECT_FALSE(conversionDeDonnee(*varianteConversion('A'), {"5", "km²", "ha"}, 21));
+    EXPECT_FALSE(conversionDeDonnee(*varianteConversion('V'), {"5", "km3", "mm3"}, 21));
+    EXPECT_FALSE(conversionDeDonnee(*varianteConversion('V'), {"5", "m3", "m3"}, 21));
+
+    const Exercice& a2 = *exercice("A2");
+    const std::vector<Entree> liste{{"3", "ha", "L"}, {"2,5", "ha", "a"}, {"1", "xx", "a"}};
+    const QuestionsSaisie questions(a2, 1, 21, &liste);
+    ASSERT_TRUE(questions.pretes());
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(questions.question(n)->valeur, "2,5" + nb + "ha");
+    const std::vector<Entree> rien{{"3", "ha", "L"}};
+    EXPECT_FALSE(QuestionsSaisie(a2, 1, 21, &rien).pretes());
+}
+
+struct CasV2 {
+    Entree e;
+    const char* attendue;
+    std::array<std::string, 3> lignes;
+    std::array<bool, 2> blocs;
+};
+
+TEST(Saisie, VolumesAndCapacitiesCorrectionCases) {
+    const std::string dm3 = nb + "dm<sup>3</sup>", cm3 = nb + "cm<sup>3</sup>";
+    const CasV2 cas[] = {
+        {{"250", "cL", "dm3"},
+         "2,5",
+         {"250" + nb + "cL = 2,5" + dm3, "250" + nb + "cL = 2,5" + nb + "L = 2,5" + dm3, ""},
+         {true, false}},
+        {{"3", "L", "cm3"},
+         "3 000",
+         {"3" + nb + "L = 3" + nb + "000" + cm3, "3" + nb + "L = 3" + dm3,
+          "3" + dm3 + " = 3" + nb + "000" + cm3},
+         {true, true}},
+        {{"1,5", "dm3", "cL"},
+         "150",
+         {"1,5" + dm3 + " = 150" + nb + "cL", "1,5" + dm3 + " = 1,5" + nb + "L",
+          "1,5" + nb + "L = 150" + nb + "cL"},
+         {true, true}},
+        {{"2 500", "cm3", "L"},
+         "2,5",
+         {"2" + nb + "500" + cm3 + " = 2,5" + nb + "L",
+          "2" + nb + "500" + cm3 + " = 2,5" + dm3 + " = 2,5" + nb + "L", ""},
+         {true, false}},
+        {{"20", "mL", "cm3"}, "20", {"20" + nb + "mL = 20" + cm3, "", ""}, {false, false}},
+        {{"4", "L", "dm3"}, "4", {"4" + nb + "L = 4" + dm3, "", ""}, {false, false}},
+        {{"7", "dm3", "L"}, "7", {"7" + dm3 + " = 7" + nb + "L", "", ""}, {false, false}},
+        {{"0,5", "m3", "L"},
+         "500",
+         {"0,5" + nb + "m<sup>3</sup> = 500" + nb + "L",
+          "0,5" + nb + "m<sup>3</sup> = 500" + dm3 + " = 500" + nb + "L", ""},
+         {true, false}},
+    };
+    for (const CasV2& c : cas) {
+        const auto q = volumeCapaciteDeDonnee(c.e, 21);
+        ASSERT_TRUE(q) << c.e[0] << " " << c.e[1];
+        SCOPED_TRACE(c.e[0] + " " + c.e[1] + " in " + c.e[2]);
+        EXPECT_EQ(q->mesure2.getValeurString(), c.attendue);
+        EXPECT_TRUE(reponseJuste(c.attendue, q->mesure2));
+        EXPECT_EQ(q->lignes, c.lignes);
+        EXPECT_EQ(q->blocs, c.blocs);
+    }
+    const auto capacite = volumeCapaciteDeDonnee({"250", "cL", "dm3"}, 21);
+    EXPECT_EQ(capacite->consigne,
+              " Convertir la capacité suivante en " + rouge + "dm<sup>3</sup></font> : ");
+    EXPECT_EQ(capacite->unite, "dm<sup>3</sup>");
+    EXPECT_EQ(capacite->valeur, "250" + nb + "cL");
+    const auto volume = volumeCapaciteDeDonnee({"1,5", "dm3", "cL"}, 21);
+    EXPECT_EQ(volume->consigne, " Convertir le volume suivant en " + rouge + "cL</font> : ");
+    EXPECT_EQ(volume->valeur, "1,5" + dm3);
+}
+
+// The shipped data files: every entry of every level can be asked, and its answer typed under
+// the exercise's limit.
+TEST(Saisie, ShippedEntriesAreAllAskable) {
+    using Question = std::function<std::optional<QuestionSaisie>(const Entree&, int)>;
+    struct Cas {
+        const char* id;
+        Donnee donnee;
+        Question question;
+    };
+    const Cas cas[] = {
+        {"A4", Donnee::AireConv,
+         [](const Entree& e, int m) { return conversionDeDonnee(*varianteConversion('A'), e, m); }},
+        {"V4", Donnee::VolumeConv,
+         [](const Entree& e, int m) { return conversionDeDonnee(*varianteConversion('V'), e, m); }},
+        {"A2", Donnee::AireAgraire, agraireDeDonnee},
+        {"V2", Donnee::VolumeCapacite, volumeCapaciteDeDonnee},
+    };
+    for (const Cas& c : cas) {
+        const Exercice& x = *exercice(c.id);
+        const Listes listes = listesLivrees(c.donnee);
+        for (const auto* liste : {&listes.niveau1, &listes.niveau2}) {
+            ASSERT_GE(liste->size(), 20u) << c.id;
+            for (const Entree& e : *liste) {
+                const auto q = c.question(e, x.maxChar);
+                ASSERT_TRUE(q) << c.id << ": " << e[0] << " " << e[1] << " in " << e[2];
+                EXPECT_TRUE(saisissable(q->mesure2.getValeurString(), x.maxChar)) << c.id;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+import QtQuick
+import Convertis.Views
+
+// The numeric keypad of the typed answers, along the bottom of the screen: ten
+// digit keys, the comma, delete and validate. Each key is a part t0 … t9,
+// tVirgule, tDelete, tValide with its face `fond` (the program tints it) and,
+// for the digits, the label `val` that the program writes.
+Item {
+    id: clavier
+    width: 1024
+    height: 222.25
+
+    component Touche: Item {
+        id: touche
+        property string nom
+        property alias etiquette: label.text
+        property alias taille: label.taille
+        property alias couleurTexte: label.color
+        property bool enfonce: false
+        width: 112
+        height: 91
+        Accessible.role: Accessible.Button
+        Accessible.name: touche.nom !== "" ? touche.nom : label.text
+        transform: Relief { cible: touche; enfonce: touche.enfonce }
+        Rectangle {
+            objectName: "fond"
+            anchors.fill: parent
+            radius: 18
+            color: Style.panneau
+            border.color: Style.trait
+            border.width: 3
+        }
+        Texte {
+            id: label
+            objectName: "val"
+            anchors.fill: parent
+            anchors.margins: 6
+            taille: 56
+            font.bold: true
+            textFormat: Text.PlainText
+        }
+    }
+
+    BorderImage {
+        asynchronous: true
+        anchors.fill: parent
+        anchors.margins: -25
+        anchors.bottomMargin: 0
+        source: "images/glow.png"
+        border { left: 50; top: 50; right: 50; bottom: 50 }
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: -30 // square bottom corners, off the screen
+        radius: 28
+        color: Style.fond
+    }
+
+    Repeater {
+        model: 10
+        Touche {
+            required property int index
+            objectName: "t" + ((index + 1) % 10)
+            x: 16 + (index % 5) * 122
+            y: index < 5 ? 14 : 117
+        }
+    }
+    Touche {
+        objectName: "tVirgule"
+        nom: "Virgule"
+        etiquette: ","
+        taille: 72
+        x: 628
+        y: 14
+        width: 160
+    }
+    Touche {
+        objectName: "tDelete"
+        nom: "Effacer"
+        etiquette: "Effacer"
+        taille: 34
+        couleurTexte: "#FFFFFF"
+        x: 628
+        y: 117
+        width: 160
+    }
+    Touche {
+        objectName: "tValide"
+        nom: "Valider"
+        etiquette: "Valider"
+        taille: 42
+        x: 800
+        y: 14
+        width: 208
+        height: 194
+    }
+}
