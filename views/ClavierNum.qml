@@ -15,7 +15,6 @@ Item {
         property string nom
         property alias etiquette: label.text
         property alias taille: label.taille
-        property alias couleurTexte: label.color
         property bool enfonce: false
         width: 112
         height: 91
@@ -23,6 +22,7 @@ Item {
         Accessible.name: touche.nom !== "" ? touche.nom : label.text
         transform: Relief { cible: touche; enfonce: touche.enfonce }
         Rectangle {
+            id: face
             objectName: "fond"
             anchors.fill: parent
             radius: 18
@@ -38,6 +38,7 @@ Item {
             taille: 56
             font.bold: true
             textFormat: Text.PlainText
+            color: Style.encreSur(face.color) // readable on whatever tint the program gives
         }
     }
 
@@ -79,7 +80,6 @@ Item {
         nom: "Effacer"
         etiquette: "Effacer"
         taille: 34
-        couleurTexte: "#FFFFFF"
         x: 628
         y: 117
         width: 160

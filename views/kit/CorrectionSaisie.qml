@@ -44,7 +44,7 @@ Item {
         height: 90
         taille: 64
         font.bold: true
-        color: Style.juste
+        color: Style.justeTexte
         horizontalAlignment: Text.AlignLeft
         text: "Bravo !"
         Accessible.role: Accessible.StaticText
@@ -146,7 +146,7 @@ Item {
                 height: 60
                 taille: 40
                 font.bold: true
-                color: "#FFFFFF"
+                color: Style.encreSur(Style.juste)
                 text: "Continuer"
             }
             Image {
