@@ -5,8 +5,13 @@
 namespace tableau {
 
 SaisieOutil::SaisieOutil(const Quantite& q) : q_(q) {
-    for (std::string_view s : q.symboles) {
+    for (std::size_t i = 0; i < q.symboles.size(); ++i) {
+        std::string_view s = q.symboles[i];
         if (s.empty()) continue; // ten kilograms: no key
+        std::string nom;
+        for (char c : q.nomsLongs[i])
+            if (c != '\n') nom += c; // the break follows a space
+        noms_.push_back(nom);
         if (s == q.reference) reference_ = static_cast<int>(touches_.size());
         symboles_.emplace_back(s);
         if (q.cube && s.ends_with('3')) s.remove_suffix(1);
@@ -16,6 +21,12 @@ SaisieOutil::SaisieOutil(const Quantite& q) : q_(q) {
 
 int SaisieOutil::groupe(int touche) const {
     return touche < reference_ ? 0 : touche == reference_ ? 1 : 2;
+}
+
+std::string SaisieOutil::nomLong(int touche) const {
+    return touche >= 0 && touche < static_cast<int>(noms_.size())
+               ? noms_[static_cast<std::size_t>(touche)]
+               : std::string();
 }
 
 bool SaisieOutil::chiffre(int d) {

@@ -23,6 +23,8 @@ public:
     // left out; and the group of each (0 multiples, 1 the reference unit, 2 submultiples).
     const std::vector<std::string>& touches() const { return touches_; }
     int groupe(int touche) const;
+    // The long name of a unit key's unit, on one line ("mètre carré").
+    std::string nomLong(int touche) const;
 
     // Each key: whether it took the press.
     bool chiffre(int d);
@@ -31,6 +33,11 @@ public:
     bool efface();
     // The number and unit, when a unit has been chosen.
     std::optional<Validee> valide() const;
+    // A new entry: "?" again.
+    void recommence() {
+        chiffres_.clear();
+        unite_ = -1;
+    }
 
     // "?" when empty; the digits and comma, then a space and the unit once chosen. Volumes
     // show the unit without its 3, which stands raised beside the entry.
@@ -43,6 +50,7 @@ private:
     const Quantite& q_;
     std::vector<std::string> touches_;
     std::vector<std::string> symboles_; // the unit of each key, as the table names it
+    std::vector<std::string> noms_;
     int reference_ = -1;
     std::string chiffres_; // digits and comma as typed
     int unite_ = -1;       // the chosen key, -1 while none

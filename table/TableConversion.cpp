@@ -50,8 +50,7 @@ const std::string& TableConversion::texte(int cellule) const {
 }
 
 bool TableConversion::estRang(int rang) const {
-    return rang >= q_.premierRang &&
-           rang - q_.premierRang < static_cast<int>(q_.symboles.size()) &&
+    return rang >= q_.premierRang && rang - q_.premierRang < static_cast<int>(q_.symboles.size()) &&
            !q_.symboles[indexUnite(rang)].empty();
 }
 
@@ -68,6 +67,7 @@ void TableConversion::initTab() {
         c = {};
     marqueVisible_ = false;
     virguleVisible_ = false;
+    informationVisible_ = false; // no number stands in the table
     ligne_ = {};
 }
 

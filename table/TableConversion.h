@@ -16,7 +16,7 @@ namespace tableau {
 inline constexpr std::string_view kNeTientPas = "Le nombre saisi ne tient pas dans le tableau !";
 
 struct Case {
-    std::string texte; // one digit, or empty
+    std::string texte;    // one digit, or empty
     bool ajoutee = false; // a zero that a reading added (shown green)
 };
 
@@ -83,7 +83,9 @@ public:
 
 private:
     bool estRang(int rang) const; // a rank that holds a unit of this table
-    std::size_t indexUnite(int rang) const { return static_cast<std::size_t>(rang - q_.premierRang); }
+    std::size_t indexUnite(int rang) const {
+        return static_cast<std::size_t>(rang - q_.premierRang);
+    }
     const std::string& texte(int cellule) const; // "" outside the table
     void afficheConversion(int p);
 
