@@ -172,8 +172,9 @@ void TableConversion::afficheConversion(int p) {
     }
     std::string_view typee = unit_;
     if (typee.ends_with('3')) typee.remove_suffix(1);
-    ligne_ = {avecUnite(num_, typee), enFrancais(num_) == "1" ? "correspond à" : "correspondent à",
-              converti, "3", "3"};
+    // The verb agrees with the typed number: "1 m3 correspond à", "2 m3 correspondent à".
+    const std::string verbe = std::string("correspond") + (enFrancais(num_) == "1" ? "" : "ent");
+    ligne_ = {avecUnite(num_, typee), verbe + " à", converti, "3", "3"};
 }
 
 bool TableConversion::configMarque(double x, double y) {

@@ -49,21 +49,31 @@ Item {
             border.color: "#8E97A4"
             border.width: 2
 
-            Text {
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
                 y: 4
-                width: parent.width
                 height: tableau.hautCellules - tableau.hautColonnes - 8
                 visible: parent.symbole !== ""
-                font.family: Style.police
-                font.pixelSize: tableau.cube ? 34 : 36
-                font.bold: true
-                color: Style.encre
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.RichText
-                text: tableau.cube ? parent.symbole + "<sup>3</sup>" : parent.symbole
-                Accessible.role: Accessible.StaticText
-                Accessible.name: tableau.cube ? parent.symbole + " cube" : parent.symbole
+                Text {
+                    height: parent.height
+                    font.family: Style.police
+                    font.pixelSize: tableau.cube ? 34 : 36
+                    font.bold: true
+                    color: Style.encre
+                    verticalAlignment: Text.AlignVCenter
+                    text: parent.parent.symbole
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: tableau.cube ? text + " cube" : text
+                }
+                Text {
+                    visible: tableau.cube
+                    y: 10
+                    font.family: Style.police
+                    font.pixelSize: 24
+                    font.bold: true
+                    color: Style.encre
+                    text: "3"
+                }
             }
             Rectangle {
                 y: tableau.hautCellules - tableau.hautColonnes
@@ -148,7 +158,7 @@ Item {
                 Accessible.name: text
             }
             Text {
-                objectName: "cube"
+                objectName: tableau.cube ? "cube" : ""
                 x: unite.x + unite.contentWidth + 5
                 y: 8
                 font.family: Style.police
