@@ -5,6 +5,7 @@
 #include "Conversions/Mesure.h"
 #include "exercises/Saisie.h"
 #include "input/Clavier.h"
+#include "table/TableConversion.h"
 
 namespace {
 
@@ -102,6 +103,31 @@ void exercicesSaisie(benchmark::internal::Benchmark* b) {
             b->Arg(static_cast<long>(i));
 }
 
+// The conversion table, on every pointer move of the tracking: a placing, and a tracking step
+// that lands on a new rank and reads the number there (target: 5 µs each).
+void BM_PlacementTableau(benchmark::State& state) {
+    tableau::TableConversion t(*tableau::quantite(static_cast<int>(state.range(0))));
+    const std::string unite(t.quantite().symboles[3]);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t.placeTab("12.5", unite));
+        benchmark::DoNotOptimize(t.cases().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_RelectureTableau(benchmark::State& state) {
+    tableau::TableConversion t(*tableau::quantite(static_cast<int>(state.range(0))));
+    t.placeTab("12.5", std::string(t.quantite().symboles[3]));
+    const auto& positions = t.quantite().positions;
+    const double cibles[] = {positions.front(), positions.back()};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t.configMarque(cibles[i++ & 1], 0));
+        benchmark::DoNotOptimize(t.ligne().conversion.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(BM_QuestionSaisie)->Apply(exercicesSaisie);
@@ -111,4 +137,6 @@ BENCHMARK(BM_Conversion)->DenseRange(1, 5);
 BENCHMARK(BM_SetMesure)->DenseRange(1, 5);
 BENCHMARK(BM_FormeFrancaise)->DenseRange(1, 5);
 BENCHMARK(BM_Comparaison)->DenseRange(1, 5);
+BENCHMARK(BM_PlacementTableau)->DenseRange(1, 5);
+BENCHMARK(BM_RelectureTableau)->DenseRange(1, 5);
 BENCHMARK_MAIN();

@@ -27,6 +27,7 @@ CadreExercice::CadreExercice(platform::Scene& scene, QSizeF taille, platform::Ra
 
 CadreExercice::~CadreExercice() {
     genre_.reset();
+    outil_.reset();
     for (auto* v : {&menuTop_, &fondMenuTop_, &btQuitterExo_, &exo_, &confirmation_, &fondTrans_})
         retire(*v);
 }
@@ -38,6 +39,11 @@ void CadreExercice::ouvre(const ::Ecran& e) {
     const Categorie& c = kCategories[static_cast<std::size_t>(e.categorie - 1)];
     placeMenuTopSimple(qs(e.topBar), qs(c.couleur));
     placeExo(qs(e.vue));
+    if (const tableau::Quantite* q = tableau::quantite(e.categorie);
+        q && e.genre == GenreEcran::Outil && exo_) {
+        outil_ = std::make_unique<OutilConversion>(scene(), exo_, QSizeF(largeur(), hauteur()), *q);
+        outil_->ouvre();
+    }
 }
 
 void CadreExercice::placeMenuTop(const QString& classe, const QString& couleur) {
@@ -127,8 +133,10 @@ void CadreExercice::retireEcran(platform::Rappel apres) {
     // The kind stops answering at once; its objects go with the screen.
     for (QQuickItem* v : {menuTop_.data(), fondMenuTop_.data(), btQuitterExo_.data(), exo_.data()})
         if (v) scene().anime(v, {{"opacity", 0.0}}, kTransition);
+    if (outil_) outil_->sort(kTransition); // its keypad fades with the rest
     sortEnsemble({&exo_, &menuTop_, &fondMenuTop_, &btQuitterExo_}, kTransition, [this, apres] {
         genre_.reset(); // none of the exercise's handlers stays connected
+        outil_.reset();
         if (apres) apres();
     });
 }

@@ -13,6 +13,7 @@
 #include "exercises/TableExercices.h"
 #include "platform/Ecran.h"
 #include "shell/Ecrans.h"
+#include "table/OutilConversion.h"
 #include "views/Contrats.h"
 
 class CadreExercice : public platform::Ecran {
@@ -52,6 +53,7 @@ public:
     Serie* serie() { return serie_ ? &*serie_ : nullptr; }
     const Exercice* exercice() const { return exercice_; }
     GenreExercice* genre() const { return genre_.get(); }
+    OutilConversion* outil() const { return outil_.get(); }
     QQuickItem* menuTop() const { return menuTop_; }
     QQuickItem* fondMenuTop() const { return fondMenuTop_; }
     QQuickItem* btQuitterExo() const { return btQuitterExo_; }
@@ -75,8 +77,9 @@ private:
     const Exercice* exercice_ = nullptr;
     std::optional<Serie> serie_;
     std::unique_ptr<GenreExercice> genre_;
+    std::unique_ptr<OutilConversion> outil_; // on a tool screen
     QPointer<QQuickItem> menuTop_, fondMenuTop_, btQuitterExo_, exo_;
-    VueBarreExo barre_;      // the parts of an exercise's bar
+    VueBarreExo barre_;       // the parts of an exercise's bar
     platform::Rappel quitte_; // the quit button's handler, empty once it has gone
     QPointer<QQuickItem> confirmation_, fondTrans_;
 };

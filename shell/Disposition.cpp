@@ -17,7 +17,7 @@ Place centree(Taille ecran, Taille vue, double s) {
 
 } // namespace
 
-Place disposition(Regle regle, Taille ecran, Taille vue, double haut, int rang) {
+Place disposition(Regle regle, Taille ecran, Taille vue, double haut, int rang, double large) {
     const double W = ecran.largeur, H = ecran.hauteur;
     if (vue.largeur <= 0 || vue.hauteur <= 0) return {};
     switch (regle) {
@@ -50,6 +50,10 @@ Place disposition(Regle regle, Taille ecran, Taille vue, double haut, int rang) 
     case Regle::Exercice: {
         const double s = std::min(W / vue.largeur, (H - haut) / vue.hauteur);
         return echelonnee(vue, s, (W - vue.largeur * s) / 2, haut);
+    }
+    case Regle::Clavier: {
+        const double s = large / vue.largeur;
+        return echelonnee(vue, s, (W - large) / 2, H - vue.hauteur * s);
     }
     case Regle::Bilan:
         return centree(ecran, vue, std::min(0.8 * H / vue.hauteur, 0.8 * W / vue.largeur));

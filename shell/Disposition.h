@@ -30,8 +30,11 @@ enum class Regle {
     BoutonQuitter,   // the quit button, inside the right end of the top bar
     Exercice,        // an exercise, lesson or tool: as large as fits below the top bar, centred
     Bilan,           // the results panel: 80 % of the screen at most, centred
+    Clavier,         // the conversion tool's keypad: as wide as its panel, centred, on the bottom
 };
 
 // rang is the category button's place in the row (0 to 4); haut is the top bar's height on screen
-// (Titre, BoutonQuitter, Exercice).
-Place disposition(Regle regle, Taille ecran, Taille vue, double haut = 0, int rang = 0);
+// (Titre, BoutonQuitter, Exercice); large the width on screen of the panel a keypad spans
+// (Clavier).
+Place disposition(Regle regle, Taille ecran, Taille vue, double haut = 0, int rang = 0,
+                  double large = 0);

@@ -7,6 +7,7 @@
 
 #include "exercises/Couleurs.h"
 #include "shell/Ecrans.h"
+#include "table/Quantites.h"
 
 // Big letters read with less contrast: 24 px, or 19 px in bold, on a screen 768 px high.
 enum class Corps { Normal, Grand };
@@ -74,10 +75,14 @@ inline constexpr auto kTextesSurFonds = [] {
         {kSurFaux, kFaux, Corps::Normal},        // buttons that stop
         {kEncre, kJaune, Corps::Normal},         // the conversion tool's button
     };
-    std::array<TexteSurFond, sizeof fixes / sizeof fixes[0] + 4 * kCategories.size()> r{};
+    std::array<TexteSurFond, sizeof fixes / sizeof fixes[0] + 4 * kCategories.size() +
+                                 tableau::couleurs::kGroupes.size()>
+        r{};
     std::size_t n = 0;
     for (const TexteSurFond& t : fixes)
         r[n++] = t;
+    for (const tableau::couleurs::Groupe& g : tableau::couleurs::kGroupes)
+        r[n++] = {kEncre, g.lavis, Corps::Normal}; // the unit symbols over the table's columns
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
         const Categorie& c = kCategories[i];
         const TextesCategorie& t = kTextesCategories[i];

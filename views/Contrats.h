@@ -206,4 +206,46 @@ struct VueSaisie {
     }
 };
 
+// A conversion tool: the table with its marker, the entry, the two options, the delete button,
+// the conversion line and the hint; the raised 3s and the three-part line are the volumes'.
+struct VueOutil {
+    QPointer<QQuickItem> tableau, marque, unite, uniteL, virgule, cube, saisie, btDelete, c1, c2,
+        conversion, information, cube1, conversion2, conversion3, cube2, cube3;
+    static constexpr auto parties() {
+        using V = VueOutil;
+        return platform::parties<V>(
+            {CONVERTIS_PARTIE(V, tableau), platform::Partie<V>{"tableau.marque", &V::marque},
+             platform::Partie<V>{"tableau.marque.unite", &V::unite},
+             platform::Partie<V>{"tableau.marque.uniteL", &V::uniteL},
+             platform::Partie<V>{"tableau.marque.virgule", &V::virgule},
+             platform::Partie<V>{"tableau.marque.cube", &V::cube}, CONVERTIS_PARTIE(V, saisie),
+             CONVERTIS_PARTIE(V, btDelete), CONVERTIS_PARTIE(V, c1), CONVERTIS_PARTIE(V, c2),
+             CONVERTIS_PARTIE(V, conversion), CONVERTIS_PARTIE(V, information),
+             CONVERTIS_PARTIE(V, cube1), CONVERTIS_PARTIE(V, conversion2),
+             CONVERTIS_PARTIE(V, conversion3), CONVERTIS_PARTIE(V, cube2),
+             CONVERTIS_PARTIE(V, cube3)});
+    }
+};
+
+// A unit keypad of the tool: digits t0 to t9, unit keys from t10 (the masses' up to t18), the
+// comma, delete and validate keys; each key has its face fond and its label val.
+struct VueClavierUnites {
+    QPointer<QQuickItem> t0, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14, t15, t16,
+        t17, t18, tVirgule, tDelete, tValide;
+    static constexpr auto parties() {
+        using V = VueClavierUnites;
+        return platform::parties<V>({CONVERTIS_PARTIE(V, t0),      CONVERTIS_PARTIE(V, t1),
+                                     CONVERTIS_PARTIE(V, t2),      CONVERTIS_PARTIE(V, t3),
+                                     CONVERTIS_PARTIE(V, t4),      CONVERTIS_PARTIE(V, t5),
+                                     CONVERTIS_PARTIE(V, t6),      CONVERTIS_PARTIE(V, t7),
+                                     CONVERTIS_PARTIE(V, t8),      CONVERTIS_PARTIE(V, t9),
+                                     CONVERTIS_PARTIE(V, t10),     CONVERTIS_PARTIE(V, t11),
+                                     CONVERTIS_PARTIE(V, t12),     CONVERTIS_PARTIE(V, t13),
+                                     CONVERTIS_PARTIE(V, t14),     CONVERTIS_PARTIE(V, t15),
+                                     CONVERTIS_PARTIE(V, t16),     CONVERTIS_PARTIE(V, t17),
+                                     CONVERTIS_PARTIE(V, t18),     CONVERTIS_PARTIE(V, tVirgule),
+                                     CONVERTIS_PARTIE(V, tDelete), CONVERTIS_PARTIE(V, tValide)});
+    }
+};
+
 #undef CONVERTIS_PARTIE

@@ -9,6 +9,7 @@
 #include "exercises/ChoixUnite.h"
 #include "exercises/TableExercices.h"
 #include "shell/Ecrans.h"
+#include "table/SaisieOutil.h"
 
 using platform::Gabarit;
 using platform::qs;
@@ -50,6 +51,36 @@ QHash<QString, Gabarit> construit() {
             ajoute(
                 e.topBar, "kit/BarreSimple",
                 {{"categorie", e.categorie}, {"titre", qs(libelleBouton(e.categorie, e.bouton))}});
+    // The conversion tools and their keypads, from the rows of their quantities.
+    for (const Ecran& e : kEcrans)
+        if (const tableau::Quantite* q = tableau::quantite(e.categorie);
+            q && e.genre == GenreEcran::Outil) {
+            const tableau::SaisieOutil touches(*q);
+            QVariantList symboles, positions, teintes;
+            int k = 0;
+            for (std::size_t i = 0; i < q->symboles.size(); ++i) {
+                std::string_view s = q->symboles[i];
+                if (q->cube && s.ends_with('3')) s.remove_suffix(1);
+                symboles << qs(s);
+                positions << q->positions[i];
+                teintes << (q->symboles[i].empty()
+                                ? QString()
+                                : qs(tableau::couleurs::kGroupes[static_cast<std::size_t>(
+                                                                     touches.groupe(k++))]
+                                         .lavis));
+            }
+            ajoute(e.vue, "kit/OutilConversion",
+                   {{"categorie", e.categorie},
+                    {"nbCellules", q->nbCellules},
+                    {"parColonne", q->parColonne},
+                    {"premierRang", q->premierRang},
+                    {"symboles", symboles},
+                    {"positions", positions},
+                    {"teintes", teintes},
+                    {"cube", q->cube}});
+            ajoute(q->clavier, "kit/ClavierUnites",
+                   {{"nbUnites", static_cast<int>(touches.touches().size())}, {"cube", q->cube}});
+        }
     // The views of the tables still to be drawn stand as a panel with their name.
     auto provisoire = [&r, &ajoute](std::string_view vue) {
         const QString classe = qs(vue);

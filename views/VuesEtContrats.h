@@ -13,6 +13,7 @@
 #include "exercises/TableExercices.h"
 #include "platform/Scene.h"
 #include "shell/Ecrans.h"
+#include "table/SaisieOutil.h"
 #include "views/Contrats.h"
 
 namespace vues {
@@ -62,6 +63,23 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
         ajouteVue<VueChoixUnite>(r, e.vue, absentes);
         ajouteVue<VueCorrection>(r, b->correction);
     }
+    // The conversion tools; the three-part line and the raised 3s are the volumes' only, and
+    // only the masses' keypad has nine unit keys.
+    for (const Ecran& e : kEcrans)
+        if (const tableau::Quantite* q = tableau::quantite(e.categorie);
+            q && e.genre == GenreEcran::Outil) {
+            const QStringList cubes{QStringLiteral("tableau.marque.cube"),
+                                    QStringLiteral("cube1"),
+                                    QStringLiteral("conversion2"),
+                                    QStringLiteral("conversion3"),
+                                    QStringLiteral("cube2"),
+                                    QStringLiteral("cube3")};
+            ajouteVue<VueOutil>(r, e.vue, q->cube ? QStringList{} : cubes);
+            QStringList absentes;
+            for (auto k = tableau::SaisieOutil(*q).touches().size(); k < 9; ++k)
+                absentes << QStringLiteral("t%1").arg(10 + k);
+            ajouteVue<VueClavierUnites>(r, q->clavier, absentes);
+        }
     for (const Ecran& e : kEcrans) {
         if (e.genre == GenreEcran::Configuration) continue;
         ajouteVue<VueSansPartie>(r, e.topBar);

@@ -117,6 +117,27 @@ INSTANTIATE_TEST_SUITE_P(
             {80, (1000 - 448) / 2.0, 0.64, 640, 448}}),
     [](const ::testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
+// The tool's keypad spans its panel, centred, and rests on the bottom edge of the screen.
+TEST(Disposition, KeypadSpansItsPanelOnTheBottomEdge) {
+    struct Clavier {
+        Taille ecran, vue;
+        double large;
+        Place attendue;
+    };
+    const Clavier cas[] = {
+        {k1024, {1024, 222.25}, 1024, {0, 768 - 222.25, 1, 1024, 222.25}},
+        {k1920, {1024, 255.25}, 1536, {192, 1080 - 255.25 * 1.5, 1.5, 1536, 255.25 * 1.5}},
+    };
+    for (const Clavier& c : cas) {
+        const Place p = disposition(Regle::Clavier, c.ecran, c.vue, 0, 0, c.large);
+        EXPECT_DOUBLE_EQ(p.x, c.attendue.x);
+        EXPECT_DOUBLE_EQ(p.y, c.attendue.y);
+        EXPECT_DOUBLE_EQ(p.echelle, c.attendue.echelle);
+        EXPECT_DOUBLE_EQ(p.largeur, c.attendue.largeur);
+        EXPECT_DOUBLE_EQ(p.hauteur, c.attendue.hauteur);
+    }
+}
+
 TEST(Disposition, AViewWithoutSizeIsNotPlaced) {
     const Place p = disposition(Regle::Dialogue, k1024, {0, 0});
     EXPECT_EQ(p.echelle, 1);

@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
+#include "table/OutilConversion.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -63,6 +64,51 @@ struct Visite : Vues {
         Harness::advance(32);
     }
     void categorie(int c) { clique(boutonMenu(c - 1), 900); }
+    // Each conversion tool: a number typed, then placed and read at another unit by dragging
+    // the marker, from the areas' menu where the visit stands to every other category.
+    void outils() {
+        struct Visite {
+            int categorie;
+            std::vector<const char*> touches; // key names of the tool's keypad
+            int vers;                         // the unit key whose column the marker is dragged to
+        };
+        const Visite visites[] = {
+            {3, {"t1", "t2", "tVirgule", "t5", "t13"}, 11},
+            {1, {"t1", "tVirgule", "t5", "t10"}, 13},
+            {2, {"t5", "t12"}, 11},
+            {4, {"t2", "t13"}, 14},
+            {5, {"t7", "t5", "t16"}, 13},
+        };
+        for (const Visite& x : visites) {
+            if (x.categorie != 3) {
+                clique(btBack(), 900);
+                categorie(x.categorie);
+            }
+            clique(part(menuCat(), QStringLiteral("btOutil")), 1000);
+            OutilConversion* o = cadre() ? cadre()->outil() : nullptr;
+            if (!o) return;
+            const QString nom = QStringLiteral("outil-%1").arg(kCategories[x.categorie - 1].lettre);
+            for (const char* t : x.touches)
+                clique(o->touche(t), 50);
+            photo(nom + QStringLiteral("-saisie"));
+            clique(o->touche("tValide"), 600);
+            clique(part(exo(), QStringLiteral("c1")), 50);
+            // Press on the marker, drag to the column of another unit.
+            QQuickItem* tableau = o->parties().tableau;
+            const QPointF depart = o->parties().marque->mapToScene({0, 200});
+            const double cible = tableau->property("origine").toPointF().x() +
+                                 o->table().quantite().positions[static_cast<std::size_t>(
+                                     x.vers - 10 + (x.categorie == 2 && x.vers >= 12 ? 1 : 0))];
+            h->pressAt(depart);
+            Harness::advance(32);
+            h->moveTo(tableau->mapToScene({cible, 200}));
+            Harness::advance(32);
+            h->releaseAt(tableau->mapToScene({cible, 200}));
+            Harness::advance(32);
+            photo(nom);
+            clique(btQuitterExo(), 700);
+        }
+    }
 
     platform::Scene scene;
     std::unique_ptr<Harness> h;
@@ -142,6 +188,8 @@ int main(int argc, char* argv[]) {
         v.photo(QStringLiteral("categorie-aires"));
         v.clique(v.part(v.menuCat(), QStringLiteral("btM0")), 1000);
         v.photo(QStringLiteral("lecon"));
+        v.clique(v.btQuitterExo(), 700);
+        v.outils();
     }
     {
         // A typed answer: the keypad under a conversion, a few keys pressed, then a wrong answer.

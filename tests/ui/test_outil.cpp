@@ -1,0 +1,380 @@
+// The conversion tools, through the real application: opened from their category menus, typed on
+// their keypads, placed in the table, read at other units by dragging the marker with the
+// pointer, and left through the quit button.
+#include <QtTest>
+
+#include <memory>
+
+#include "Conversions/NombresFrancais.h"
+#include "platform/Scene.h"
+#include "platform/testing/Harness.h"
+#include "shell/Ecrans.h"
+#include "table/OutilConversion.h"
+#include "tests/ui/Vues.h"
+#include "views/Registre.h"
+
+using platform::Harness;
+using platform::qs;
+using platform::Scene;
+
+namespace {
+
+struct Run : Vues {
+    explicit Run(QSize taille = {1024, 768}) {
+        scene.setRegistre(vues::gabarit);
+        scene.setTailleFenetre(taille);
+        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
+        h = std::make_unique<Harness>(scene);
+        app = std::make_unique<Application>(scene);
+        a = app.get();
+        app->demarre();
+        Harness::advance(500);
+    }
+    // From the main menu to the tool of category c, the keypad in.
+    void ouvre(int c) {
+        h->click(boutonMenu(c - 1));
+        Harness::advance(900);
+        h->click(Scene::part(menuCat(), QStringLiteral("btOutil")));
+        Harness::advance(800);
+    }
+    OutilConversion* outil() const { return cadre() ? cadre()->outil() : nullptr; }
+    QQuickItem* cle(const char* nom) const { return outil() ? outil()->touche(nom) : nullptr; }
+    // Keys pressed with the pointer, by name.
+    void tape(std::initializer_list<const char*> touches) {
+        for (const char* t : touches) {
+            h->click(cle(t));
+            Harness::advance(16);
+        }
+    }
+    QString saisie() const { return espace(Harness::text(outil()->parties().saisie)); }
+    QString ligne() const { return espace(Harness::text(outil()->parties().conversion)); }
+    static QString espace(QString s) { return s.replace(QChar(0x00A0), QLatin1Char(' ')); }
+    QColor fond(const char* touche) const {
+        return Scene::part(cle(touche), QStringLiteral("fond"))->property("color").value<QColor>();
+    }
+    // The scene point over the marker's place for a unit, at the height of the cells.
+    QPointF surUnite(std::size_t unite) const {
+        QQuickItem* t = outil()->parties().tableau;
+        const QPointF o = t->property("origine").toPointF();
+        return t->mapToScene({o.x() + outil()->table().quantite().positions[unite], o.y() + 80});
+    }
+    void valide() {
+        h->click(cle("tValide"));
+        Harness::advance(400);
+    }
+
+    platform::Scene scene;
+    std::unique_ptr<Harness> h;
+    std::unique_ptr<Application> app;
+};
+
+QString nom(std::string_view s) {
+    return qs(s);
+}
+
+} // namespace
+
+class TestOutil : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Each category's tool button opens its tool under its simple bar, with its own keypad,
+    // and converts what the pupil types; the quit button leads back to the category menu.
+    void ouvreDepuisLeMenu_data() {
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<QString>("vue");
+        QTest::addColumn<QString>("barre");
+        QTest::addColumn<QString>("clavier");
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("L") << 1 << "ExoL_outils"
+                           << "TopLO"
+                           << "ClavierL"
+                           << "4 km = 4 000 m";
+        QTest::newRow("M") << 2 << "ExoM_outils"
+                           << "TopMO"
+                           << "ClavierM"
+                           << "4 t = 4 000 kg";
+        QTest::newRow("A") << 3 << "ExoA_outils"
+                           << "TopAO"
+                           << "ClavierL"
+                           << "4 km² = 4 000 000 m²";
+        QTest::newRow("V") << 4 << "ExoV_outils"
+                           << "TopVO"
+                           << "ClavierV"
+                           << "4 km";
+        QTest::newRow("C") << 5 << "ExoC_outils"
+                           << "TopC0"
+                           << "ClavierC"
+                           << "4 kL = 4 000 L";
+    }
+    void ouvreDepuisLeMenu() {
+        QFETCH(int, categorie);
+        QFETCH(QString, vue);
+        QFETCH(QString, barre);
+        QFETCH(QString, clavier);
+        QFETCH(QString, ligne);
+        Run r;
+        r.ouvre(categorie);
+        QVERIFY(r.outil());
+        QCOMPARE(classe(r.exo()), vue);
+        QCOMPARE(classe(r.menuTop()), barre);
+        QCOMPARE(classe(r.outil()->clavier()), clavier);
+        QVERIFY(r.outil()->hasClavier());
+        // Resting on the bottom edge, as wide as the tool panel.
+        QQuickItem* k = r.outil()->clavier();
+        QCOMPARE(k->y() + k->height() * k->scale(), 768.0);
+        QCOMPARE(k->width() * k->scale(), r.exo()->width() * r.exo()->scale());
+        QCOMPARE(r.saisie(), QStringLiteral("?"));
+        QVERIFY(!Harness::visible(r.outil()->parties().btDelete));
+        QCOMPARE(Harness::state(r.outil()->parties().c1), 1);
+        QCOMPARE(Harness::state(r.outil()->parties().c2), 1);
+        // The unit keys carry the table's units, coloured by group.
+        const auto& touches = r.outil()->saisie().touches();
+        for (std::size_t u = 0; u < touches.size(); ++u) {
+            QQuickItem* t = r.cle(QStringLiteral("t%1").arg(10 + u).toLatin1());
+            QCOMPARE(Harness::text(Scene::part(t, QStringLiteral("val"))), nom(touches[u]));
+            const auto& g = tableau::couleurs::kGroupes[static_cast<std::size_t>(
+                r.outil()->saisie().groupe(static_cast<int>(u)))];
+            QCOMPARE(r.fond(QStringLiteral("t%1").arg(10 + u).toLatin1()), QColor(nom(g.fond)));
+        }
+        r.tape({"t4", "t10"});
+        r.valide();
+        QVERIFY(!r.outil()->clavier());
+        QVERIFY(Harness::visible(r.outil()->parties().marque));
+        r.h->pressAt(r.surUnite(0));
+        Harness::advance(32);
+        r.h->moveTo(r.surUnite(categorie == 2 ? 3 : 3));
+        Harness::advance(32);
+        r.h->releaseAt(r.surUnite(3));
+        Harness::advance(32);
+        QCOMPARE(r.ligne(), ligne);
+        if (categorie == 4) {
+            QCOMPARE(Harness::text(Scene::part(r.exo(), QStringLiteral("conversion2"))),
+                     QStringLiteral("correspondent à"));
+            QCOMPARE(r.espace(Harness::text(Scene::part(r.exo(), QStringLiteral("conversion3")))),
+                     QStringLiteral("4 000 000 000 m"));
+            QCOMPARE(Harness::text(Scene::part(r.exo(), QStringLiteral("cube3"))),
+                     QStringLiteral("3"));
+        }
+        r.h->click(r.btQuitterExo());
+        Harness::advance(700);
+        QVERIFY(r.menuCat());
+        QCOMPARE(r.app->numCourant(), categorie);
+    }
+
+    // The keys' rules through the pointer: what they take, what they refuse, how they answer.
+    void touches() {
+        Run r;
+        r.ouvre(1);
+        r.tape({"t1", "t2", "tVirgule"});
+        QCOMPARE(r.saisie(), QStringLiteral("12,"));
+        QCOMPARE(r.fond("tValide"), QColor(nom(tableau::couleurs::kValideInactif)));
+        r.tape({"t10"}); // km after a trailing comma
+        QCOMPARE(r.saisie(), QStringLiteral("12,"));
+        QCOMPARE(r.fond("t10"), QColor(nom(tableau::couleurs::kRefusee)));
+        Harness::advance(600);
+        QCOMPARE(r.fond("t10"), QColor(nom(tableau::couleurs::kGroupes[0].fond)));
+        r.tape({"t5", "t10"});
+        QCOMPARE(r.saisie(), QStringLiteral("12,5 km"));
+        QCOMPARE(r.fond("t10"), QColor(nom(tableau::couleurs::kAcceptee)));
+        QCOMPARE(r.fond("tValide"), QColor(nom(tableau::couleurs::kValideActif)));
+        r.tape({"t3"}); // no digit after the unit
+        QCOMPARE(r.fond("t3"), QColor(nom(tableau::couleurs::kRefusee)));
+        r.tape({"tDelete"});
+        QCOMPARE(r.saisie(), QStringLiteral("12,5"));
+        QCOMPARE(r.fond("tDelete"), QColor(nom(tableau::couleurs::kEfface)));
+        QCOMPARE(r.fond("tValide"), QColor(nom(tableau::couleurs::kValideInactif)));
+        r.tape({"tValide"}); // inactive without a unit
+        QVERIFY(r.outil()->clavier());
+        QCOMPARE(r.saisie(), QStringLiteral("12,5"));
+        r.tape({"tDelete", "tDelete", "tDelete", "tDelete", "tDelete"});
+        QCOMPARE(r.saisie(), QStringLiteral("?"));
+        QCOMPARE(r.fond("tDelete"), QColor(nom(tableau::couleurs::kRefusee)));
+        // Volumes: the raised 3 beside the entry once a unit is chosen, and gone with it.
+        r.h->click(r.btQuitterExo());
+        Harness::advance(700);
+        r.h->click(r.btBack());
+        Harness::advance(900);
+        r.ouvre(4);
+        QQuickItem* cube1 = r.outil()->parties().cube1;
+        r.tape({"t2", "t13"});
+        QCOMPARE(r.saisie(), QStringLiteral("2 m"));
+        QCOMPARE(Harness::text(cube1), QStringLiteral("3"));
+        r.tape({"tDelete"});
+        QCOMPARE(Harness::text(cube1), QString());
+    }
+
+    // Typing, placed, does not fit: what the table, the keypad and the delete button show; the
+    // options in each state.
+    void etatsEtOptions() {
+        Run r;
+        r.ouvre(1);
+        const VueOutil& v = r.outil()->parties();
+        // Typing: the useless-zeros option waits for the next placing.
+        r.h->click(v.c2);
+        QCOMPARE(Harness::state(v.c2), 2);
+        QVERIFY(!Harness::visible(v.marque));
+        r.tape({"t0", "t0", "t7", "tVirgule", "t5", "t0", "t13"});
+        r.valide();
+        // Placed, with the zeros as typed.
+        QVERIFY(!r.outil()->clavier() && !r.outil()->hasClavier());
+        QVERIFY(Harness::visible(v.btDelete));
+        QVERIFY(Harness::visible(v.information));
+        QCOMPARE(r.saisie(), QStringLiteral("007,50 m"));
+        QCOMPARE(Harness::text(Scene::part(v.tableau, QStringLiteral("txt_4"))),
+                 QStringLiteral("0"));
+        QCOMPARE(Harness::text(Scene::part(v.tableau, QStringLiteral("txt_8"))),
+                 QStringLiteral("0"));
+        // Placed: the option places the number again, without its useless zeros.
+        r.h->click(v.c2);
+        QCOMPARE(Harness::state(v.c2), 1);
+        QCOMPARE(Harness::text(Scene::part(v.tableau, QStringLiteral("txt_4"))), QString());
+        QCOMPARE(Harness::text(Scene::part(v.tableau, QStringLiteral("txt_6"))),
+                 QStringLiteral("7"));
+        // The comma option shows the marker's comma at once.
+        r.h->click(v.c1);
+        QCOMPARE(Harness::state(v.c1), 2);
+        QVERIFY(Harness::visible(v.virgule));
+        r.h->click(v.c1);
+        QVERIFY(!Harness::visible(v.virgule));
+        // Does not fit: the message, no keypad; the options still answer.
+        r.h->click(v.btDelete);
+        Harness::advance(400);
+        QVERIFY(r.outil()->clavier());
+        QCOMPARE(r.saisie(), QStringLiteral("?"));
+        QVERIFY(!Harness::visible(v.marque));
+        QVERIFY(!Harness::visible(v.btDelete));
+        r.tape({"t1", "t2", "t3", "t4", "t5", "t10"});
+        r.valide();
+        QCOMPARE(r.ligne(), nom(tableau::kNeTientPas));
+        QVERIFY(!r.outil()->clavier());
+        QVERIFY(!Harness::visible(v.information));
+        QVERIFY(!Harness::visible(v.marque));
+        QVERIFY(Harness::visible(v.btDelete));
+        r.h->click(v.c2);
+        QCOMPARE(r.ligne(), nom(tableau::kNeTientPas));
+        r.h->click(v.c1);
+        QCOMPARE(Harness::state(v.c1), 2);
+        // Only the delete button brings the keypad back.
+        r.h->click(v.btDelete);
+        Harness::advance(400);
+        QVERIFY(r.outil()->hasClavier());
+        QCOMPARE(r.ligne(), QString());
+    }
+
+    // The marker follows the pointer pressed on the table, column by column, on every frame,
+    // until the pointer is released anywhere.
+    void leRepereSuitLePointeur() {
+        Run r;
+        r.ouvre(3);
+        const VueOutil& v = r.outil()->parties();
+        r.tape({"t5", "t13"}); // 5 m²
+        r.valide();
+        QCOMPARE(Harness::text(v.unite), QStringLiteral("m²"));
+        const double xM2 = v.marque->x();
+        // A press on the marker counts as a press on the table.
+        r.h->pressAt(v.marque->mapToScene({0, 150}));
+        Harness::advance(16);
+        r.h->moveTo(r.surUnite(2)); // dam²
+        Harness::advance(16);
+        QCOMPARE(Harness::text(v.unite), QStringLiteral("dam²"));
+        QCOMPARE(r.ligne(), QStringLiteral("5 m² = 0,05 dam²"));
+        QCOMPARE(v.marque->x(), xM2 - 103.2);
+        QCOMPARE(Harness::text(Scene::part(v.tableau, QStringLiteral("txt_7"))),
+                 QStringLiteral("0"));
+        QCOMPARE(Scene::part(v.tableau, QStringLiteral("txt_7"))->property("color").value<QColor>(),
+                 QColor(nom(tableau::couleurs::kZero)));
+        // Between two columns, the marker stays where it is.
+        const QPointF entre = (r.surUnite(0) + r.surUnite(1)) / 2;
+        r.h->moveTo(entre);
+        Harness::advance(16);
+        QCOMPARE(Harness::text(v.unite), QStringLiteral("dam²"));
+        r.h->moveTo(r.surUnite(6)); // mm²
+        Harness::advance(16);
+        QCOMPARE(r.ligne(), QStringLiteral("5 m² = 5 000 000 mm²"));
+        // Released: moving on changes nothing.
+        r.h->releaseAt(r.surUnite(6));
+        Harness::advance(16);
+        r.h->moveTo(r.surUnite(0));
+        Harness::advance(32);
+        QCOMPARE(Harness::text(v.unite), QStringLiteral("mm²"));
+        // After the delete button, a press on the table tracks nothing.
+        Harness::advance(400);
+        r.h->click(v.btDelete);
+        Harness::advance(400);
+        r.h->pressAt(r.surUnite(3));
+        Harness::advance(16);
+        r.h->moveTo(r.surUnite(1));
+        Harness::advance(16);
+        r.h->releaseAt(r.surUnite(1));
+        QVERIFY(!Harness::visible(v.marque));
+        QCOMPARE(r.ligne(), QString());
+    }
+
+    // The delete button comes once the keypad has slid out; a new entry started while an old
+    // keypad is still sliding keeps its own keypad.
+    void effacerPendantLaGlissade() {
+        Run r;
+        r.ouvre(1);
+        const VueOutil& v = r.outil()->parties();
+        r.tape({"t4", "t13"});
+        r.h->click(r.cle("tValide"));
+        Harness::advance(100);
+        QVERIFY(!Harness::visible(v.btDelete));
+        r.h->click(v.btDelete); // where it will stand: nothing there answers yet
+        Harness::advance(16);
+        QVERIFY(r.outil()->nombreValide());
+        Harness::advance(300);
+        QVERIFY(Harness::visible(v.btDelete));
+        QVERIFY(!r.outil()->hasClavier());
+        r.h->click(v.btDelete);
+        Harness::advance(400);
+        r.tape({"t2", "t13"});
+        r.h->click(r.cle("tValide"));
+        Harness::advance(100);
+        r.outil()->effaceSaisie(); // during the slide
+        QVERIFY(r.outil()->clavier());
+        Harness::advance(600);
+        QPointer<QQuickItem> k = r.outil()->clavier();
+        QVERIFY(k);
+        QVERIFY(r.outil()->hasClavier());
+        QCOMPARE(k->y() + k->height() * k->scale(), 768.0);
+        QVERIFY(!Harness::visible(v.btDelete));
+        r.tape({"t8"});
+        QCOMPARE(r.saisie(), QStringLiteral("8"));
+    }
+
+    // Validate pressed twice in quick succession places the number once: the keypad answers
+    // nothing more from the first press.
+    void valideUneFois() {
+        Run r;
+        r.ouvre(5);
+        r.tape({"t3", "t13"});
+        QQuickItem* valide = r.cle("tValide");
+        QQuickItem* chiffre = r.cle("t7");
+        r.h->click(valide);
+        r.h->click(valide);
+        r.h->click(chiffre);
+        Harness::advance(16);
+        QCOMPARE(r.saisie(), QStringLiteral("3 L"));
+        QCOMPARE(r.outil()->table().num(), std::string("3"));
+        Harness::advance(400);
+        QVERIFY(!r.outil()->clavier());
+    }
+
+    // Quitting while the keypad is up takes it away with the rest.
+    void quitterAvecLeClavier() {
+        Run r;
+        r.ouvre(2);
+        QPointer<QQuickItem> k = r.outil()->clavier();
+        QVERIFY(k);
+        r.h->click(r.btQuitterExo());
+        Harness::advance(150);
+        QVERIFY(k && k->opacity() > 0 && k->opacity() < 1);
+        Harness::advance(600);
+        QVERIFY(!k);
+        QVERIFY(r.menuCat());
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestOutil)
+#include "test_outil.moc"

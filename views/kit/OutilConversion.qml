@@ -1,0 +1,149 @@
+import QtQuick
+import Convertis.Views
+
+// The conversion tool of one quantity: the entry and the two options on top,
+// the conversion table, the conversion line under it. The bottom part is
+// where the keypad rests while a number is typed; once it is validated, the
+// hint and the delete button stand there.
+Item {
+    id: outil
+    property int categorie: 1
+    property alias nbCellules: table.nbCellules
+    property alias parColonne: table.parColonne
+    property alias premierRang: table.premierRang
+    property alias symboles: table.symboles
+    property alias positions: table.positions
+    property alias teintes: table.teintes
+    property bool cube: false
+    width: 1280
+    height: 800
+
+    Panneau {
+        id: panneau
+        x: 30
+        y: 10
+        width: parent.width - 60
+        height: 536
+    }
+
+    // The entry, "?" while empty.
+    Rectangle {
+        x: 60
+        y: 26
+        width: 560
+        height: 96
+        radius: 18
+        color: "#FFFFFF"
+        border.color: Style.teinte(outil.categorie)
+        border.width: 4
+        Text {
+            id: saisie
+            objectName: "saisie"
+            x: 24
+            width: implicitWidth
+            height: parent.height
+            font.family: Style.police
+            font.pixelSize: 56
+            font.bold: true
+            color: Style.encre
+            verticalAlignment: Text.AlignVCenter
+            text: "?"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: outil.cube ? "cube1" : ""
+            visible: outil.cube
+            x: saisie.x + saisie.contentWidth + 4
+            y: 14
+            font.family: Style.police
+            font.pixelSize: 34
+            font.bold: true
+            color: Style.encre
+        }
+    }
+
+    OptionOutil {
+        objectName: "c1"
+        categorie: outil.categorie
+        x: 650
+        y: 26
+        texte: "Afficher la virgule"
+    }
+    OptionOutil {
+        objectName: "c2"
+        categorie: outil.categorie
+        x: 950
+        y: 26
+        texte: "Garder les zéros inutiles"
+    }
+
+    TableauConversion {
+        id: table
+        objectName: "tableau"
+        categorie: outil.categorie
+        cube: outil.cube
+        // Larger than its own coordinates, so that its digits read well on a small screen.
+        scale: Math.min(1.15, (outil.width - 20) / width)
+        transformOrigin: Item.TopLeft
+        x: (outil.width - width * scale) / 2
+        y: 124
+    }
+
+    // The conversion line; volumes write it in three parts with two raised 3s.
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 474
+        height: 56
+        spacing: 0
+        // The longest lines of volumes shrink to fit the panel.
+        scale: Math.min(1, (outil.width - 80) / Math.max(1, width))
+        transformOrigin: Item.Top
+        Ligne { objectName: "conversion" }
+        Ligne { objectName: outil.cube ? "cube2" : ""; visible: outil.cube; exposant: true }
+        Ligne { objectName: outil.cube ? "conversion2" : ""; visible: outil.cube; leftPadding: 14; rightPadding: 14; font.bold: false }
+        Ligne { objectName: outil.cube ? "conversion3" : ""; visible: outil.cube }
+        Ligne { objectName: outil.cube ? "cube3" : ""; visible: outil.cube; exposant: true }
+    }
+
+    Texte {
+        objectName: "information"
+        visible: false
+        x: 100
+        y: 560
+        width: outil.width - 200
+        height: 100
+        taille: 34
+        color: Style.encreDouce
+        text: "Fais glisser le repère sur le tableau pour lire ce nombre dans une autre unité."
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Bouton {
+        objectName: "btDelete"
+        visible: false
+        x: (outil.width - width) / 2
+        y: 672
+        width: 440
+        height: 100
+        taille: 38
+        teinte: Style.couleur(outil.categorie)
+        accent: Style.teinte(outil.categorie)
+        texte: "Nouveau nombre"
+        Accessible.role: Accessible.Button
+        Accessible.name: texte
+    }
+
+    component Ligne: Text {
+        property bool exposant: false
+        height: 56
+        font.family: Style.police
+        font.pixelSize: exposant ? 28 : 42
+        font.bold: true
+        color: Style.encre
+        verticalAlignment: exposant ? Text.AlignTop : Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}
