@@ -1,7 +1,5 @@
 #include "content/EnsemblesEgaux.h"
 
-#include <stdexcept>
-
 #include "Conversions/Hasard.h"
 
 namespace {
@@ -12,34 +10,34 @@ using M = MotifEnsemble;
 // Lengths, by level, sets 1 to 8: draw of k (and j), left measures, their equal measures.
 constexpr std::array<std::array<M, 8>, 3> kLongueurs{{
     {{
-        {1, 9, 0, 0, 0, {"k m", "10k m", "100k m"}, {"10k dm", "100k dm", "1000k dm"}},
-        {11, 19, 0, 0, 0, {"10k dm", "10k m", "k dm"}, {"k m", "1000k cm", "10k cm"}},
-        {41, 69, 0, 0, 0, {"k hm", "k cm", "k m"}, {"100k m", "10k mm", "1000k mm"}},
-        {1, 19, 10, 0, 0, {"100k m", "100k dam", "10k m"}, {"10k dam", "1000k m", "100k dm"}},
-        {1, 19, 10, 0, 0, {"1000k m", "1000k cm", "10000k cm"}, {"k km", "10k m", "10k dam"}},
-        {31, 49, 40, 0, 0, {"k km", "10k hm", "10k dam"}, {"1000k m", "100k dam", "k hm"}},
-        {41, 59, 50, 0, 0, {"10000k mm", "100k cm", "100k dm"}, {"10k m", "k m", "k dam"}},
-        {1, 19, 10, 0, 0, {"10k hm", "100k hm", "k hm"}, {"10000k dm", "1000000k cm", "100000k mm"}},
+        {1, 9, 0, 0, 0, {"k_m", "10k_m", "100k_m"}, {"10k_dm", "100k_dm", "1000k_dm"}},
+        {11, 19, 0, 0, 0, {"10k_dm", "10k_m", "k_dm"}, {"k_m", "1000k_cm", "10k_cm"}},
+        {41, 69, 0, 0, 0, {"k_hm", "k_cm", "k_m"}, {"100k_m", "10k_mm", "1000k_mm"}},
+        {1, 19, 10, 0, 0, {"100k_m", "100k_dam", "10k_m"}, {"10k_dam", "1000k_m", "100k_dm"}},
+        {1, 19, 10, 0, 0, {"1000k_m", "1000k_cm", "10000k_cm"}, {"k_km", "10k_m", "10k_dam"}},
+        {31, 49, 40, 0, 0, {"k_km", "10k_hm", "10k_dam"}, {"1000k_m", "100k_dam", "k_hm"}},
+        {41, 59, 50, 0, 0, {"10000k_mm", "100k_cm", "100k_dm"}, {"10k_m", "k_m", "k_dam"}},
+        {1, 19, 10, 0, 0, {"10k_hm", "100k_hm", "k_hm"}, {"10000k_dm", "1000000k_cm", "100000k_mm"}},
     }},
     {{
-        {1, 9, 0, 0, 0, {"k m", "k dm", "k dam", "k mm"}, {"k/100 hm", "100k mm", "1000k cm", "k/100 dm"}},
-        {1, 9, 0, 0, 0, {"k/100 m", "k/10 m", "k m", "10k m"}, {"k/10 dm", "10k cm", "1000k mm", "k dam"}},
-        {11, 19, 0, 0, 0, {"k dm", "k/1000 cm", "k mm", "10k mm"}, {"k/100 dam", "k/100 mm", "k/100 dm", "k/100 m"}},
-        {11, 99, 0, 0, 0, {"k/100 m", "k/10 m", "k m", "10k m"}, {"k/10 dm", "10k cm", "1000k mm", "k dam"}},
-        {11, 99, 0, 0, 0, {"k/100 hm", "k/100 dam", "k hm", "k dam"}, {"100k cm", "100k mm", "10000k cm", "10000k mm"}},
-        {101, 499, 0, 0, 0, {"1000k mm", "1000k cm", "1000k m", "10k dam"}, {"k/100 hm", "k dam", "10k hm", "k hm"}},
-        {101, 499, 0, 0, 0, {"10k m", "k/100 m", "k/10 m", "k m"}, {"k dam", "k/10 dm", "10k cm", "1000k mm"}},
-        {501, 999, 0, 0, 0, {"k/10 m", "k/100 m", "k m", "10k m"}, {"10k cm", "k/10 dm", "1000k mm", "k dam"}},
+        {1, 9, 0, 0, 0, {"k_m", "k_dm", "k_dam", "k_mm"}, {"k/100_hm", "100k_mm", "1000k_cm", "k/100_dm"}},
+        {1, 9, 0, 0, 0, {"k/100_m", "k/10_m", "k_m", "10k_m"}, {"k/10_dm", "10k_cm", "1000k_mm", "k_dam"}},
+        {11, 19, 0, 0, 0, {"k_dm", "k/1000_cm", "k_mm", "10k_mm"}, {"k/100_dam", "k/100_mm", "k/100_dm", "k/100_m"}},
+        {11, 99, 0, 0, 0, {"k/100_m", "k/10_m", "k_m", "10k_m"}, {"k/10_dm", "10k_cm", "1000k_mm", "k_dam"}},
+        {11, 99, 0, 0, 0, {"k/100_hm", "k/100_dam", "k_hm", "k_dam"}, {"100k_cm", "100k_mm", "10000k_cm", "10000k_mm"}},
+        {101, 499, 0, 0, 0, {"1000k_mm", "1000k_cm", "1000k_m", "10k_dam"}, {"k/100_hm", "k_dam", "10k_hm", "k_hm"}},
+        {101, 499, 0, 0, 0, {"10k_m", "k/100_m", "k/10_m", "k_m"}, {"k_dam", "k/10_dm", "10k_cm", "1000k_mm"}},
+        {501, 999, 0, 0, 0, {"k/10_m", "k/100_m", "k_m", "10k_m"}, {"10k_cm", "k/10_dm", "1000k_mm", "k_dam"}},
     }},
     {{
-        {2, 9, 0, 0, 0, {"k/100 m", "k/10 m", "k m", "10k m", "100k m"}, {"k/10 dm", "10k cm", "1000k mm", "k dam", "k/10 km"}},
-        {11, 39, 0, 0, 0, {"k/1000 hm", "k/10 dm", "10k dm", "k hm", "k km"}, {"k/100 dam", "k/1000 dam", "k/10 dam", "10k dam", "100k dam"}},
-        {2, 19, 0, 2, 19, {"10k cm", "k/10 dam", "10k m", "100j mm", "10j dm"}, {"100k mm", "1000k mm", "10000k mm", "10j cm", "100j cm"}},
-        {29, 99, 0, 0, 0, {"k/10000 km", "k/1000 m", "k/1000 dam", "k/10 dam", "10k m"}, {"10k cm", "k/10 cm", "10k mm", "1000k mm", "1000k cm"}},
-        {99, 499, 0, 0, 0, {"k/1000 m", "k/1000 km", "k/1000 dam", "k/1000 hm", "k/1000 dm"}, {"k mm", "k m", "k cm", "k dm", "k/10 mm"}},
-        {99, 499, 0, 0, 0, {"k/10 dam", "k/10 m", "k/10 dm", "k/10 cm", "k/10 mm"}, {"10k dm", "10k cm", "k cm", "k mm", "k/100 cm"}},
-        {11, 49, 0, 0, 0, {"10k dam", "100k cm", "100k mm", "10k hm", "100k km"}, {"100000k mm", "1000k mm", "10k cm", "1000k m", "10000k dam"}},
-        {101, 499, 0, 101, 499, {"10k cm", "k/10 dam", "10k m", "100j mm", "10j dm"}, {"100k mm", "1000k mm", "10000k mm", "10j cm", "100j cm"}},
+        {2, 9, 0, 0, 0, {"k/100_m", "k/10_m", "k_m", "10k_m", "100k_m"}, {"k/10_dm", "10k_cm", "1000k_mm", "k_dam", "k/10_km"}},
+        {11, 39, 0, 0, 0, {"k/1000_hm", "k/10_dm", "10k_dm", "k_hm", "k_km"}, {"k/100_dam", "k/1000_dam", "k/10_dam", "10k_dam", "100k_dam"}},
+        {2, 19, 0, 2, 19, {"10k_cm", "k/10_dam", "10k_m", "100j_mm", "10j_dm"}, {"100k_mm", "1000k_mm", "10000k_mm", "10j_cm", "100j_cm"}},
+        {29, 99, 0, 0, 0, {"k/10000_km", "k/1000_m", "k/1000_dam", "k/10_dam", "10k_m"}, {"10k_cm", "k/10_cm", "10k_mm", "1000k_mm", "1000k_cm"}},
+        {99, 499, 0, 0, 0, {"k/1000_m", "k/1000_km", "k/1000_dam", "k/1000_hm", "k/1000_dm"}, {"k_mm", "k_m", "k_cm", "k_dm", "k/10_mm"}},
+        {99, 499, 0, 0, 0, {"k/10_dam", "k/10_m", "k/10_dm", "k/10_cm", "k/10_mm"}, {"10k_dm", "10k_cm", "k_cm", "k_mm", "k/100_cm"}},
+        {11, 49, 0, 0, 0, {"10k_dam", "100k_cm", "100k_mm", "10k_hm", "100k_km"}, {"100000k_mm", "1000k_mm", "10k_cm", "1000k_m", "10000k_dam"}},
+        {101, 499, 0, 101, 499, {"10k_cm", "k/10_dam", "10k_m", "100j_mm", "10j_dm"}, {"100k_mm", "1000k_mm", "10000k_mm", "10j_cm", "100j_cm"}},
     }},
 }};
 
@@ -50,13 +48,13 @@ struct Propre {
     M motif;
 };
 constexpr Propre kPropres[] = {
-    {'M', 2, 8, {501, 999, 0, 0, 0, {"k/10 t", "k/100 q", "k hg", "k kg"}, {"100k kg", "k kg", "k/1000 q", "k/1000 t"}}},
-    {'M', 3, 8, {101, 499, 0, 101, 499, {"10k hg", "k/10 t", "10k q", "100j kg", "10j t"}, {"100k dag", "100k kg", "1000k kg", "j q", "100j q"}}},
-    {'C', 3, 1, {2, 9, 0, 0, 0, {"k/100 L", "k/10 L", "k L", "10k L", "100k L"}, {"k/10 dL", "10k cL", "1000k mL", "k daL", "k hL"}}},
-    {'C', 3, 2, {11, 39, 0, 0, 0, {"k/1000 hL", "k/10 dL", "10k dL", "k hL", "10k hL"}, {"k/100 daL", "k/1000 daL", "k/10 daL", "10k daL", "100k daL"}}},
-    {'C', 3, 4, {29, 99, 0, 0, 0, {"k/1000 hL", "k/1000 L", "k/1000 daL", "k/10 daL", "10k L"}, {"10k cL", "k/10 cL", "10k mL", "1000k mL", "1000k cL"}}},
-    {'C', 3, 5, {99, 499, 0, 0, 0, {"k/1000 L", "k/100 hL", "k/1000 daL", "k/1000 hL", "k/1000 dL"}, {"k mL", "k L", "k cL", "k dL", "k/10 mL"}}},
-    {'C', 3, 7, {11, 49, 0, 0, 0, {"10k daL", "100k cL", "100k mL", "10k hL", "1000k hL"}, {"100000k mL", "1000k mL", "10k cL", "1000k L", "10000k daL"}}},
+    {'M', 2, 8, {501, 999, 0, 0, 0, {"k/10_t", "k/100_q", "k_hg", "k_kg"}, {"100k_kg", "k_kg", "k/1000_q", "k/1000_t"}}},
+    {'M', 3, 8, {101, 499, 0, 101, 499, {"10k_hg", "k/10_t", "10k_q", "100j_kg", "10j_t"}, {"100k_dag", "100k_kg", "1000k_kg", "j_q", "100j_q"}}},
+    {'C', 3, 1, {2, 9, 0, 0, 0, {"k/100_L", "k/10_L", "k_L", "10k_L", "100k_L"}, {"k/10_dL", "10k_cL", "1000k_mL", "k_daL", "k_hL"}}},
+    {'C', 3, 2, {11, 39, 0, 0, 0, {"k/1000_hL", "k/10_dL", "10k_dL", "k_hL", "10k_hL"}, {"k/100_daL", "k/1000_daL", "k/10_daL", "10k_daL", "100k_daL"}}},
+    {'C', 3, 4, {29, 99, 0, 0, 0, {"k/1000_hL", "k/1000_L", "k/1000_daL", "k/10_daL", "10k_L"}, {"10k_cL", "k/10_cL", "10k_mL", "1000k_mL", "1000k_cL"}}},
+    {'C', 3, 5, {99, 499, 0, 0, 0, {"k/1000_L", "k/100_hL", "k/1000_daL", "k/1000_hL", "k/1000_dL"}, {"k_mL", "k_L", "k_cL", "k_dL", "k/10_mL"}}},
+    {'C', 3, 7, {11, 49, 0, 0, 0, {"10k_daL", "100k_cL", "100k_mL", "10k_hL", "1000k_hL"}, {"100000k_mL", "1000k_mL", "10k_cL", "1000k_L", "10000k_daL"}}},
 };
 // clang-format on
 
@@ -106,11 +104,10 @@ MotifEnsemble motifEnsemble(char lettre, int niveau, int numero) {
 }
 
 std::string mesureDuMotif(std::string_view motif, long k, long j) {
-    const auto espace = motif.find(' ');
+    const auto espace = motif.find('_');
     const std::string_view nombre = motif.substr(0, espace);
     const auto lettre = nombre.find_first_of("kj");
-    if (espace == std::string_view::npos || lettre == std::string_view::npos)
-        throw std::invalid_argument("not a pattern");
+    if (espace == std::string_view::npos || lettre == std::string_view::npos) return {};
     // "10k" multiplies by a power of ten, "k/100" divides by one: count their zeros.
     const auto zeros = [](std::string_view puissance) {
         return puissance.empty() ? 0 : static_cast<int>(puissance.size()) - 1;

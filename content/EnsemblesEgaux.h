@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-// One pattern of a set: the numbers it draws and its measures, written "10k m", "k/100 hm",
-// "100j mm". The i-th equal measure equals the i-th left measure.
+// One pattern of a set: the numbers it draws and its measures, written "10k_m" (ten times k
+// metres), "k/100_hm" (k hundredths of a hectometre), "100j_mm". The i-th equal measure equals
+// the i-th left measure.
 struct MotifEnsemble {
     int kBas, kHaut, kExclu; // k from kBas to kHaut, never kExclu
     int jBas, jHaut;         // j likewise, never k; 0, 0 for the sets without j
@@ -33,8 +34,8 @@ int pairesDuNiveau(int niveau);
 // units the draw renames to those of the same column (km to kg or kL ...).
 MotifEnsemble motifEnsemble(char lettre, int niveau, int numero);
 
-// The measure of one pattern text for the drawn numbers, e.g. "k/100 hm" with k = 12 gives
-// "0.12 hm".
+// The measure of one pattern text for the drawn numbers, e.g. "k/100_hm" with k = 12 gives
+// "0.12 hm"; the empty text for a text that is no pattern.
 std::string mesureDuMotif(std::string_view motif, long k, long j);
 
 // The eight sets of the level, drawn anew (setDataAssociationL, M and C).

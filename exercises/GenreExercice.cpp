@@ -1,10 +1,17 @@
 #include "exercises/GenreExercice.h"
 
 #include "exercises/ExoChoixUnite.h"
+#include "exercises/ExoComparaison.h"
+#include "exercises/ExoLiaison.h"
 
 std::unique_ptr<GenreExercice> creeGenre(Contexte contexte, const Exercice& exercice) {
     if (exercice.genre == Genre::ChoixUnite)
         if (const BoutonsUnites* b = boutonsUnites(exercice.id[0]))
             return std::make_unique<ExoChoixUnite>(std::move(contexte), exercice, *b);
+    if (exercice.genre == Genre::Comparaison)
+        if (const VarianteComparaison* v = varianteComparaison(exercice.id[0]))
+            return std::make_unique<ExoComparaison>(std::move(contexte), exercice, *v);
+    if (exercice.genre == Genre::Liaison)
+        return std::make_unique<ExoLiaison>(std::move(contexte), exercice);
     return nullptr;
 }

@@ -7,6 +7,10 @@
 
 #include "content/EnsemblesEgaux.h"
 
+// The views of the left and right dots.
+inline constexpr std::string_view kVueDotGauche = "DotLeft";
+inline constexpr std::string_view kVueDotDroite = "DotRight";
+
 // A row of a shuffle table: the row on screen (1 to n, from the top) of right dot j is
 // ordre[j - 1].
 using Ordre = std::vector<int>;

@@ -76,7 +76,8 @@ private:
     std::optional<Serie> serie_;
     std::unique_ptr<GenreExercice> genre_;
     QPointer<QQuickItem> menuTop_, fondMenuTop_, btQuitterExo_, exo_;
-    VueBarreExo barre_;      // the parts of an exercise's bar
+    VueBarreExo barre_;       // the parts of an exercise's bar
     platform::Rappel quitte_; // the quit button's handler, empty once it has gone
     QPointer<QQuickItem> confirmation_, fondTrans_;
+    bool voile_ = false; // the veil of the quit confirmation is up (what the kind reads)
 };

@@ -89,10 +89,10 @@ TEST(EnsemblesEgaux, PatternWithTwelve) {
     }
     EXPECT_EQ(gauche, (std::vector<std::string>{"12 dm", "0.012 cm", "12 mm", "120 mm"}));
     EXPECT_EQ(egales, (std::vector<std::string>{"0.12 dam", "0.12 mm", "0.12 dm", "0.12 m"}));
-    EXPECT_EQ(mesureDuMotif("1000000k cm", 19, 0), "19000000 cm");
-    EXPECT_EQ(mesureDuMotif("k/10000 km", 29, 0), "0.0029 km");
-    EXPECT_EQ(mesureDuMotif("100j mm", 3, 7), "700 mm");
-    EXPECT_EQ(mesureDuMotif("k/10 m", 500, 0), "50 m");
+    EXPECT_EQ(mesureDuMotif("1000000k_cm", 19, 0), "19000000 cm");
+    EXPECT_EQ(mesureDuMotif("k/10000_km", 29, 0), "0.0029 km");
+    EXPECT_EQ(mesureDuMotif("100j_mm", 3, 7), "700 mm");
+    EXPECT_EQ(mesureDuMotif("k/10_m", 500, 0), "50 m");
 }
 
 TEST(EnsemblesEgaux, QuantitiesOwnSets) {
