@@ -37,9 +37,9 @@ Item {
             Exposant { nom: exo.exposants ? "exposantG" : "" }
             Text {
                 objectName: "valOrdre"
-                width: 190
+                width: 170
                 font.family: Style.police
-                font.pixelSize: 80
+                font.pixelSize: 64
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 color: Style.neutre
@@ -136,9 +136,9 @@ Item {
         }
         Column {
             visible: correction.state === "2"
-            x: 200
-            y: 22
-            spacing: 4
+            x: 190
+            y: 20
+            spacing: 0
             Repeater {
                 model: 3
                 // Line i: without raised 3s one field; with them a measure, its 3,
@@ -149,16 +149,16 @@ Item {
                     function nomVal(k) { return k === 1 ? "val" : "val" + k }
                     Mesure {
                         nom: exo.exposants ? nomVal(2 * ligne - 1) : nomVal(ligne)
-                        taille: 44
+                        taille: 40
                         font.bold: ligne === 3
                     }
-                    Exposant { nom: exo.exposants ? "exposant0" + ligne : ""; taille: 26 }
+                    Exposant { nom: exo.exposants ? "exposant0" + ligne : ""; taille: 24 }
                     Mesure {
                         nom: exo.exposants ? nomVal(2 * ligne) : ""
-                        taille: 44
+                        taille: 40
                         font.bold: ligne === 3
                     }
-                    Exposant { nom: exo.exposants ? "exposant0" + (ligne + 3) : ""; taille: 26 }
+                    Exposant { nom: exo.exposants ? "exposant0" + (ligne + 3) : ""; taille: 24 }
                 }
             }
         }

@@ -100,7 +100,7 @@ Item {
             font.bold: true
             color: correction.state === "2" ? Style.encre : Style.juste
             horizontalAlignment: Text.AlignLeft
-            text: correction.state === "2" ? "Regarde la correction à droite."
+            text: correction.state === "2" ? "La correction est à droite."
                                            : "Bravo ! Toutes tes liaisons sont justes."
             Accessible.role: Accessible.StaticText
             Accessible.name: text
