@@ -1,6 +1,8 @@
 #include "exercises/GenreExercice.h"
 
 #include "exercises/ExoChoixUnite.h"
+#include "exercises/ExoComparaison.h"
+#include "exercises/ExoLiaison.h"
 #include "exercises/ExoSaisie.h"
 
 std::unique_ptr<GenreExercice> creeGenre(Contexte contexte, const Exercice& exercice) {
@@ -10,5 +12,10 @@ std::unique_ptr<GenreExercice> creeGenre(Contexte contexte, const Exercice& exer
     if (exercice.genre == Genre::Conversion || exercice.genre == Genre::Agraires ||
         exercice.genre == Genre::VolumesCapacites)
         return std::make_unique<ExoSaisie>(std::move(contexte), exercice);
+    if (exercice.genre == Genre::Comparaison)
+        if (const VarianteComparaison* v = varianteComparaison(exercice.id[0]))
+            return std::make_unique<ExoComparaison>(std::move(contexte), exercice, *v);
+    if (exercice.genre == Genre::Liaison)
+        return std::make_unique<ExoLiaison>(std::move(contexte), exercice);
     return nullptr;
 }

@@ -25,6 +25,9 @@ struct Contexte {
     int maxChar;                              // the keypad's input limit
     std::function<void(bool juste)> corrigee; // the answer has been checked
     std::function<void()> suite;              // continue after the correction
+    // The quit confirmation's veil is up: nothing under it answers, not even what listens to
+    // the whole screen.
+    const bool& voile;
 };
 
 class GenreExercice {

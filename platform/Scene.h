@@ -160,6 +160,10 @@ public:
     // Whole-screen listeners, called before the items get the event; they never consume it.
     int ecouteEcran(Pointeur quoi, std::function<void(QPointF)> rappel);
     void retireEcoute(int id);
+    // How many whole-screen listeners and per-frame ticks are in place (what a test checks once
+    // a screen has gone).
+    std::size_t nbEcoutes() const { return ecoutes_.size(); }
+    std::size_t nbTicks() const { return ticks_.size(); }
     // Whether a scene point lies on item (its own shape, whatever covers it).
     static bool contient(QQuickItem* item, QPointF pointScene);
 

@@ -160,10 +160,13 @@ void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
     const Categorie* c = categorieDeLettre(x.id[0]);
     placeMenuTop(qs(x.topBar), qs(c->couleur));
     placeExo(qs(x.vue));
-    genre_ =
-        creeGenre(Contexte{scene(), exo_, *serie_, questions, maxChar,
-                           [this](bool juste) { reponseCorrigee(juste); }, [this] { suite(); }},
-                  x);
+    // A drawing shared by several quantities (ExoL5) takes the colours of this one.
+    if (exo_ && exo_->property("categorie").isValid())
+        exo_->setProperty("categorie", numeroCategorie(x.id[0]));
+    genre_ = creeGenre(Contexte{scene(), exo_, *serie_, questions, maxChar,
+                                [this](bool juste) { reponseCorrigee(juste); }, [this] { suite(); },
+                                voile_},
+                       x);
     if (!genre_) return; // a kind still shown as its placeholder view
     genre_->prepare();
     setNewQuestion();
@@ -212,12 +215,14 @@ void CadreExercice::addFondSombre() {
     fondTrans_ = scene().creerRectangle(QColor(QStringLiteral("#808283")), 0.15,
                                         QRectF(0, 0, largeur(), hauteur()));
     Scene::bloque(fondTrans_);
+    voile_ = true;
 }
 
 void CadreExercice::openConfirmation() {
     addFondSombre();
     if (!(confirmation_ = cree(QStringLiteral("Confirmation")))) {
         retire(fondTrans_); // no dialog, so no veil that would block the screen for good
+        voile_ = false;
         return;
     }
     const Place p = disposition(Regle::Dialogue, {largeur(), hauteur()}, tailleDe(confirmation_));
@@ -236,8 +241,9 @@ void CadreExercice::fermeConfirmation(platform::Rappel apres) {
     // The veil fades while the dialog rises out; then both go.
     QPointer<QQuickItem> voile = std::exchange(fondTrans_, nullptr);
     if (voile) scene().anime(voile, {{"opacity", 0.0}}, kTransition);
-    sortVersLeHaut(std::exchange(confirmation_, nullptr), 500, 90, [voile, apres]() mutable {
+    sortVersLeHaut(std::exchange(confirmation_, nullptr), 500, 90, [this, voile, apres]() mutable {
         retire(voile);
+        voile_ = false;
         if (apres) apres();
     });
 }

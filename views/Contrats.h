@@ -248,4 +248,75 @@ struct VueClavierUnites {
     }
 };
 
+// A "compare two measures" exercise: the measures and the sign between them, the three sign
+// buttons, validate, the correction panel and its lines; volumes add the fields of the raised 3s
+// and split each line in two fields.
+struct VueComparaison {
+    QPointer<QQuickItem> valG, valD, valOrdre, selecteur, bt1, bt2, bt3, btValider, correction, val,
+        val2, val3, btContinuer, exposantG, exposantD, val4, val5, val6, exposant01, exposant02,
+        exposant03, exposant04, exposant05, exposant06;
+    static constexpr auto parties() {
+        using V = VueComparaison;
+        using P = platform::Partie<V>;
+        return platform::parties<V>({CONVERTIS_PARTIE(V, valG),
+                                     CONVERTIS_PARTIE(V, valD),
+                                     CONVERTIS_PARTIE(V, valOrdre),
+                                     CONVERTIS_PARTIE(V, selecteur),
+                                     CONVERTIS_PARTIE(V, bt1),
+                                     CONVERTIS_PARTIE(V, bt2),
+                                     CONVERTIS_PARTIE(V, bt3),
+                                     CONVERTIS_PARTIE(V, btValider),
+                                     CONVERTIS_PARTIE(V, correction),
+                                     P{"correction.val", &V::val},
+                                     P{"correction.val2", &V::val2},
+                                     P{"correction.val3", &V::val3},
+                                     P{"correction.btContinuer", &V::btContinuer},
+                                     CONVERTIS_PARTIE(V, exposantG),
+                                     CONVERTIS_PARTIE(V, exposantD),
+                                     P{"correction.val4", &V::val4},
+                                     P{"correction.val5", &V::val5},
+                                     P{"correction.val6", &V::val6},
+                                     P{"correction.exposant01", &V::exposant01},
+                                     P{"correction.exposant02", &V::exposant02},
+                                     P{"correction.exposant03", &V::exposant03},
+                                     P{"correction.exposant04", &V::exposant04},
+                                     P{"correction.exposant05", &V::exposant05},
+                                     P{"correction.exposant06", &V::exposant06}});
+    }
+    // The parts that only the volumes' drawing has.
+    static constexpr const char* desVolumes[] = {"exposantG",
+                                                 "exposantD",
+                                                 "correction.val4",
+                                                 "correction.val5",
+                                                 "correction.val6",
+                                                 "correction.exposant01",
+                                                 "correction.exposant02",
+                                                 "correction.exposant03",
+                                                 "correction.exposant04",
+                                                 "correction.exposant05",
+                                                 "correction.exposant06"};
+};
+
+// A "link equal measures" exercise: where the dots go, the captions of the side-by-side
+// correction, validate, the correction panel.
+struct VueLiaison {
+    QPointer<QQuickItem> zoneDots, sousRep, btValider, correction, btContinuer;
+    static constexpr auto parties() {
+        using V = VueLiaison;
+        return platform::parties<V>(
+            {CONVERTIS_PARTIE(V, zoneDots), CONVERTIS_PARTIE(V, sousRep),
+             CONVERTIS_PARTIE(V, btValider), CONVERTIS_PARTIE(V, correction),
+             platform::Partie<V>{"correction.btContinuer", &V::btContinuer}});
+    }
+};
+
+// A dot of the linking exercise and its measure.
+struct VuePoint {
+    QPointer<QQuickItem> dot, val;
+    static constexpr auto parties() {
+        using V = VuePoint;
+        return platform::parties<V>({CONVERTIS_PARTIE(V, dot), CONVERTIS_PARTIE(V, val)});
+    }
+};
+
 #undef CONVERTIS_PARTIE

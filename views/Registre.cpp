@@ -7,6 +7,8 @@
 #include <string>
 
 #include "exercises/ChoixUnite.h"
+#include "exercises/Comparaison.h"
+#include "exercises/Liaison.h"
 #include "exercises/TableExercices.h"
 #include "shell/Ecrans.h"
 #include "table/SaisieOutil.h"
@@ -37,6 +39,10 @@ QHash<QString, Gabarit> construit() {
         ajoute(e.topBar, "kit/BarreExo",
                {{"categorie", c}, {"titre", qs(titreExercice(e))}, {"niveaux", e.niveaux}});
         ajoute(e.configuration, "kit/Configuration", {{"categorie", c}, {"niveaux", e.niveaux}});
+        if (e.genre == Genre::Comparaison)
+            ajoute(e.vue, "kit/ExoComparaison",
+                   {{"categorie", c}, {"exposants", varianteComparaison(e.id[0])->exposant}});
+        if (e.genre == Genre::Liaison) ajoute(e.vue, "kit/ExoLiaison", {{"categorie", c}});
         if (const BoutonsUnites* b =
                 e.genre == Genre::ChoixUnite ? boutonsUnites(e.id[0]) : nullptr) {
             ajoute(e.vue, "kit/ExoChoixUnite", {{"categorie", c}, {"unites", liste(b->unites)}});
@@ -46,6 +52,8 @@ QHash<QString, Gabarit> construit() {
             e.genre == Genre::VolumesCapacites)
             ajoute(e.vue, "kit/ExoSaisie", {});
     }
+    ajoute(kVueDotGauche, "kit/PointLiaison", {{"droite", false}});
+    ajoute(kVueDotDroite, "kit/PointLiaison", {{"droite", true}});
     for (const Ecran& e : kEcrans)
         if (!e.topBar.empty())
             ajoute(

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "exercises/ChoixUnite.h"
+#include "exercises/Comparaison.h"
+#include "exercises/Liaison.h"
 #include "exercises/TableExercices.h"
 #include "platform/Scene.h"
 #include "shell/Ecrans.h"
@@ -47,6 +49,18 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
     for (const Exercice& e : kExercices) {
         ajouteVue<VueBarreExo>(r, e.topBar);
         ajouteVue<VueConfiguration>(r, e.configuration);
+        if (e.genre == Genre::Comparaison) {
+            QStringList absentes;
+            if (!varianteComparaison(e.id[0])->exposant)
+                for (const char* p : VueComparaison::desVolumes)
+                    absentes << QString::fromLatin1(p);
+            ajouteVue<VueComparaison>(r, e.vue, absentes);
+            continue;
+        }
+        if (e.genre == Genre::Liaison) {
+            ajouteVue<VueLiaison>(r, e.vue);
+            continue;
+        }
         const BoutonsUnites* b = e.genre == Genre::ChoixUnite ? boutonsUnites(e.id[0]) : nullptr;
         if (e.genre == Genre::Conversion || e.genre == Genre::Agraires ||
             e.genre == Genre::VolumesCapacites) {
@@ -85,6 +99,8 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
         ajouteVue<VueSansPartie>(r, e.topBar);
         ajouteVue<VueSansPartie>(r, e.vue);
     }
+    ajouteVue<VuePoint>(r, kVueDotGauche);
+    ajouteVue<VuePoint>(r, kVueDotDroite);
     ajouteVue<VueBarreIcone>(r, "BarreIcone");
     ajouteVue<VueSansPartie>(r, "Titre");
     ajouteVue<VueMenuCat>(r, "MenuCat");

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "exercises/ExoChoixUnite.h"
+#include "exercises/ExoComparaison.h"
+#include "exercises/ExoLiaison.h"
 #include "exercises/ExoSaisie.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
@@ -219,6 +221,70 @@ int main(int argc, char* argv[]) {
             v.clique(v.part(pave, QString::fromLatin1(t)), 60);
         v.clique(v.part(pave, QStringLiteral("tValide")), 700);
         v.photo(QStringLiteral("v2-correction"));
+    }
+    {
+        // Comparing and linking measures; the linking caught in the middle of a drag.
+        Visite v(taille, donnees, dossier);
+        Harness::waitFor([&v] { return v.app->donneeLue(Donnee::VolumeComp); }, 3000);
+        v.categorie(1);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt05")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1200);
+        v.photo(QStringLiteral("l5-question"));
+        auto* c = dynamic_cast<ExoComparaison*>(v.genre());
+        const std::string juste = c ? relation(c->mesures()) : "=";
+        v.clique(v.part(v.exo(), juste == "<" ? QStringLiteral("bt3") : QStringLiteral("bt1")),
+                 400);
+        v.photo(QStringLiteral("l5-choix"));
+        v.clique(v.part(v.exo(), QStringLiteral("btValider")), 500);
+        v.photo(QStringLiteral("l5-correction"));
+        auto quitte = [&v] {
+            v.clique(v.btQuitterExo(), 700);
+            v.clique(v.part(v.confirmation(), QStringLiteral("btAnnuler")), 1300);
+        };
+        quitte();
+        v.clique(v.btBack(), 900);
+        v.categorie(4);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt05")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1200);
+        c = dynamic_cast<ExoComparaison*>(v.genre());
+        const std::string justeV = c ? relation(c->mesures()) : "=";
+        v.clique(v.part(v.exo(), justeV == "<" ? QStringLiteral("bt3") : QStringLiteral("bt1")),
+                 400);
+        v.clique(v.part(v.exo(), QStringLiteral("btValider")), 500);
+        v.photo(QStringLiteral("v5-correction"));
+        quitte();
+        v.clique(v.btBack(), 900);
+        v.categorie(1);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt02")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("chooseLevel.bt03")), 50);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1200);
+        auto* l = dynamic_cast<ExoLiaison*>(v.genre());
+        if (l) {
+            auto centre = [l](bool droite, int i) {
+                return Harness::centre(Scene::part(l->dot(droite, i), QStringLiteral("dot")));
+            };
+            auto relie = [&](int g, int d) {
+                v.h->pressAt(centre(false, g));
+                v.h->moveTo(centre(true, d));
+                v.h->releaseAt(centre(true, d));
+                Harness::advance(32);
+            };
+            relie(1, 2);
+            relie(2, 1);
+            v.h->pressAt(centre(false, 3));
+            Harness::advance(16);
+            const QPointF a = centre(false, 3), b = centre(true, 4);
+            v.h->moveTo(a + (b - a) * 0.6 + QPointF(0, 40));
+            Harness::advance(32);
+            v.photo(QStringLiteral("l2-glisse"));
+            v.h->releaseAt(centre(true, 3));
+            Harness::advance(32);
+            relie(4, 4);
+            relie(5, 5);
+            v.photo(QStringLiteral("l2-lie"));
+            v.clique(v.part(v.exo(), QStringLiteral("btValider")), 900);
+            v.photo(QStringLiteral("l2-correction"));
+        }
     }
     {
         QTemporaryDir vide;

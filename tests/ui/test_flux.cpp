@@ -513,7 +513,7 @@ private Q_SLOTS:
             Harness::advance(1000);
             Serie& serie = *r.cadre()->serie();
             for (int q = 0; q < c.questions; ++q) {
-                if (q > 0 || serie.numQuestion() == 0) serie.nouvelleQuestion(); // the first is up
+                if (q >= serie.numQuestion()) serie.nouvelleQuestion(); // the first is up
                 serie.repond(q < c.score);
             }
             r.cadre()->finSerie();

@@ -1,0 +1,139 @@
+// A pupil compares two measures of every quantity, choosing a sign and validating, through to
+// the results screen.
+#include <QtTest>
+
+#include <memory>
+
+#include "exercises/ExoComparaison.h"
+#include "platform/Scene.h"
+#include "platform/testing/Harness.h"
+#include "tests/ui/Vues.h"
+#include "views/Registre.h"
+
+using platform::Harness;
+using platform::qs;
+using platform::Scene;
+
+namespace {
+
+struct Run : Vues {
+    explicit Run(QSize taille = {1024, 768}) {
+        scene.setRegistre(vues::gabarit);
+        scene.setTailleFenetre(taille);
+        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
+        h = std::make_unique<Harness>(scene);
+        app = std::make_unique<Application>(scene);
+        a = app.get();
+        app->demarre();
+        Harness::advance(500);
+    }
+    QQuickItem* part(QQuickItem* v, const QString& nom) const { return Scene::part(v, nom); }
+    void commence(int c, int niveau) {
+        h->click(boutonMenu(c - 1));
+        Harness::advance(900);
+        h->click(part(menuCat(), QStringLiteral("bt05")));
+        Harness::advance(700);
+        h->click(part(configuration(), QStringLiteral("chooseLevel.bt0%1").arg(niveau)));
+        h->click(part(configuration(), QStringLiteral("btValider"))); // 5 questions
+        Harness::advance(1000);
+    }
+    ExoComparaison* exo5() const { return dynamic_cast<ExoComparaison*>(genre()); }
+    QQuickItem* bouton(const std::string& signe) const {
+        const int k = signe == "<" ? 1 : signe == "=" ? 2 : 3;
+        return part(exo(), QStringLiteral("bt%1").arg(k));
+    }
+    QString texte(const char* nom) const { return Harness::text(part(exo(), qs(nom))); }
+
+    platform::Scene scene;
+    std::unique_ptr<Harness> h;
+    std::unique_ptr<Application> app;
+};
+
+} // namespace
+
+class TestComparaison : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void serieJusquAuBilan_data() {
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<int>("niveau");
+        for (int c = 1; c <= 5; ++c)
+            for (int niveau : {1, 2})
+                QTest::addRow("%c5 niveau %d", kCategories[static_cast<std::size_t>(c - 1)].lettre,
+                              niveau)
+                    << c << niveau;
+    }
+    // Five questions, right, wrong, right, wrong, right.
+    void serieJusquAuBilan() {
+        QFETCH(int, categorie);
+        QFETCH(int, niveau);
+        Run r;
+        const char lettre = kCategories[static_cast<std::size_t>(categorie - 1)].lettre;
+        const Exercice& x = *exercice(std::string{lettre, '5'});
+        if (x.donnee != Donnee::Aucune)
+            QVERIFY(Harness::waitFor([&] { return r.app->donneeLue(x.donnee); }));
+        r.commence(categorie, niveau);
+        const VarianteComparaison& v = *varianteComparaison(lettre);
+        for (int q = 1; q <= 5; ++q) {
+            ExoComparaison* e = r.exo5();
+            QVERIFY(e);
+            QCOMPARE(r.texte("valOrdre"), QStringLiteral("..."));
+            const TexteMesure g = texteMesure(e->mesures().gauche, v.exposant);
+            const TexteMesure d = texteMesure(e->mesures().droite, v.exposant);
+            QCOMPARE(r.texte("valG"), qs(g.texte));
+            QCOMPARE(r.texte("valD"), qs(d.texte));
+            if (v.exposant) {
+                QCOMPARE(r.texte("exposantD"), QStringLiteral("3"));
+                QVERIFY(!r.texte("valD").endsWith(QLatin1Char('3')));
+            }
+            Harness::advance(600);
+            QVERIFY(!Harness::visible(r.part(r.exo(), "btValider")));
+            const std::string juste = relation(e->mesures());
+            const std::string faux = juste == "<" ? ">" : "<";
+            const bool bien = q % 2 == 1;
+            // Choices replace one another; the last one is checked.
+            r.h->click(r.bouton(faux));
+            QCOMPARE(r.texte("valOrdre"), qs(faux));
+            Harness::advance(350);
+            QVERIFY(Harness::visible(r.part(r.exo(), "btValider")));
+            r.h->click(r.bouton(bien ? juste : faux));
+            r.h->click(r.part(r.exo(), "btValider"));
+            QCOMPARE(r.cadre()->serie()->score(), (q + 1) / 2);
+            // Once validated, neither the signs nor validate answer.
+            r.h->click(r.bouton(juste));
+            QCOMPARE(r.texte("valOrdre"), qs(bien ? juste : faux));
+            QCOMPARE(r.part(r.exo(), "valOrdre")->property("color").value<QColor>(),
+                     QColor(bien ? "#7BCA88" : "#FB6A7B"));
+            Harness::advance(400);
+            QQuickItem* correction = r.part(r.exo(), "correction");
+            QCOMPARE(Harness::state(correction), bien ? 1 : 2);
+            if (!bien) {
+                const auto lignes = correctionComparaison(e->mesures(), v.exposant);
+                if (v.exposant) {
+                    QCOMPARE(Harness::text(r.part(correction, "val3")), qs(lignes[1].gauche.texte));
+                    QCOMPARE(Harness::text(r.part(correction, "exposant02")), QStringLiteral("3"));
+                    QCOMPARE(Harness::text(r.part(correction, "val6")),
+                             qs(" " + lignes[2].lien + " " + lignes[2].droite.texte));
+                } else {
+                    QCOMPARE(Harness::text(r.part(correction, "val")), qs(texteLigne(lignes[0])));
+                    QCOMPARE(Harness::text(r.part(correction, "val2")), qs(texteLigne(lignes[1])));
+                    QCOMPARE(Harness::text(r.part(correction, "val3")), qs(texteLigne(lignes[2])));
+                }
+            }
+            r.h->click(r.part(correction, "btContinuer"));
+            Harness::advance(q < 5 ? 400 : 2500);
+        }
+        QVERIFY(r.bilan());
+        QCOMPARE(r.ecranBilan()->scoreFinal(), 0.6);
+        QCOMPARE(Harness::text(r.part(r.bilan(), "txtExercice")), qs(x.intituleLong));
+    }
+
+    void uneVuePartageePrendLaCouleurDeSaGrandeur() {
+        Run r;
+        r.commence(2, 1);
+        QCOMPARE(r.exo()->property("categorie").toInt(), 2);
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestComparaison)
+#include "test_comparaison.moc"

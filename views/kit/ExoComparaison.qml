@@ -1,0 +1,195 @@
+import QtQuick
+import Convertis.Views
+
+// The view of a "compare two measures" exercise: the two measures with the
+// sign still to be chosen between them, the three sign buttons, validate, and
+// the correction panel that slides up over the buttons. With `exposants`
+// (volumes) every measure is followed by a field for its raised 3.
+Item {
+    id: exo
+    property int categorie: 1
+    property bool exposants: false
+    width: 1280
+    height: 640
+
+    Texte {
+        x: 60
+        y: 10
+        width: parent.width - 120
+        height: 60
+        taille: 38
+        font.bold: true
+        color: Style.teinte(exo.categorie)
+        text: "Compare les deux mesures :"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Panneau {
+        x: 60
+        y: 80
+        width: parent.width - 120
+        height: 190
+        Row {
+            anchors.centerIn: parent
+            spacing: 0
+            Mesure { nom: "valG" }
+            Exposant { nom: exo.exposants ? "exposantG" : "" }
+            Text {
+                objectName: "valOrdre"
+                width: 170
+                font.family: Style.police
+                font.pixelSize: 64
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                color: Style.neutreTexte
+                text: "..."
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Mesure { nom: "valD" }
+            Exposant { nom: exo.exposants ? "exposantD" : "" }
+        }
+    }
+
+    Row {
+        objectName: "selecteur"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 330
+        spacing: 60
+        Repeater {
+            model: [["<", "plus petite que"], ["=", "égale à"], [">", "plus grande que"]]
+            Bouton {
+                required property int index
+                required property var modelData
+                objectName: "bt" + (index + 1)
+                width: 170
+                height: 140
+                radius: 28
+                teinte: Style.couleur(exo.categorie)
+                accent: Style.teinte(exo.categorie)
+                taille: 90
+                texte: modelData[0]
+                Accessible.role: Accessible.Button
+                Accessible.name: "La première mesure est " + modelData[1] + " la seconde"
+            }
+        }
+    }
+
+    Bouton {
+        objectName: "btValider"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 510
+        width: 320
+        height: 100
+        teinte: Style.juste
+        taille: 44
+        texte: "Valider"
+        Accessible.role: Accessible.Button
+        Accessible.name: "Valider"
+    }
+
+    Item {
+        id: correction
+        objectName: "correction"
+        x: 90
+        y: 300
+        width: 1100
+        height: 320
+        state: "1"
+        Accessible.role: Accessible.Pane
+        Accessible.name: state === "2" ? "Correction" : "Bravo !"
+
+        Panneau {
+            anchors.fill: parent
+        }
+        MarqueCorrection {
+            id: marque
+            x: 40
+            y: 40
+            juste: correction.state !== "2"
+        }
+        Column {
+            visible: correction.state === "1"
+            x: 200
+            y: 40
+            Texte {
+                width: 860
+                height: 90
+                taille: 64
+                font.bold: true
+                color: Style.justeTexte
+                horizontalAlignment: Text.AlignLeft
+                text: "Bravo !"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Texte {
+                width: 860
+                height: 60
+                taille: 38
+                horizontalAlignment: Text.AlignLeft
+                text: "Tu as choisi le bon signe."
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        Column {
+            visible: correction.state === "2"
+            x: 190
+            y: 20
+            spacing: 0
+            Repeater {
+                model: 3
+                // Line i: without raised 3s one field; with them a measure, its 3,
+                // the sign and the other measure, its 3.
+                Row {
+                    required property int index
+                    readonly property int ligne: index + 1
+                    function nomVal(k) { return k === 1 ? "val" : "val" + k }
+                    Mesure {
+                        nom: exo.exposants ? nomVal(2 * ligne - 1) : nomVal(ligne)
+                        taille: 40
+                        font.bold: ligne === 3
+                    }
+                    Exposant { nom: exo.exposants ? "exposant0" + ligne : ""; taille: 24 }
+                    Mesure {
+                        nom: exo.exposants ? nomVal(2 * ligne) : ""
+                        taille: 40
+                        font.bold: ligne === 3
+                    }
+                    Exposant { nom: exo.exposants ? "exposant0" + (ligne + 3) : ""; taille: 24 }
+                }
+            }
+        }
+        BoutonContinuer {
+            x: parent.width - width - 40
+            y: parent.height - height - 24
+        }
+    }
+
+    // A measure of the line: its text as wide as it is.
+    component Mesure: Text {
+        property string nom
+        property int taille: 64
+        objectName: nom
+        font.family: Style.police
+        font.pixelSize: taille
+        color: Style.encre
+        textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    // The raised 3 of a volume unit, right after its measure.
+    component Exposant: Text {
+        property string nom
+        property int taille: 38
+        objectName: nom
+        visible: nom !== ""
+        font.family: Style.police
+        font.pixelSize: taille
+        color: Style.encre
+        textFormat: Text.PlainText
+        Accessible.ignored: true
+    }
+}

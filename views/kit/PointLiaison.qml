@@ -1,0 +1,41 @@
+import QtQuick
+import Convertis.Views
+
+// A dot of the linking exercise with its measure: on the left the measure
+// stands before the dot, on the right after it. The program tints `color` and
+// joins the dots' centres; `choisi` rings the dot that waits for its partner
+// (chosen with a tap or from the keyboard).
+Item {
+    id: point
+    property bool droite: false
+    property color color: Style.neutre
+    property bool choisi: false
+    width: 420
+    height: 84
+    Accessible.role: Accessible.Button
+    Accessible.name: (droite ? "Mesure de droite : " : "Mesure de gauche : ") + val.text
+
+    Rectangle {
+        objectName: "dot"
+        x: point.droite ? 0 : point.width - width
+        anchors.verticalCenter: parent.verticalCenter
+        width: 68
+        height: 68
+        radius: width / 2
+        color: point.color
+        border.color: point.choisi ? Style.encre : "#FFFFFF"
+        border.width: point.choisi ? 6 : 4
+    }
+    Texte {
+        id: val
+        objectName: "val"
+        x: point.droite ? 84 : 0
+        width: point.width - 84
+        height: point.height
+        taille: 40
+        font.bold: true
+        horizontalAlignment: point.droite ? Text.AlignLeft : Text.AlignRight
+        textFormat: Text.PlainText
+        wrapMode: Text.NoWrap
+    }
+}
