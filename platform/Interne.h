@@ -7,7 +7,12 @@
 #include <QEasingCurve>
 #include <QQuickItem>
 
+class QQuickImageProvider;
+
 namespace platform {
+
+// The images of QR codes, "image://qr/<the text, percent-encoded>".
+QQuickImageProvider* fournisseurQR();
 
 // One tween: its delay and motion on one animation, so that it follows the animation driver.
 class Tween : public QAbstractAnimation {
