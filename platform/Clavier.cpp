@@ -80,6 +80,12 @@ bool Scene::toucheFenetre(QEvent* e) {
     return true;
 }
 
+void Scene::onValide(QQuickItem* champ, Rappel rappel) {
+    if (!champ || champ->metaObject()->indexOfSignal("accepted()") < 0) return;
+    auto* relais = new Relais(champ, std::move(rappel));
+    QObject::connect(champ, SIGNAL(accepted()), relais, SLOT(active()));
+}
+
 void Scene::prendFocus(QQuickItem* item) {
     if (item) item->forceActiveFocus(Qt::OtherFocusReason);
 }

@@ -58,6 +58,18 @@ private:
     Scene* scene_;
 };
 
+// Runs a handler on a signal of a part (a text field's accepted); a child of the part.
+class Relais : public QObject {
+    Q_OBJECT
+public:
+    Relais(QObject* part, Rappel r) : QObject(part), rappel(std::move(r)) {}
+    Rappel rappel;
+public Q_SLOTS:
+    void active() {
+        if (auto r = rappel) r();
+    }
+};
+
 // Covers a part and turns the pointer events over it into the part's handlers. A part with a
 // click is also a control of the keyboard and of assistive technologies: Tab reaches it, and
 // Return, Space and the accessible press action run its click.

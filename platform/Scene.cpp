@@ -318,7 +318,8 @@ QUrl Scene::urlWeb(const QString& base, const QString& chemin, const Requete& re
         debut.chop(1);
     while (fin.startsWith(u'/'))
         fin.remove(0, 1);
-    url.setPath(debut + u'/' + fin, QUrl::DecodedMode);
+    // No page: the address as it stands.
+    if (!fin.isEmpty()) url.setPath(debut + u'/' + fin, QUrl::DecodedMode);
     url.setFragment(QString());
     ajouteRequete(url, requete);
     return url;

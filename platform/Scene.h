@@ -152,6 +152,8 @@ public:
     // there. Escape runs the handler the screen on top has set, if any; a screen clears its own.
     void setEchap(Rappel rappel, const void* proprietaire);
     void retireEchap(const void* proprietaire);
+    // Return or Enter in a text field runs rappel, until the field is detached.
+    static void onValide(QQuickItem* champ, Rappel rappel);
     // Gives item the keyboard focus (a correction panel, so that it is read).
     static void prendFocus(QQuickItem* item);
 

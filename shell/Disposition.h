@@ -30,6 +30,8 @@ enum class Regle {
     BoutonQuitter,   // the quit button, inside the right end of the top bar
     Exercice,        // an exercise, lesson or tool: as large as fits below the top bar, centred
     Bilan,           // the results panel: 80 % of the screen at most, centred
+    FenetreQR,       // the QR window: the height of the band (half the screen), centred, at the top
+    PanneauMenu,     // the about and more-apps panels: 95 % of the screen at most, centred
 };
 
 // rang is the category button's place in the row (0 to 4); haut is the top bar's height on screen

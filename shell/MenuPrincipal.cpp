@@ -1,6 +1,7 @@
 #include "shell/MenuPrincipal.h"
 
 #include "shell/Disposition.h"
+#include "views/Contrats.h"
 
 using platform::Easing;
 using platform::Scene;
@@ -19,6 +20,7 @@ MenuPrincipal::MenuPrincipal(platform::Scene& scene, QSizeF taille,
     : Ecran(scene, taille), choisit_(std::move(choisit)), pret_(std::move(pret)) {}
 
 MenuPrincipal::~MenuPrincipal() {
+    panneau_.reset();
     retire(barreIcone_);
     retire(titre_);
     for (auto& bt : boutons_)
@@ -61,11 +63,36 @@ void MenuPrincipal::chargeMain() {
                       [this, dernier] {
                           if (dernier && pret_) std::exchange(pret_, {})();
                       });
+    }
+    armeBoutons();
+}
+
+void MenuPrincipal::armeBoutons() {
+    for (int i = 0; i < 5; ++i) {
+        QQuickItem* bt = boutons_[static_cast<std::size_t>(i)];
         Scene::onOver(bt, [this, i] { survolBouton(i, true); });
         Scene::onPress(bt, [this, i] { survolBouton(i, true); });
         Scene::onOut(bt, [this, i] { survolBouton(i, false); });
         Scene::onClick(bt, [this, i] { touchBoutonMenu(i + 1); });
     }
+    const VueBarreIcone barre = platform::lie<VueBarreIcone>(barreIcone_);
+    Scene::onClick(barre.btInfos, [this] { showAPropos(); });
+    Scene::onClick(barre.btPub, [this] { showMoreApplis(); });
+}
+
+void MenuPrincipal::ouvrePanneau(PanneauMenu::Genre genre) {
+    if (panneau_) return;
+    // One panel at a time, and nothing of the menu under it answers, not even the keyboard.
+    Scene::detacheTout(barreIcone_);
+    for (int i = 0; i < 5; ++i) {
+        Scene::detacheTout(boutons_[static_cast<std::size_t>(i)]);
+        survolBouton(i, false);
+    }
+    panneau_ = std::make_unique<PanneauMenu>(scene(), QSizeF(largeur(), hauteur()), genre, [this] {
+        panneau_.reset();
+        armeBoutons();
+    });
+    panneau_->ouvre();
 }
 
 void MenuPrincipal::survolBouton(int i, bool dessus) {

@@ -70,6 +70,10 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
     ajouteVue<VueDialogue>(r, "Confirmation");
     ajouteVue<VueDialogue>(r, "LoadError", {QStringLiteral("btContinuer")});
     ajouteVue<VueBilan>(r, "Bilan");
+    ajouteVue<VueSansPartie>(r, "BandeQR");
+    ajouteVue<VueCodeQR>(r, "CodeQR");
+    ajouteVue<VueInfos>(r, "Infos");
+    ajouteVue<VueShowMore>(r, "ShowMore");
     return r;
 }
 

@@ -56,6 +56,9 @@ private Q_SLOTS:
         QTest::newRow("deux barres")
             << "https://www.exemple.fr/site//"
             << "/page" << platform::Requete{} << QByteArray("https://www.exemple.fr/site/page");
+        QTest::newRow("sans page")
+            << "https://social.exemple/@convertis"
+            << "" << platform::Requete{} << QByteArray("https://social.exemple/@convertis");
         QTest::newRow("chemin hostile")
             << "https://www.exemple.fr/"
             << "a?b=1#c" << platform::Requete{} << QByteArray("https://www.exemple.fr/a%3Fb=1%23c");

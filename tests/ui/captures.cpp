@@ -90,9 +90,9 @@ int main(int argc, char* argv[]) {
         Visite v(taille, donnees, dossier);
         v.photo(QStringLiteral("menu"));
         // The focus ring, as a pupil who uses the keyboard sees it.
-        v.touche(Qt::Key_Tab, 2);
+        v.touche(Qt::Key_Tab, 4);
         v.photo(QStringLiteral("menu-clavier"));
-        v.touche(Qt::Key_Tab, 3, Qt::ShiftModifier);
+        v.touche(Qt::Key_Tab, 5, Qt::ShiftModifier);
         // Views caught half-way through their fades, where overlapping parts would show.
         v.clique(v.boutonMenu(0), 0);
         v.miFondu([&v] { return v.menuCat(); }, QStringLiteral("categorie-fondu"));
