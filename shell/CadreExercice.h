@@ -76,7 +76,7 @@ private:
     std::optional<Serie> serie_;
     std::unique_ptr<GenreExercice> genre_;
     QPointer<QQuickItem> menuTop_, fondMenuTop_, btQuitterExo_, exo_;
-    VueBarreExo barre_;       // the parts of an exercise's bar
+    VueBarreExo barre_;      // the parts of an exercise's bar
     platform::Rappel quitte_; // the quit button's handler, empty once it has gone
     QPointer<QQuickItem> confirmation_, fondTrans_;
 };
