@@ -80,6 +80,8 @@ void FenetreQR::valideQR() {
         qs(contenuQR(saisis.nom.toStdString(), saisis.prenom.toStdString(), exercice_.intituleCourt,
                      serie_.niveau(), serie_.nbQuestions(), serie_.pourcentage()));
     if (refus == Refus::Aucun) {
+        // The fields turn read-only: the focus leaves them for the window, Tab goes on from it.
+        Scene::prendFocus(codeQR_);
         Scene::setEtat(codeQR_, 2);
         // Never a page that says all is well without its code.
         if (!afficheQR(contenu)) {
@@ -96,8 +98,6 @@ void FenetreQR::valideQR() {
     noms_ = saisis;
     if (valides_) valides_(noms_);
     Scene::setTexte(parties_.ch_Nom, noms_.nom);
-    // The fields are read-only now: the focus leaves them for the window, Tab goes on from it.
-    Scene::prendFocus(codeQR_);
     Scene::onClick(parties_.btModifier, [this] { modifieQR(); });
     Scene::onClick(parties_.btQuitter, [this] { fermeQR2(); });
 }
