@@ -80,6 +80,12 @@ bool Scene::toucheFenetre(QEvent* e) {
     return true;
 }
 
+void Scene::onValide(QQuickItem* champ, Rappel rappel) {
+    if (!champ || champ->metaObject()->indexOfSignal("accepted()") < 0) return;
+    auto* relais = new Relais(champ, std::move(rappel));
+    QObject::connect(champ, SIGNAL(accepted()), relais, SLOT(active()));
+}
+
 void Scene::prendFocus(QQuickItem* item) {
     if (item) item->forceActiveFocus(Qt::OtherFocusReason);
 }
@@ -98,7 +104,8 @@ void Scene::suitFocus() {
         if (!anneau_) return;
         anneau_->setZ(1e7);
     }
-    const QRectF r = item->mapRectToScene(item->boundingRect())
+    // The item's own box: a text field's bounding rectangle is only its text.
+    const QRectF r = item->mapRectToScene(QRectF(QPointF(), item->size()))
                          .adjusted(-kMargeAnneau, -kMargeAnneau, kMargeAnneau, kMargeAnneau);
     anneau_->setPosition(r.topLeft());
     anneau_->setSize(r.size());

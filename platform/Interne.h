@@ -7,7 +7,12 @@
 #include <QEasingCurve>
 #include <QQuickItem>
 
+class QQuickImageProvider;
+
 namespace platform {
+
+// The images of QR codes, "image://qr/<the text, percent-encoded>".
+QQuickImageProvider* fournisseurQR();
 
 // One tween: its delay and motion on one animation, so that it follows the animation driver.
 class Tween : public QAbstractAnimation {
@@ -51,6 +56,18 @@ protected:
 
 private:
     Scene* scene_;
+};
+
+// Runs a handler on a signal of a part (a text field's accepted); a child of the part.
+class Relais : public QObject {
+    Q_OBJECT
+public:
+    Relais(QObject* part, Rappel r) : QObject(part), rappel(std::move(r)) {}
+    Rappel rappel;
+public Q_SLOTS:
+    void active() {
+        if (auto r = rappel) r();
+    }
 };
 
 // Covers a part and turns the pointer events over it into the part's handlers. A part with a

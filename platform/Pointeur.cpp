@@ -140,6 +140,11 @@ void Scene::onOut(QQuickItem* item, Rappel r) {
 
 void Scene::detache(QQuickItem* item) {
     if (auto* z = ZoneSouris::de(item, false)) z->vide();
+    if (!item) return;
+    for (Relais* r : item->findChildren<Relais*>(Qt::FindDirectChildrenOnly)) {
+        r->rappel = {};
+        r->deleteLater();
+    }
 }
 
 void Scene::detacheTout(QQuickItem* item) {

@@ -13,6 +13,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStringDecoder>
@@ -58,6 +59,7 @@ Shape {
 Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
     // The views module lives in the resources under its URI.
     engine_->addImportPath(QStringLiteral("qrc:/"));
+    engine_->addImageProvider(QStringLiteral("qr"), fournisseurQR());
     // The views' fonts are known before the window exists, so that no text is laid out twice.
     QDirIterator polices(QStringLiteral(":/Convertis/Views/fonts"), {QStringLiteral("*.ttf")});
     while (polices.hasNext())
@@ -299,21 +301,28 @@ namespace {
 
 void ajouteRequete(QUrl& url, const Requete& requete) {
     if (requete.isEmpty()) return;
-    // Encoded by hand: QUrlQuery leaves '+' alone, which a server reads as a space.
-    QStringList items;
-    for (const auto& [cle, valeur] : requete) {
-        QString item = QString::fromLatin1(QUrl::toPercentEncoding(cle));
-        if (!valeur.isNull()) item += u'=' + QString::fromLatin1(QUrl::toPercentEncoding(valeur));
-        items << item;
-    }
-    url.setQuery(items.join(u'&'), QUrl::StrictMode);
+    // Every key and value encoded whole before QUrlQuery sees it: left to itself it keeps '+',
+    // which a server reads as a space, and '&' or '=' would cut the item.
+    QUrlQuery items;
+    for (const auto& [cle, valeur] : requete)
+        items.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(cle)),
+                           valeur.isNull() ? QString()
+                                           : QString::fromLatin1(QUrl::toPercentEncoding(valeur)));
+    url.setQuery(items);
 }
 
 } // namespace
 
 QUrl Scene::urlWeb(const QString& base, const QString& chemin, const Requete& requete) {
     QUrl url(base);
-    url.setPath(url.path(QUrl::FullyDecoded) + chemin, QUrl::DecodedMode);
+    // Exactly one '/' between the site and its page, whichever of them brings one.
+    QString debut = url.path(QUrl::FullyDecoded), fin = chemin;
+    while (debut.endsWith(u'/'))
+        debut.chop(1);
+    while (fin.startsWith(u'/'))
+        fin.remove(0, 1);
+    // No page: the address as it stands.
+    if (!fin.isEmpty()) url.setPath(debut + u'/' + fin, QUrl::DecodedMode);
     url.setFragment(QString());
     ajouteRequete(url, requete);
     return url;

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -154,6 +155,8 @@ public:
     // there. Escape runs the handler the screen on top has set, if any; a screen clears its own.
     void setEchap(Rappel rappel, const void* proprietaire);
     void retireEchap(const void* proprietaire);
+    // Return or Enter in a text field runs rappel, until the field is detached.
+    static void onValide(QQuickItem* champ, Rappel rappel);
     // Gives item the keyboard focus (a correction panel, so that it is read).
     static void prendFocus(QQuickItem* item);
 
@@ -176,6 +179,15 @@ public:
     // Keeps the window at its present size unless it is full screen.
     void fixeTaille();
     bool grab(const QString& pngPath);
+
+    // --- QR code -----------------------------------------------------------------------------
+    // The QR code of a text, its UTF-8 bytes in byte mode: black square modules on white, a quiet
+    // zone of four modules, each module a whole number of pixels, centred in a white square of
+    // side cote (or the smallest one that holds it). Null when the text cannot fit in a code.
+    static QImage imageQR(const QString& texte, int cote = 0);
+    // That code as an image over rect (parent coordinates), drawn at its size on the screen so
+    // that its modules stay sharp; null when the text cannot fit in a code.
+    QQuickItem* creerCodeQR(const QString& texte, const QRectF& rect, QQuickItem* parent);
 
     // --- Outside world -----------------------------------------------------------------------
     // base is the site address; chemin is appended to its path as text, the query items are

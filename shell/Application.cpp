@@ -136,7 +136,8 @@ void Application::goExo(const Exercice& x, int niveau, int nbQuestions) {
 }
 
 void Application::chargeBilan(const Serie& serie, const Exercice& exercice) {
-    auto bilan =
-        std::make_unique<EcranBilan>(scene_, taille_, serie, exercice, [this] { retourMenu(); });
+    auto bilan = std::make_unique<EcranBilan>(
+        scene_, taille_, serie, exercice, [this] { retourMenu(); }, noms_,
+        [this](const Noms& noms) { noms_ = noms; });
     change(std::move(bilan)).chargeBilan();
 }

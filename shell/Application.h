@@ -14,6 +14,7 @@
 #include "exercises/Serie.h"
 #include "exercises/TableExercices.h"
 #include "platform/Ecran.h"
+#include "shell/FenetreQR.h"
 
 class Application : public QObject {
     Q_OBJECT
@@ -58,6 +59,8 @@ public:
     bool donneeLue(Donnee d) const { return dataSuccess_[static_cast<std::size_t>(d)]; }
     const Listes& donnees(Donnee d) const { return donnees_[static_cast<std::size_t>(d)]; }
     int fichiersTraites() const { return fichiersTraites_; } // reads ended, well or not
+    // The last names validated in the QR window, kept for the run.
+    const Noms& noms() const { return noms_; }
 
 private:
     Rappel goExoCategorie(int categorie, int n);
@@ -80,5 +83,6 @@ private:
     std::array<bool, 9> dataSuccess_{};
     std::array<Listes, 9> donnees_;
     int fichiersTraites_ = 0;
+    Noms noms_;
     std::unique_ptr<platform::Ecran> ecran_, precedent_;
 };

@@ -57,6 +57,13 @@ Place disposition(Regle regle, Taille ecran, Taille vue, double haut, int rang, 
     }
     case Regle::Bilan:
         return centree(ecran, vue, std::min(0.8 * H / vue.hauteur, 0.8 * W / vue.largeur));
+    case Regle::FenetreQR: {
+        // Narrower than the screen on any display wider than it is high.
+        const double s = std::min(H / 2 / vue.hauteur, W / vue.largeur);
+        return echelonnee(vue, s, (W - vue.largeur * s) / 2, 0);
+    }
+    case Regle::PanneauMenu:
+        return centree(ecran, vue, std::min(0.95 * H / vue.hauteur, 0.95 * W / vue.largeur));
     }
     return {};
 }

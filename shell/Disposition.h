@@ -31,6 +31,8 @@ enum class Regle {
     Exercice,        // an exercise, lesson or tool: as large as fits below the top bar, centred
     Bilan,           // the results panel: 80 % of the screen at most, centred
     Clavier,         // the conversion tool's keypad: as wide as its panel, centred, on the bottom
+    FenetreQR,       // the QR window: the height of the band (half the screen), centred, at the top
+    PanneauMenu,     // the about and more-apps panels: 95 % of the screen at most, centred
 };
 
 // rang is the category button's place in the row (0 to 4); haut is the top bar's height on screen

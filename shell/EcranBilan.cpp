@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shell/Adresses.h"
 #include "shell/Disposition.h"
 #include "shell/Ecrans.h"
 #include "shell/Reglages.h"
@@ -39,10 +40,13 @@ QString texteCompte(double pourCent) {
 } // namespace
 
 EcranBilan::EcranBilan(platform::Scene& scene, QSizeF taille, const Serie& serie,
-                       const Exercice& exercice, platform::Rappel retour)
-    : Ecran(scene, taille), serie_(serie), exercice_(exercice), retour_(std::move(retour)) {}
+                       const Exercice& exercice, platform::Rappel retour, Noms noms,
+                       std::function<void(const Noms&)> valides)
+    : Ecran(scene, taille), serie_(serie), exercice_(exercice), retour_(std::move(retour)),
+      noms_(std::move(noms)), valides_(std::move(valides)) {}
 
 EcranBilan::~EcranBilan() {
+    qr_.reset();
     retire(bilan_);
 }
 
@@ -79,16 +83,36 @@ void EcranBilan::chargeBilan() {
         [this, val, sf] {
             Scene::setTexte(val, QString::number(serie_.pourcentage()) + QLatin1Char('%'));
             carreAuCentre(scene(), parties_.btQuitter, 75, 1, 500, Easing::OutBack);
-            Scene::onClick(parties_.btQuitter, [this] { quitterBilan(); });
-            echap([this] { quitterBilan(); });
-            if (parties_.btDownload)
-                Scene::onClick(parties_.btDownload, [this] {
-                    scene().ouvreWeb(qs(reglages::siteEditeur), qs(reglages::pageEditeur),
-                                     {{qs(reglages::articleExercices), QString()}});
-                });
+            armeBoutons();
             Scene::setTexte(parties_.bilanT, qs(verdict(sf)));
         },
         bilan_);
+}
+
+void EcranBilan::armeBoutons() {
+    Scene::onClick(parties_.btQuitter, [this] { quitterBilan(); });
+    Scene::onClick(parties_.btDownload,
+                   [this] { ouvreArticle(scene(), reglages::articleExercices); });
+    Scene::onClick(parties_.btGenereQR, [this] { ouvreQRCode(); });
+    echap([this] { quitterBilan(); });
+}
+
+void EcranBilan::ouvreQRCode() {
+    if (!bilan_ || qr_) return;
+    // Nothing of the results answers while the window is over it, not even from the keyboard.
+    Scene::detacheTout(bilan_);
+    echap({});
+    qr_ = std::make_unique<FenetreQR>(
+        scene(), QSizeF(largeur(), hauteur()), serie_, exercice_, noms_,
+        [this](const Noms& n) {
+            noms_ = n;
+            if (valides_) valides_(n);
+        },
+        [this] {
+            qr_.reset();
+            armeBoutons();
+        });
+    qr_->ouvreQRCode();
 }
 
 void EcranBilan::quitterBilan() {

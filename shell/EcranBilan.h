@@ -1,30 +1,44 @@
 #pragma once
 // The results screen: the exercise, the level, the number of questions, the percentage counted
 // up along the scale, the verdict, the exercises' web page and the way back.
+#include <functional>
+#include <memory>
+
 #include "exercises/Serie.h"
 #include "exercises/TableExercices.h"
 #include "platform/Ecran.h"
+#include "shell/FenetreQR.h"
 #include "views/Contrats.h"
 
 class EcranBilan : public platform::Ecran {
 public:
-    // retour runs once the screen has gone by its quit button.
+    // retour runs once the screen has gone by its quit button. noms are the last names validated
+    // in the run, for the QR window; valides runs with each new pair.
     EcranBilan(platform::Scene& scene, QSizeF taille, const Serie& serie, const Exercice& exercice,
-               platform::Rappel retour);
+               platform::Rappel retour, Noms noms = {},
+               std::function<void(const Noms&)> valides = {});
     ~EcranBilan() override;
 
     void chargeBilan();
     void quitterBilan();
+    void ouvreQRCode();
 
     const Serie& serie() const { return serie_; }
     const Exercice& exercice() const { return exercice_; }
     double scoreFinal() const { return serie_.scoreFinal(); }
     QQuickItem* bilan() const { return bilan_; }
+    FenetreQR* fenetreQR() const { return qr_.get(); }
 
 private:
+    // The three buttons answer, and Escape leaves.
+    void armeBoutons();
+
     Serie serie_;
     const Exercice& exercice_;
     platform::Rappel retour_;
+    Noms noms_;
+    std::function<void(const Noms&)> valides_;
+    std::unique_ptr<FenetreQR> qr_;
     QPointer<QQuickItem> bilan_;
     VueBilan parties_;
 };

@@ -1,6 +1,7 @@
 #include "shell/MenuPrincipal.h"
 
 #include "shell/Disposition.h"
+#include "views/Contrats.h"
 
 using platform::Easing;
 using platform::Scene;
@@ -19,6 +20,7 @@ MenuPrincipal::MenuPrincipal(platform::Scene& scene, QSizeF taille,
     : Ecran(scene, taille), choisit_(std::move(choisit)), pret_(std::move(pret)) {}
 
 MenuPrincipal::~MenuPrincipal() {
+    panneau_.reset();
     retire(barreIcone_);
     retire(titre_);
     for (auto& bt : boutons_)
@@ -63,10 +65,6 @@ void MenuPrincipal::chargeMain() {
         bt->setProperty("ombre", kOmbreRepos);
         Scene::setPosition(bt, {p.x, p.y + coteBouton_ / 2});
         entrees.push_back({bt, {{"y", p.y}, {"opacity", 1.0}}, Easing::OutQuad});
-        Scene::onOver(bt, [this, i] { survolBouton(i, true); });
-        Scene::onPress(bt, [this, i] { survolBouton(i, true); });
-        Scene::onOut(bt, [this, i] { survolBouton(i, false); });
-        Scene::onClick(bt, [this, i] { touchBoutonMenu(i + 1); });
     }
 
     QList<QQuickItem*> vues;
@@ -80,6 +78,35 @@ void MenuPrincipal::chargeMain() {
                 scene.anime(e.vue, e.vers, kTransition, 0, e.easing,
                             k + 1 == entrees.size() ? pret : platform::Rappel{});
     });
+    armeBoutons();
+}
+
+void MenuPrincipal::armeBoutons() {
+    for (int i = 0; i < 5; ++i) {
+        QQuickItem* bt = boutons_[static_cast<std::size_t>(i)];
+        Scene::onOver(bt, [this, i] { survolBouton(i, true); });
+        Scene::onPress(bt, [this, i] { survolBouton(i, true); });
+        Scene::onOut(bt, [this, i] { survolBouton(i, false); });
+        Scene::onClick(bt, [this, i] { touchBoutonMenu(i + 1); });
+    }
+    const VueBarreIcone barre = platform::lie<VueBarreIcone>(barreIcone_);
+    Scene::onClick(barre.btInfos, [this] { showAPropos(); });
+    Scene::onClick(barre.btPub, [this] { showMoreApplis(); });
+}
+
+void MenuPrincipal::ouvrePanneau(PanneauMenu::Genre genre) {
+    if (panneau_) return;
+    // One panel at a time, and nothing of the menu under it answers, not even the keyboard.
+    Scene::detacheTout(barreIcone_);
+    for (int i = 0; i < 5; ++i) {
+        Scene::detacheTout(boutons_[static_cast<std::size_t>(i)]);
+        survolBouton(i, false);
+    }
+    panneau_ = std::make_unique<PanneauMenu>(scene(), QSizeF(largeur(), hauteur()), genre, [this] {
+        panneau_.reset();
+        armeBoutons();
+    });
+    panneau_->ouvre();
 }
 
 void MenuPrincipal::survolBouton(int i, bool dessus) {

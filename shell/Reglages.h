@@ -10,5 +10,6 @@ inline constexpr std::string_view sujetMail = "Convertis";
 inline constexpr std::string_view pageReseauSocial = "https://social.example/@convertis";
 // The publisher's pages are site + "spip.php?article" + a number; the exercises' page:
 inline constexpr std::string_view pageEditeur = "spip.php";
-inline constexpr std::string_view articleExercices = "article227";
+inline constexpr std::string_view requeteArticle = "article";
+inline constexpr int articleExercices = 227;
 } // namespace reglages

@@ -187,5 +187,7 @@ Vue {
         pictoAGauche: true
         taille: 32
         texte: "Mon code QR pour l'enseignant"
+        Accessible.role: Accessible.Button
+        Accessible.name: texte
     }
 }

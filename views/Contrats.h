@@ -319,4 +319,60 @@ struct VuePoint {
     }
 };
 
+// The QR window: page 1 the names, the warning and its two buttons; page 2 the code's place and
+// its two buttons.
+struct VueCodeQR {
+    QPointer<QQuickItem> ch_Nom, ch_Prenom, alerte, btValider, btFermer, cibleQR, btModifier,
+        btQuitter;
+    static constexpr auto parties() {
+        using V = VueCodeQR;
+        return platform::parties<V>({CONVERTIS_PARTIE(V, ch_Nom), CONVERTIS_PARTIE(V, ch_Prenom),
+                                     CONVERTIS_PARTIE(V, alerte), CONVERTIS_PARTIE(V, btValider),
+                                     CONVERTIS_PARTIE(V, btFermer), CONVERTIS_PARTIE(V, cibleQR),
+                                     CONVERTIS_PARTIE(V, btModifier),
+                                     CONVERTIS_PARTIE(V, btQuitter)});
+    }
+};
+
+// The about panel; version is written by the program.
+struct VueInfos {
+    QPointer<QQuickItem> fond, version, btMail, btTwitter, btFermer;
+    static constexpr auto parties() {
+        using V = VueInfos;
+        return platform::parties<V>({CONVERTIS_PARTIE(V, fond), CONVERTIS_PARTIE(V, version),
+                                     CONVERTIS_PARTIE(V, btMail), CONVERTIS_PARTIE(V, btTwitter),
+                                     CONVERTIS_PARTIE(V, btFermer)});
+    }
+};
+
+// The more-apps panel: its thirteen cards, each with its highlight effet.
+struct VueShowMore {
+    QPointer<QQuickItem> fond, btFermer, card1, card2, card3, card4, card5, card6, card7, card8,
+        card9, card10, card11, card12, card13;
+    static constexpr auto parties() {
+        using V = VueShowMore;
+        return platform::parties<V>(
+            {CONVERTIS_PARTIE(V, fond), CONVERTIS_PARTIE(V, btFermer), CONVERTIS_PARTIE(V, card1),
+             CONVERTIS_PARTIE(V, card2), CONVERTIS_PARTIE(V, card3), CONVERTIS_PARTIE(V, card4),
+             CONVERTIS_PARTIE(V, card5), CONVERTIS_PARTIE(V, card6), CONVERTIS_PARTIE(V, card7),
+             CONVERTIS_PARTIE(V, card8), CONVERTIS_PARTIE(V, card9), CONVERTIS_PARTIE(V, card10),
+             CONVERTIS_PARTIE(V, card11), CONVERTIS_PARTIE(V, card12),
+             CONVERTIS_PARTIE(V, card13)});
+    }
+    // The cards in their order.
+    std::array<QQuickItem*, 13> cartes() const {
+        return {card1, card2, card3,  card4,  card5,  card6, card7,
+                card8, card9, card10, card11, card12, card13};
+    }
+};
+
+// A card of the more-apps panel.
+struct VueCarte {
+    QPointer<QQuickItem> effet;
+    static constexpr auto parties() {
+        using V = VueCarte;
+        return platform::parties<V>({CONVERTIS_PARTIE(V, effet)});
+    }
+};
+
 #undef CONVERTIS_PARTIE

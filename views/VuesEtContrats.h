@@ -110,6 +110,10 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
     ajouteVue<VueDialogue>(r, "LoadError", {QStringLiteral("btContinuer")});
     ajouteVue<VueBilan>(r, "Bilan");
     ajouteVue<VueClavierNum>(r, "ClavierNum");
+    ajouteVue<VueSansPartie>(r, "BandeQR");
+    ajouteVue<VueCodeQR>(r, "CodeQR");
+    ajouteVue<VueInfos>(r, "Infos");
+    ajouteVue<VueShowMore>(r, "ShowMore");
     return r;
 }
 

@@ -1,6 +1,7 @@
 // The addresses opened outside (no text can change where they go) and the background reads of
 // the data files.
 #include "platform/testing/Harness.h"
+#include "tests/support/LectureQR.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -48,6 +49,16 @@ private Q_SLOTS:
             << "https://www.exemple.fr/site/"
             << "page" << platform::Requete{{"id", "7"}, {"n", "a b"}}
             << QByteArray("https://www.exemple.fr/site/page?id=7&n=a%20b");
+        QTest::newRow("site sans barre finale")
+            << "https://www.exemple.fr"
+            << "spip.php" << platform::Requete{{"article42", QString()}}
+            << QByteArray("https://www.exemple.fr/spip.php?article42");
+        QTest::newRow("deux barres")
+            << "https://www.exemple.fr/site//"
+            << "/page" << platform::Requete{} << QByteArray("https://www.exemple.fr/site/page");
+        QTest::newRow("sans page")
+            << "https://social.exemple/@convertis"
+            << "" << platform::Requete{} << QByteArray("https://social.exemple/@convertis");
         QTest::newRow("chemin hostile")
             << "https://www.exemple.fr/"
             << "a?b=1#c" << platform::Requete{} << QByteArray("https://www.exemple.fr/a%3Fb=1%23c");
@@ -90,6 +101,49 @@ private Q_SLOTS:
         const QByteArray apresSujet = encodee.mid(encodee.indexOf("subject=") + 8);
         for (char c : QByteArray("&#?=+ \r\n"))
             QVERIFY2(!apresSujet.contains(c), encodee);
+    }
+
+    // The code of a text holds its UTF-8 bytes exactly, drawn as whole-pixel black squares on
+    // white with a white quiet zone of four modules.
+    void codeQR_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("cote");
+        QTest::newRow("accents") << "10;ÉLODIE;Zoé;Longueurs : Unité adaptée.;1;10;80%" << 300;
+        QTest::newRow("court") << "10" << 0;
+        QTest::newRow("apostrophe et tiret") << "10;N'DIAYE-SALL;Jean-Éric;x;3;20;0%" << 517;
+    }
+    void codeQR() {
+        QFETCH(QString, texte);
+        QFETCH(int, cote);
+        const QImage image = Scene::imageQR(texte, cote);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.width(), image.height());
+        QVERIFY(image.width() >= cote);
+        QCOMPARE(lisCodeQR(image), std::optional<QByteArray>(texte.toUtf8()));
+        // Only black and white; the first black pixel is the finder's corner, 4 modules in, and
+        // the finder is 7 modules of one whole number of pixels each.
+        int premier = -1, dernier = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                QVERIFY(c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255));
+                if (c != qRgb(0, 0, 0)) continue;
+                if (premier < 0) premier = x;
+                dernier = std::max({dernier, x, y});
+            }
+        int finder = 0;
+        while (image.pixel(premier + finder, premier) == qRgb(0, 0, 0))
+            ++finder;
+        QCOMPARE(finder % 7, 0);
+        const int pas = finder / 7;
+        QVERIFY(premier >= 4 * pas);
+        QVERIFY(image.width() - 1 - dernier >= 4 * pas);
+    }
+
+    void texteTropLongPourUnCode() {
+        QVERIFY(Scene::imageQR(QString(3000, u'a')).isNull());
+        QVERIFY(!scene->creerCodeQR(QString(3000, u'a'), {0, 0, 100, 100}, nullptr));
+        QVERIFY(!Scene::imageQR(QString(2000, u'a')).isNull());
     }
 
     void lecture_data() {

@@ -2,7 +2,9 @@
 // and for the README:  captures DIR WxH
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include "shell/Application.h"
 #include "table/OutilConversion.h"
 #include "tests/ui/Vues.h"
+#include "views/Contrats.h"
 #include "views/Registre.h"
 
 using platform::Harness;
@@ -139,9 +142,21 @@ int main(int argc, char* argv[]) {
         Visite v(taille, donnees, dossier);
         v.photo(QStringLiteral("menu"));
         // The focus ring, as a pupil who uses the keyboard sees it.
-        v.touche(Qt::Key_Tab, 2);
+        v.touche(Qt::Key_Tab, 4);
         v.photo(QStringLiteral("menu-clavier"));
-        v.touche(Qt::Key_Tab, 3, Qt::ShiftModifier);
+        v.touche(Qt::Key_Tab, 5, Qt::ShiftModifier);
+        // The about and more-apps panels, a card lit under the pointer.
+        const VueBarreIcone barre = platform::lie<VueBarreIcone>(v.principal()->barreIcone());
+        v.clique(barre.btInfos, 400);
+        v.photo(QStringLiteral("a-propos"));
+        v.touche(Qt::Key_Escape, 1);
+        Harness::advance(400);
+        v.clique(barre.btPub, 400);
+        v.survole(v.part(v.principal()->panneau()->panneau(), QStringLiteral("card3")));
+        Harness::advance(300);
+        v.photo(QStringLiteral("autres-applications"));
+        v.touche(Qt::Key_Escape, 1);
+        Harness::advance(400);
         // Views caught half-way through their fades, where overlapping parts would show.
         v.clique(v.boutonMenu(0), 0);
         v.miFondu([&v] { return v.menuCat(); }, QStringLiteral("categorie-fondu"));
@@ -184,6 +199,25 @@ int main(int argc, char* argv[]) {
         v.miFondu([&v] { return v.bilan(); }, QStringLiteral("bilan-fondu"));
         Harness::advance(2200);
         v.photo(QStringLiteral("bilan"));
+        // The QR window: the names typed, a warning, then the code.
+        v.clique(v.part(v.bilan(), QStringLiteral("btGenereQR")), 700);
+        QQuickItem* fenetre = v.ecranBilan()->fenetreQR()->codeQR();
+        const auto frappe = [&v](const QString& texte) {
+            for (QChar c : texte)
+                for (QTest::KeyAction a : {QTest::Press, QTest::Release})
+                    QTest::sendKeyEvent(a, v.scene.fenetre(), Qt::Key_unknown, QString(c),
+                                        Qt::NoModifier);
+        };
+        frappe(QStringLiteral("Ly"));
+        v.h->click(v.part(fenetre, QStringLiteral("ch_Prenom")));
+        frappe(QStringLiteral("Zoé"));
+        v.clique(v.part(fenetre, QStringLiteral("btValider")), 50);
+        v.photo(QStringLiteral("qr-page1"));
+        v.part(fenetre, QStringLiteral("ch_Nom"))
+            ->setProperty("text", QStringLiteral("N'Diaye-Sall"));
+        v.clique(v.part(fenetre, QStringLiteral("btValider")), 50);
+        v.photo(QStringLiteral("qr-page2"));
+        v.clique(v.part(fenetre, QStringLiteral("btQuitter")), 400);
         v.clique(v.part(v.bilan(), QStringLiteral("btQuitter")), 800);
         v.clique(v.btBack(), 900);
         v.categorie(3);

@@ -173,12 +173,15 @@ private Q_SLOTS:
         Run r;
         Harness::advance(500);
         QList<QQuickItem*> avant;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 7; ++i) {
             r.h->key(Qt::Key_Tab);
             avant << r.h->focus();
         }
+        // The icon bar at the top first, left to right, then the categories.
+        QCOMPARE(avant[0], Scene::part(r.principal()->barreIcone(), QStringLiteral("btPub")));
+        QCOMPARE(avant[1], Scene::part(r.principal()->barreIcone(), QStringLiteral("btInfos")));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(avant[i], r.boutonMenu(i));
+            QCOMPARE(avant[i + 2], r.boutonMenu(i));
         r.h->key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(r.h->focus(), r.boutonMenu(3));
         // The ring goes round the focused control, on top of everything.

@@ -32,6 +32,9 @@ Regle regleDe(const QString& name) {
         name == QLatin1String("LoadError"))
         return Regle::Dialogue;
     if (name == QLatin1String("Bilan")) return Regle::Bilan;
+    if (name == QLatin1String("CodeQR")) return Regle::FenetreQR;
+    if (name == QLatin1String("Infos") || name == QLatin1String("ShowMore"))
+        return Regle::PanneauMenu;
     if (name == QLatin1String("MenuCat")) return Regle::MenuCat;
     if (name == QLatin1String("BtBack")) return Regle::BoutonRetour;
     if (name == QLatin1String("BarreIcone")) return Regle::BarreIcone;

@@ -1,0 +1,64 @@
+// One run of the program for the flows of the QR window and the main menu's panels: started on
+// a screen of the given size, the addresses it opens recorded instead of opened.
+#pragma once
+
+#include <QtTest>
+
+#include <memory>
+
+#include "platform/Scene.h"
+#include "platform/testing/Harness.h"
+#include "tests/ui/Vues.h"
+#include "views/Registre.h"
+
+struct Parcours : Vues {
+    explicit Parcours(QSize taille = {1024, 768}) {
+        scene.setRegistre(vues::gabarit);
+        scene.setTailleFenetre(taille);
+        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
+        scene.setOuvreur([this](const QUrl& url) {
+            ouverts << url;
+            return true;
+        });
+        h = std::make_unique<platform::Harness>(scene);
+        app = std::make_unique<Application>(scene);
+        a = app.get();
+        app->demarre();
+        platform::Harness::advance(500);
+    }
+    // Real key presses through the window, one a character, accented letters included.
+    void frappe(const QString& texte) {
+        for (QChar c : texte)
+            for (QTest::KeyAction a : {QTest::Press, QTest::Release})
+                QTest::sendKeyEvent(a, scene.fenetre(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+    }
+    static QQuickItem* part(QQuickItem* v, const char* nom) {
+        return platform::Scene::part(v, QString::fromLatin1(nom));
+    }
+    // The results of a series of three questions of lengths to associate, at the given level,
+    // with score right answers; its buttons answer.
+    void bilan(int score, int niveau = 1) {
+        h->click(boutonMenu(0));
+        platform::Harness::advance(900);
+        h->click(part(menuCat(), "bt02"));
+        platform::Harness::advance(700);
+        h->click(
+            part(configuration(), qPrintable(QStringLiteral("chooseLevel.bt0%1").arg(niveau))));
+        h->click(part(configuration(), "chooseQuestions.bt01"));
+        h->click(part(configuration(), "btValider"));
+        platform::Harness::advance(1000);
+        Serie& serie = *cadre()->serie();
+        for (int q = 0; q < 3; ++q) {
+            if (q >= serie.numQuestion()) serie.nouvelleQuestion(); // the first is up
+            serie.repond(q < score);
+        }
+        cadre()->finSerie();
+        platform::Harness::advance(3000);
+    }
+
+    platform::Scene scene;
+    std::unique_ptr<platform::Harness> h;
+    std::unique_ptr<Application> app;
+    QList<QUrl> ouverts;
+};
