@@ -20,11 +20,13 @@ Item {
         x: parent.width - 2 * (width + 20)
         y: 10
         picto: "apps"
+        nom: "Autres applications"
     }
     BoutonRond {
         objectName: "btInfos"
         x: parent.width - width - 20
         y: 10
         picto: "info"
+        nom: "Informations"
     }
 }

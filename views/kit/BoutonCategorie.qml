@@ -13,6 +13,9 @@ Item {
     width: 300
     height: 300
 
+    Accessible.role: Accessible.Button
+    Accessible.name: Catalogue.nom(carte.categorie)
+
     BorderImage {
         asynchronous: true
         id: lueur
@@ -42,6 +45,7 @@ Item {
             }
         }
         Texte {
+            Accessible.ignored: true
             y: 206
             x: 10
             width: parent.width - 20

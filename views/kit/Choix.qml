@@ -7,5 +7,7 @@ Row {
     property int choix: 1
     property int categorie: 1
     property color teinte: Style.couleur(categorie)
+    // How a screen reader names an option, %1 standing for its label.
+    property string nomOption: "%1"
     spacing: 30
 }

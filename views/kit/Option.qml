@@ -15,4 +15,10 @@ Bouton {
     couleurTexte: choisi ? "#FFFFFF" : Style.encre
     border.color: choisi || survole ? accent : Style.trait
     border.width: choisi ? 5 : 3
+
+    // One choice among its chooser's, named the way its chooser says ("Niveau 2").
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: parent ? parent.nomOption.arg(texte) : texte
+    Accessible.checkable: true
+    Accessible.checked: choisi
 }

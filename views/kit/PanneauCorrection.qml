@@ -10,6 +10,12 @@ Item {
     height: 300
     state: "1"
 
+    // Read as a whole by screen readers: the verdict, then the lines it shows.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: [marque.nom].concat([bravo, felicitations, val, val2]
+                                         .filter(ligne => ligne.visible).map(ligne => ligne.text))
+                                 .filter(mots => mots !== "").join(" ")
+
     Panneau {
         anchors.fill: parent
     }
@@ -22,6 +28,8 @@ Item {
         height: 150
         radius: width / 2
         color: Style.juste
+        // What the cross says to a pupil who cannot see it.
+        property string nom
         Image {
             asynchronous: true
             id: signe
@@ -93,12 +101,17 @@ Item {
         border.color: Qt.darker(Style.juste, 1.15)
         border.width: 3
 
+        Accessible.role: Accessible.Button
+        Accessible.name: continuer.text
+
         HoverHandler { id: survol }
 
         Row {
             anchors.centerIn: parent
             spacing: 16
             Texte {
+                id: continuer
+                Accessible.ignored: true
                 width: implicitWidth
                 height: 60
                 taille: 40
@@ -125,7 +138,7 @@ Item {
         },
         State {
             name: "2"
-            PropertyChanges { target: marque; color: Style.faux }
+            PropertyChanges { target: marque; color: Style.faux; nom: "Ce n'est pas la bonne unité." }
             PropertyChanges { target: signe; source: Style.image("croix") }
             PropertyChanges { target: bravo; visible: false }
             PropertyChanges { target: felicitations; visible: false }
