@@ -67,7 +67,7 @@ Vue {
         sourceComponent: config.niveaux === 3 ? troisNiveaux : deuxNiveaux
     }
     // A level heard alone says what it is.
-    Binding { target: niveaux.item; property: "nomOption"; value: "Niveau %1" }
+    Binding { target: niveaux.item; property: "avantNom"; value: "Niveau " }
     Component {
         id: deuxNiveaux
         ClipLevel2_9 { objectName: "chooseLevel"; categorie: config.categorie }
@@ -87,7 +87,7 @@ Vue {
     }
     ClipQuestions_4 {
         objectName: "chooseQuestions"
-        nomOption: "%1 questions"
+        apresNom: " questions"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 394
         categorie: config.categorie

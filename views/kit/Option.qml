@@ -18,7 +18,7 @@ Bouton {
 
     // One choice among its chooser's, named the way its chooser says ("Niveau 2").
     Accessible.role: Accessible.RadioButton
-    Accessible.name: parent ? parent.nomOption.arg(texte) : texte
+    Accessible.name: parent ? parent.avantNom + texte + parent.apresNom : texte
     Accessible.checkable: true
     Accessible.checked: choisi
 }

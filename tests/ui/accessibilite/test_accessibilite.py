@@ -316,6 +316,8 @@ class Controle:
             else:
                 self.verifie(c.role == "push button", f"{quoi}: {c!r} is not a push button")
                 self.verifie("Press" in c.actions, f"{quoi}: {c!r} cannot be pressed")
+            self.verifie(not [n for n in ecran.montres if n.dans(c)],
+                         f"{quoi}: {c!r} reads its label a second time")
             self.noms.add(c.nom)
         for t in ecran.textes():
             self.noms.add(t.nom)
