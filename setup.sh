@@ -14,7 +14,7 @@ PACKAGES=(
   qml6-module-qtquick-templates qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libqrcodegencpp-dev
   fonts-sil-andika zbar-tools xvfb xauth hunspell hunspell-fr grammalecte-cli python3
-  at-spi2-core python3-pyatspi dbus-x11 xdotool
+  at-spi2-core python3-pyatspi dbus-daemon dbus-x11 xdotool
 )
 
 install_packages() {

@@ -6,7 +6,7 @@ Item {
     height: 250
 
     Row {
-        id: nom
+        id: mot
         readonly property var lettres: ["C", "o", "n", "v", "e", "r", "t", "i", "s"]
         anchors.horizontalCenter: parent.horizontalCenter
         y: 10
@@ -14,7 +14,7 @@ Item {
         Accessible.role: Accessible.StaticText
         Accessible.name: lettres.join("")
         Repeater {
-            model: nom.lettres
+            model: mot.lettres
             Text {
                 required property int index
                 required property string modelData

@@ -12,9 +12,13 @@ Item {
 
     // Read as a whole by screen readers: the verdict, then the lines it shows.
     Accessible.role: Accessible.Grouping
-    Accessible.name: [marque.nom].concat([bravo, felicitations, val, val2]
-                                         .filter(ligne => ligne.visible).map(ligne => ligne.text))
-                                 .filter(mots => mots !== "").join(" ")
+    Accessible.name: {
+        let mots = marque.nom
+        for (const ligne of [bravo, felicitations, val, val2])
+            if (ligne.visible && ligne.text !== "")
+                mots += (mots === "" ? "" : " ") + ligne.text
+        return mots
+    }
 
     Panneau {
         anchors.fill: parent

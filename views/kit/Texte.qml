@@ -16,5 +16,6 @@ Text {
 
     // Read by screen readers; a text drawn inside a button ignores this, the button says it.
     Accessible.role: Accessible.StaticText
-    Accessible.name: textFormat === Text.RichText || textFormat === Text.StyledText ? Style.enClair(text) : text
+    Accessible.name: textFormat === Text.RichText || textFormat === Text.StyledText
+                     ? Style.enClair(text) : text
 }

@@ -27,7 +27,7 @@ import tempfile
 import time
 import traceback
 
-DUREE_MAX = 90  # s, the whole walk, whatever happens; it takes about 20
+DUREE_MAX = 90  # s, the whole walk, whatever happens; it takes about 30
 ATTENTE = 10  # s, the longest a screen may take to show
 TAILLE = (1024, 768)
 SUR_BUS = "CONVERTIS_TEST_SUR_SON_BUS"
@@ -332,7 +332,9 @@ class Controle:
         textes = "\n".join(sorted(n for n in self.noms if n.strip()))
         inconnus = subprocess.run(
             ["hunspell", "-d", "fr_FR", "-p", liste_de_mots, "-l"], input=textes,
-            capture_output=True, text=True, env=dict(os.environ, LC_ALL="C.UTF-8"),
+            # hunspell ignores the word list when HOME is not set.
+            capture_output=True, text=True,
+            env=dict(os.environ, LC_ALL="C.UTF-8", HOME=os.environ.get("HOME", "/tmp")),
             check=True).stdout.split()
         self.verifie(not inconnus, f"names not in French: {sorted(set(inconnus))}")
 
@@ -479,7 +481,7 @@ def main():
     programme, faits_exe, liste_de_mots = sys.argv[1:]
     if os.environ.get(SUR_BUS) != "1":
         # Its own D-Bus session, which ends with it: AT-SPI's buses live in it.
-        besoin("dbus-run-session", "dbus (dbus-x11 for the X11 side)")
+        besoin("dbus-run-session", "dbus-daemon")
         os.environ[SUR_BUS] = "1"
         os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
 

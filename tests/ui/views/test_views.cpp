@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 
+#include "exercises/ChoixUnite.h"
 #include "exercises/Couleurs.h"
 #include "platform/Scene.h"
 #include "views/Registre.h"
@@ -294,6 +295,34 @@ private Q_SLOTS:
                     }
                 }
             }
+        }
+    }
+
+    // A correction panel reads as one group, in either state: a screen reader hears every line
+    // it shows and none it hides, and its continue button by its label.
+    void correctionReadsAsOne() {
+        for (const BoutonsUnites& b : kBoutonsUnites) {
+            auto panel = load(qs(b.correction));
+            QVERIFY(panel);
+            const VueCorrection parts = platform::lie<VueCorrection>(panel.get());
+            Scene::setTexte(parts.val, QStringLiteral("Dans ce cas, l'unité adaptée est le cm :"));
+            Scene::setTexte(parts.val2, QStringLiteral("Le crayon mesure 18 cm."));
+            for (const int state : {1, 2}) {
+                Scene::setEtat(panel.get(), state);
+                const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel.get());
+                QCOMPARE(a->role(), QAccessible::Grouping);
+                const QString heard = a->text(QAccessible::Name);
+                walk(panel.get(), [&](QQuickItem* item) {
+                    const QString text = item->property("text").toString();
+                    if (!item->inherits("QQuickText") || text.isEmpty() ||
+                        parts.btContinuer->isAncestorOf(item))
+                        return;
+                    QVERIFY2(
+                        heard.contains(text) == item->isVisible(),
+                        qPrintable(QStringLiteral("state %1 reads \"%2\"").arg(state).arg(heard)));
+                });
+            }
+            QCOMPARE(heardAs(parts.btContinuer), QString());
         }
     }
 
