@@ -16,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libqrcodegencpp-dev
   fonts-sil-andika zbar-tools xvfb xauth hunspell hunspell-fr grammalecte-cli python3
   dpkg-dev file lintian appstream desktop-file-utils
+  at-spi2-core python3-pyatspi dbus-daemon dbus-x11 xdotool
 )
 
 install_packages() {

@@ -20,15 +20,13 @@ Item {
         x: parent.width - 2 * (width + 20)
         y: 10
         picto: "apps"
-        Accessible.role: Accessible.Button
-        Accessible.name: "Autres applications"
+        nom: "Autres applications"
     }
     BoutonRond {
         objectName: "btInfos"
         x: parent.width - width - 20
         y: 10
         picto: "info"
-        Accessible.role: Accessible.Button
-        Accessible.name: "Informations"
+        nom: "Informations"
     }
 }

@@ -6,6 +6,9 @@ Item {
     width: 100
     height: 100
 
+    Accessible.role: Accessible.Button
+    Accessible.name: "Quitter l'exercice"
+
     Rectangle {
         objectName: "fond"
         anchors.fill: parent

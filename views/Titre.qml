@@ -6,10 +6,15 @@ Item {
     height: 250
 
     Row {
+        id: mot
+        readonly property var lettres: ["C", "o", "n", "v", "e", "r", "t", "i", "s"]
         anchors.horizontalCenter: parent.horizontalCenter
         y: 10
+        // Read as one word, not letter by letter.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: lettres.join("")
         Repeater {
-            model: ["C", "o", "n", "v", "e", "r", "t", "i", "s"]
+            model: mot.lettres
             Text {
                 required property int index
                 required property string modelData

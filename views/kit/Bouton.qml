@@ -34,6 +34,9 @@ Rectangle {
     z: survole ? 1 : 0 // its shadow over its neighbours
     transform: Relief { cible: bouton; dessus: bouton.survole; enfonce: bouton.enfonce }
 
+    Accessible.role: Accessible.Button
+    Accessible.name: texte
+
     HoverHandler { id: survol }
     Ombre { opacity: bouton.survole && !bouton.enfonce ? 1 : 0 }
 
@@ -52,6 +55,7 @@ Rectangle {
     Texte {
         id: etiquette
         objectName: bouton.nomTexte
+        Accessible.ignored: true
         color: bouton.couleurTexte
         font.bold: true
         taille: 30

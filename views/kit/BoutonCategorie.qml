@@ -13,6 +13,9 @@ Item {
     width: 300
     height: 300
 
+    Accessible.role: Accessible.Button
+    Accessible.name: Catalogue.nom(carte.categorie)
+
     Lueur {
         id: lueur
         anchors.fill: parent
@@ -39,6 +42,7 @@ Item {
             }
         }
         Texte {
+            Accessible.ignored: true
             y: 206
             x: 10
             width: parent.width - 20

@@ -8,6 +8,9 @@ import Convertis.Views
 Rectangle {
     id: rond
     property string picto: "back"
+    // What it does, said by screen readers in place of its picture; the back arrow says
+    // "Retour" wherever it stands.
+    property string nom: picto === "back" ? "Retour" : ""
     property bool lueur: false
     property bool enfonce: false
     readonly property alias survole: survol.hovered
@@ -18,6 +21,9 @@ Rectangle {
     border.color: Style.trait
     border.width: Math.max(1, width / 30)
     transform: Relief { cible: rond; dessus: rond.survole; enfonce: rond.enfonce }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: nom
 
     HoverHandler { id: survol }
     Lueur {

@@ -13,6 +13,9 @@ Item {
     width: 200
     height: 140
 
+    Accessible.role: Accessible.Button
+    Accessible.name: unite
+
     Lueur {
         anchors.fill: parent
         anchors.margins: -30
@@ -28,6 +31,7 @@ Item {
         HoverHandler { id: survol }
 
         Texte {
+            Accessible.ignored: true
             anchors.fill: parent
             anchors.margins: 10
             taille: 72

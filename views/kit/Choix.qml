@@ -7,5 +7,8 @@ Row {
     property int choix: 1
     property int categorie: 1
     property color teinte: Style.couleur(categorie)
+    // How a screen reader names an option: its label between these ("Niveau 2", "5 questions").
+    property string avantNom
+    property string apresNom
     spacing: 30
 }

@@ -61,10 +61,13 @@ Vue {
         text: "Choisis ton niveau"
     }
     Loader {
+        id: niveaux
         anchors.horizontalCenter: parent.horizontalCenter
         y: 236
         sourceComponent: config.niveaux === 3 ? troisNiveaux : deuxNiveaux
     }
+    // A level heard alone says what it is.
+    Binding { target: niveaux.item; property: "avantNom"; value: "Niveau " }
     Component {
         id: deuxNiveaux
         ClipLevel2_9 { objectName: "chooseLevel"; categorie: config.categorie }
@@ -84,6 +87,7 @@ Vue {
     }
     ClipQuestions_4 {
         objectName: "chooseQuestions"
+        apresNom: " questions"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 394
         categorie: config.categorie

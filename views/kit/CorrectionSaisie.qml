@@ -123,41 +123,11 @@ Item {
         horizontalAlignment: Text.AlignLeft
     }
 
-    Rectangle {
-        objectName: "btContinuer"
+    BoutonContinuer {
         x: parent.width - width - 36
         y: 244
         width: 320
         height: 70
-        radius: 22
-        color: survol.hovered ? Qt.lighter(Style.juste, 1.08) : Style.juste
-        border.color: Qt.darker(Style.juste, 1.15)
-        border.width: 3
-        Accessible.role: Accessible.Button
-        Accessible.name: "Continuer"
-
-        HoverHandler { id: survol }
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 16
-            Texte {
-                width: implicitWidth
-                height: 60
-                taille: 40
-                font.bold: true
-                color: Style.encreSur(Style.juste)
-                text: "Continuer"
-            }
-            Image {
-                asynchronous: true
-                anchors.verticalCenter: parent.verticalCenter
-                width: 48
-                height: 48
-                sourceSize: Qt.size(96, 96)
-                source: Style.image("suivant")
-            }
-        }
     }
 
     states: [

@@ -14,4 +14,10 @@ Bouton {
     faceClaire: !choisi
     border.color: choisi || survole ? accent : Style.trait
     border.width: choisi ? 5 : 3
+
+    // One choice among its chooser's, named the way its chooser says ("Niveau 2").
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: parent ? parent.avantNom + texte + parent.apresNom : texte
+    Accessible.checkable: true
+    Accessible.checked: choisi
 }

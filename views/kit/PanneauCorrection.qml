@@ -10,6 +10,16 @@ Item {
     height: 300
     state: "1"
 
+    // Read as a whole by screen readers: the verdict, then the lines it shows.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: {
+        let mots = marque.nom
+        for (const ligne of [bravo, felicitations, val, val2])
+            if (ligne.visible && ligne.text !== "")
+                mots += (mots === "" ? "" : " ") + ligne.text
+        return mots
+    }
+
     Panneau {
         anchors.fill: parent
     }
@@ -22,6 +32,8 @@ Item {
         height: 150
         radius: width / 2
         color: Style.juste
+        // What the cross says to a pupil who cannot see it.
+        property string nom
         Image {
             asynchronous: true
             id: signe
@@ -82,39 +94,11 @@ Item {
         textFormat: Text.PlainText
     }
 
-    Rectangle {
-        objectName: "btContinuer"
+    BoutonContinuer {
         x: parent.width - width - 40
         y: 206
         width: 340
         height: 74
-        radius: 22
-        color: survol.hovered ? Qt.lighter(Style.juste, 1.08) : Style.juste
-        border.color: Qt.darker(Style.juste, 1.15)
-        border.width: 3
-
-        HoverHandler { id: survol }
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 16
-            Texte {
-                width: implicitWidth
-                height: 60
-                taille: 40
-                font.bold: true
-                color: Style.encreSur(Style.juste)
-                text: "Continuer"
-            }
-            Image {
-                asynchronous: true
-                anchors.verticalCenter: parent.verticalCenter
-                width: 48
-                height: 48
-                sourceSize: Qt.size(96, 96)
-                source: Style.image("suivant")
-            }
-        }
     }
 
     states: [
@@ -125,7 +109,7 @@ Item {
         },
         State {
             name: "2"
-            PropertyChanges { target: marque; color: Style.faux }
+            PropertyChanges { target: marque; color: Style.faux; nom: "Ce n'est pas la bonne unité." }
             PropertyChanges { target: signe; source: Style.image("croix") }
             PropertyChanges { target: bravo; visible: false }
             PropertyChanges { target: felicitations; visible: false }

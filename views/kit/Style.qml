@@ -32,4 +32,11 @@ QtObject {
     // Registered by the program before the first view, so that no text is laid out twice.
     // (Pictures load asynchronously everywhere: the first frame does not wait for them.)
     readonly property string police: "Andika"
+
+    // The words of a rich text, for screen readers: its tags dropped, its entities decoded.
+    function enClair(texte) {
+        return texte.replace(/<br\s*\/?>/gi, " ").replace(/<[^>]*>/g, "")
+                    .replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&nbsp;/g, "\u00A0")
+                    .replace(/&amp;/g, "&")
+    }
 }

@@ -13,4 +13,9 @@ Text {
     verticalAlignment: Text.AlignVCenter
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap
+
+    // Read by screen readers; a text drawn inside a button ignores this, the button says it.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: textFormat === Text.RichText || textFormat === Text.StyledText
+                     ? Style.enClair(text) : text
 }

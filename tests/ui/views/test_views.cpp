@@ -4,6 +4,7 @@
 
 #include "scene.h"
 
+#include <QAccessible>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
@@ -143,6 +144,25 @@ bool readable(const QColor& ink, const QColor& fill, double pixels, bool bold) {
     });
 }
 
+// What a screen reader makes of a part the program clicks: a button, or a chooser's radio
+// button, with a name; its label is not read a second time as a text of its own. Empty when
+// all is well.
+QString heardAs(QQuickItem* part) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(part);
+    if (!a) return QStringLiteral("not accessible");
+    const QAccessible::Role role = a->role();
+    if (role != QAccessible::Button && role != QAccessible::RadioButton)
+        return QStringLiteral("role %1").arg(role);
+    if (a->text(QAccessible::Name).trimmed().isEmpty()) return QStringLiteral("no name");
+    if (a->childCount() != 0) return QStringLiteral("%1 accessible children").arg(a->childCount());
+    return {};
+}
+
+// A class or a part named bt... is a button the program attaches a click to.
+bool isButton(const QString& name) {
+    return name.startsWith(QLatin1String("bt"), Qt::CaseInsensitive);
+}
+
 bool hasOwnFile(const QString& className) {
     return QFile::exists(QStringLiteral(":/Convertis/Views/%1.qml").arg(className));
 }
@@ -191,6 +211,12 @@ private Q_SLOTS:
         QCOMPARE(contrat.manquantes(root.get()), contrat.absentes);
 
         scene::fillSamples(root.get());
+        walk(root.get(), [&](QQuickItem* item) {
+            const QString name = item == root.get() ? view : item->objectName();
+            if (!isButton(name) || !item->isVisible()) return;
+            const QString heard = heardAs(item);
+            QVERIFY2(heard.isEmpty(), qPrintable(view + "." + name + ": " + heard));
+        });
         const double scale =
             scene::placement(view, root->size(), smallScreen).width() / root->width();
         walk(root.get(), [&](QQuickItem* item) {
@@ -386,15 +412,47 @@ private Q_SLOTS:
                 QVERIFY(chooser);
                 const VueChoix choix = platform::lie<VueChoix>(chooser);
                 QCOMPARE(platform::manquantes(choix), lacks);
-                const QQuickItem* buttons[] = {choix.bt01, choix.bt02, choix.bt03};
+                QQuickItem* buttons[] = {choix.bt01, choix.bt02, choix.bt03};
                 QQmlListReference states(chooser, "states");
                 QCOMPARE(states.count(), options);
                 for (int k = 1; k <= options; ++k) {
                     chooser->setState(QString::number(k));
-                    for (int i = 1; i <= options; ++i)
+                    for (int i = 1; i <= options; ++i) {
                         QCOMPARE(buttons[i - 1]->property("choisi").toBool(), i == k);
+                        const QAccessibleInterface* a =
+                            QAccessible::queryAccessibleInterface(buttons[i - 1]);
+                        QCOMPARE(a->state().checked, i == k);
+                    }
                 }
             }
+        }
+    }
+
+    // A correction panel reads as one group, in either state: a screen reader hears every line
+    // it shows and none it hides, and its continue button by its label.
+    void correctionReadsAsOne() {
+        for (const BoutonsUnites& b : kBoutonsUnites) {
+            auto panel = load(qs(b.correction));
+            QVERIFY(panel);
+            const VueCorrection parts = platform::lie<VueCorrection>(panel.get());
+            Scene::setTexte(parts.val, QStringLiteral("Dans ce cas, l'unité adaptée est le cm :"));
+            Scene::setTexte(parts.val2, QStringLiteral("Le crayon mesure 18 cm."));
+            for (const int state : {1, 2}) {
+                Scene::setEtat(panel.get(), state);
+                const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel.get());
+                QCOMPARE(a->role(), QAccessible::Grouping);
+                const QString heard = a->text(QAccessible::Name);
+                walk(panel.get(), [&](QQuickItem* item) {
+                    const QString text = item->property("text").toString();
+                    if (!item->inherits("QQuickText") || text.isEmpty() ||
+                        parts.btContinuer->isAncestorOf(item))
+                        return;
+                    QVERIFY2(
+                        heard.contains(text) == item->isVisible(),
+                        qPrintable(QStringLiteral("state %1 reads \"%2\"").arg(state).arg(heard)));
+                });
+            }
+            QCOMPARE(heardAs(parts.btContinuer), QString());
         }
     }
 

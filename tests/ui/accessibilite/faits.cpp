@@ -1,0 +1,61 @@
+// Prints, as JSON, what the accessibility test expects to hear, from the program's tables: the
+// names of the categories, the labels of the lengths menu, the exercise it runs and the
+// verdicts of the results screen.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exercises/ChoixUnite.h"
+#include "exercises/TableExercices.h"
+#include "shell/Ecrans.h"
+
+namespace {
+
+std::string json(std::string_view s) {
+    std::string r("\"");
+    for (const char c : s) {
+        if (c == '"' || c == '\\') r += '\\';
+        if (c == '\n') {
+            r += "\\n";
+            continue;
+        }
+        r += c;
+    }
+    return r + '"';
+}
+
+template <class Liste, class Texte> std::string tableau(const Liste& liste, Texte texte) {
+    std::string r("[");
+    for (const auto& x : liste) {
+        if (r.size() > 1) r += ", ";
+        r += texte(x);
+    }
+    return r + "]";
+}
+
+} // namespace
+
+int main() {
+    constexpr int kCategorie = 1;
+    const Exercice& l1 = *exercice("L1");
+    std::vector<std::string_view> menu;
+    for (const Ecran& e : kEcrans)
+        if (e.categorie == kCategorie) menu.push_back(libelleBouton(kCategorie, e.bouton));
+    std::printf("{\n");
+    std::printf("  \"categories\": %s,\n",
+                tableau(kCategories, [](const Categorie& c) { return json(c.nom); }).c_str());
+    std::printf("  \"menu\": %s,\n", tableau(menu, json).c_str());
+    std::printf("  \"exercice\": %s,\n", json(titreExercice(l1)).c_str());
+    std::printf("  \"intitule\": %s,\n", json(l1.intituleLong).c_str());
+    std::printf("  \"comptes\": %s,\n",
+                tableau(l1.comptes, [](int n) { return std::to_string(n); }).c_str());
+    std::printf("  \"niveaux\": %d,\n", l1.niveaux);
+    std::printf("  \"unites\": %s,\n", tableau(boutonsUnites('L')->unites, [](std::string_view u) {
+                                           return json(u);
+                                       }).c_str());
+    std::printf("  \"verdicts\": %s\n}\n", tableau(std::array{0.0, 0.4, 0.6, 0.8}, [](double s) {
+                                               return json(verdict(s));
+                                           }).c_str());
+}

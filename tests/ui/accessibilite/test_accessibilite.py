@@ -1,0 +1,535 @@
+#!/usr/bin/python3
+"""The trainer as a screen reader hears it, through AT-SPI.
+
+Runs the real program on its own X server (Xvfb) and its own D-Bus session, walks from the
+main menu through a category menu, a configuration screen, the questions of a "choose the
+adapted unit" series with their corrections and the quit confirmation, to the results
+screen and back, and checks on each screen that every control shown is a button (a radio
+button for a chooser's options) named in French, and that the texts a pupil reads are
+there to be read. Screens are reached with real pointer clicks inside the controls'
+extents, so that the walk does not hang on how the program answers an assistive
+technology's press.
+
+usage: test_accessibilite.py PROGRAM FACTS WORD_LIST
+  PROGRAM    the trainer
+  FACTS      the program that prints, from the tables, what should be heard (JSON)
+  WORD_LIST  hunspell's list of the right words it does not know (unit symbols ...)
+"""
+import ctypes
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+DUREE_MAX = 90  # s, the whole walk, whatever happens; it takes about 30
+ATTENTE = 10  # s, the longest a screen may take to show
+TAILLE = (1024, 768)
+SUR_BUS = "CONVERTIS_TEST_SUR_SON_BUS"
+
+
+class Echec(Exception):
+    pass
+
+
+def besoin(commande, paquet):
+    if not shutil.which(commande):
+        raise Echec(f"{commande} is missing: install the Debian package {paquet}")
+
+
+# ------------------------------------------------------------------------------ processes
+
+def _meurt_avec_le_parent():
+    # A child dies with this script, even if the script is killed outright.
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def lance(commande, **options):
+    return subprocess.Popen(commande, start_new_session=True,
+                            preexec_fn=_meurt_avec_le_parent, **options)
+
+
+def arrete(processus):
+    if processus is None or processus.poll() is not None:
+        return
+    for sig, delai in ((signal.SIGTERM, 3), (signal.SIGKILL, 3)):
+        try:
+            os.killpg(processus.pid, sig)
+        except ProcessLookupError:
+            return
+        try:
+            processus.wait(delai)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+
+
+def serveur_x():
+    """Its own Xvfb on a free display: the display it chose, and the process."""
+    besoin("Xvfb", "xvfb")
+    lecture, ecriture = os.pipe()
+    xvfb = lance(["Xvfb", "-displayfd", str(ecriture), "-nolisten", "tcp",
+                  "-screen", "0", f"{TAILLE[0]}x{TAILLE[1]}x24"],
+                 pass_fds=(ecriture,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(ecriture)
+    numero = b""
+    with os.fdopen(lecture, "rb") as tube:
+        while not numero.endswith(b"\n"):
+            morceau = tube.read(1)
+            if not morceau:
+                break
+            numero += morceau
+    if not numero.strip().isdigit():
+        arrete(xvfb)
+        raise Echec("Xvfb did not start")
+    return ":" + numero.decode().strip(), xvfb
+
+
+# ------------------------------------------------------------------------------ the tree
+
+class Noeud:
+    """One accessible object as read at one moment."""
+
+    def __init__(self, objet, parent):
+        import pyatspi
+        # What the library keeps of an object (its states, its interfaces: Qt offers the
+        # extents of an item only once it is shown) is read afresh.
+        objet.clear_cache()
+        self.objet = objet
+        self.parent = parent
+        self.role = objet.getRoleName()
+        self.nom = objet.name or ""
+        self.montre = objet.getState().contains(pyatspi.STATE_SHOWING)
+        self.cle = objet.path  # the same object, read again, has the same path
+        self.coche = objet.getState().contains(pyatspi.STATE_CHECKED)
+        try:
+            action = objet.queryAction()
+            self.actions = {action.getName(i) for i in range(action.nActions)}
+        except NotImplementedError:
+            self.actions = set()
+        try:
+            e = objet.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            self.x, self.y = e.x, e.y
+            self.largeur, self.hauteur = e.width, e.height
+        except NotImplementedError:
+            self.x = self.y = self.largeur = self.hauteur = 0
+
+    def dans(self, ancetre):
+        p = self.parent
+        while p is not None and p.cle != ancetre.cle:
+            p = p.parent
+        return p is not None
+
+    def __repr__(self):
+        return (f"{self.role} {self.nom!r} at {self.x},{self.y} {self.largeur}x{self.hauteur}"
+                + (" checked" if self.coche else ""))
+
+
+BOUTONS = {"push button", "radio button", "check box", "toggle button"}
+
+
+class Ecran:
+    """What the program shows at one moment: its showing accessible objects."""
+
+    def __init__(self, application):
+        self.tous = []
+        pile = [(application, None)]
+        while pile:
+            objet, parent = pile.pop()
+            noeud = Noeud(objet, parent)
+            self.tous.append(noeud)
+            for i in range(objet.childCount - 1, -1, -1):
+                enfant = objet.getChildAtIndex(i)
+                if enfant is not None:
+                    pile.append((enfant, noeud))
+        self.montres = [n for n in self.tous if n.montre]
+
+    def controles(self):
+        return [n for n in self.montres if n.role in BOUTONS]
+
+    def boutons(self, nom=None):
+        return [n for n in self.montres
+                if n.role == "push button" and (nom is None or n.nom == nom)]
+
+    def radios(self):
+        """The radio buttons by rows, each left to right; a button under the pointer grows
+        a little, so a row is what lies within 30 pixels of its top."""
+        rangs = []
+        for n in sorted((n for n in self.montres if n.role == "radio button"),
+                        key=lambda n: n.y):
+            if not rangs or n.y - rangs[-1][0].y > 30:
+                rangs.append([])
+            rangs[-1].append(n)
+        return [n for rang in rangs for n in sorted(rang, key=lambda n: n.x)]
+
+    def textes(self):
+        return [n for n in self.montres if n.role == "label"]
+
+    def noms_des_textes(self):
+        return [n.nom for n in self.textes()]
+
+    def groupes(self):
+        return [n for n in self.montres if n.role == "panel"]
+
+    def __str__(self):
+        def profondeur(n):
+            return 0 if n.parent is None else 1 + profondeur(n.parent)
+        return "\n".join(f"  {'  ' * profondeur(n)}{n!r}" for n in self.montres)
+
+
+class Programme:
+    """The trainer, running under AT-SPI on its own display."""
+
+    def __init__(self, chemin, affichage, dossier):
+        import pyatspi
+        self.pyatspi = pyatspi
+        self.journal = open(os.path.join(dossier, "sortie.txt"), "w+")
+        environnement = dict(os.environ, DISPLAY=affichage, QT_QPA_PLATFORM="xcb",
+                             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                             QT_QUICK_BACKEND="software",
+                             XDG_RUNTIME_DIR=dossier,
+                             XDG_CACHE_HOME=os.path.join(dossier, "cache"))
+        self.processus = lance([chemin, "--size", f"{TAILLE[0]}x{TAILLE[1]}"],
+                               env=environnement, stdout=self.journal,
+                               stderr=subprocess.STDOUT)
+        self.affichage = affichage
+        self.application = self.attends(
+            self._application, "the program on the AT-SPI bus (is at-spi2-core there?)")
+
+    def _application(self):
+        if self.processus.poll() is not None:
+            raise Echec(f"the program stopped (status {self.processus.returncode})")
+        bureau = self.pyatspi.Registry.getDesktop(0)
+        for i in range(bureau.childCount):
+            app = bureau.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == self.processus.pid:
+                return app
+        return None
+
+    def quand(self, test, attendu):
+        """The screen once test(screen) holds."""
+        return self.attends(lambda: (lambda e: e if test(e) else None)(self.ecran()), attendu)
+
+    def sortie(self):
+        self.journal.flush()
+        self.journal.seek(0)
+        return self.journal.read()
+
+    def ecran(self):
+        return Ecran(self.application)
+
+    def attends(self, quoi, attendu, delai=ATTENTE):
+        """Polls until quoi() gives something; its last screen is shown on a timeout."""
+        fin = time.monotonic() + delai
+        while True:
+            try:
+                r = quoi()
+            except Exception as e:  # the tree changes under the walk: read it again
+                if isinstance(e, Echec):
+                    raise
+                r = None
+            if r:
+                return r
+            if time.monotonic() > fin:
+                dernier = str(self.ecran()) if hasattr(self, "application") else "(nothing)"
+                raise Echec(f"waited {delai} s for {attendu}; on screen:\n{dernier}")
+            time.sleep(0.1)
+
+    def immobile(self, noeud):
+        """Waits until noeud has stood still for half a second: transitions last 0.3 s,
+        some after a delay of 0.2 s, and fades do not move."""
+        depuis, place = time.monotonic(), None
+
+        def arrive():
+            nonlocal depuis, place
+            noeud.objet.clear_cache()
+            e = noeud.objet.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+            if (e.x, e.y, e.width, e.height) != place:
+                depuis, place = time.monotonic(), (e.x, e.y, e.width, e.height)
+            return time.monotonic() - depuis >= 0.5
+
+        self.attends(arrive, f"{noeud!r} to stand still")
+
+    def pose(self):
+        """The screen once its controls have stood still for half a second: none comes,
+        goes or moves."""
+        depuis, vu, ecran = time.monotonic(), None, None
+
+        def calme():
+            nonlocal depuis, vu, ecran
+            ecran = self.ecran()
+            signature = sorted((c.cle, c.x, c.y, c.largeur, c.hauteur)
+                               for c in ecran.controles())
+            if signature != vu:
+                depuis, vu = time.monotonic(), signature
+            return time.monotonic() - depuis >= 0.5
+
+        self.attends(calme, "the screen to settle")
+        return ecran
+
+    def presse(self, noeud):
+        """A real click inside noeud. Qt gives the extents of a scaled item at its unscaled
+        size from its true top-left corner, so the click goes near that corner."""
+        self.immobile(noeud)
+        noeud.objet.clear_cache()
+        e = noeud.objet.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        x = e.x + max(2, e.width // 5)
+        y = e.y + max(2, e.height // 5)
+        for geste in (["mousemove", "--sync", str(x), str(y)], ["sleep", "0.2"], ["click", "1"]):
+            subprocess.run(["xdotool", *geste], env=dict(os.environ, DISPLAY=self.affichage),
+                           check=True, timeout=ATTENTE)
+
+    def arrete(self):
+        arrete(self.processus)
+
+
+# ------------------------------------------------------------------------------ checks
+
+class Controle:
+    def __init__(self):
+        self.fautes = []
+        self.noms = set()
+
+    def verifie(self, condition, message):
+        if not condition:
+            self.fautes.append(message)
+
+    def ecran(self, quoi, ecran, programme):
+        """Every control shown is a button with a name, inside the screen; a chooser's
+        options are radio buttons that tell whether they are chosen."""
+        ecran = programme.pose()
+        controles = ecran.controles()
+        self.verifie(controles, f"{quoi}: no control is exposed")
+        for c in controles:
+            self.verifie(c.nom.strip(), f"{quoi}: {c!r} has no name")
+            self.verifie(0 <= c.x < TAILLE[0] and 0 <= c.y < TAILLE[1],
+                         f"{quoi}: {c!r} lies outside the screen")
+            # What an assistive technology may do with it (Qt does not tell AT-SPI that a
+            # radio button is checkable: its toggle action says so).
+            if c.role == "radio button":
+                self.verifie({"Toggle", "Press"} <= c.actions, f"{quoi}: {c!r} cannot toggle")
+            else:
+                self.verifie(c.role == "push button", f"{quoi}: {c!r} is not a push button")
+                self.verifie("Press" in c.actions, f"{quoi}: {c!r} cannot be pressed")
+            self.verifie(not [n for n in ecran.montres if n.dans(c)],
+                         f"{quoi}: {c!r} reads its label a second time")
+            self.noms.add(c.nom)
+        for t in ecran.textes():
+            self.noms.add(t.nom)
+        self.verifie(all("<" not in n.nom for n in ecran.montres),
+                     f"{quoi}: a name holds markup")
+        print(f"{quoi}: {len(controles)} controls, {len(ecran.textes())} texts")
+        return ecran
+
+    def en_francais(self, liste_de_mots):
+        """hunspell knows every word of every name heard."""
+        besoin("hunspell", "hunspell and hunspell-fr")
+        textes = "\n".join(sorted(n for n in self.noms if n.strip()))
+        inconnus = subprocess.run(
+            ["hunspell", "-d", "fr_FR", "-p", liste_de_mots, "-l"], input=textes,
+            # hunspell ignores the word list when HOME is not set.
+            capture_output=True, text=True,
+            env=dict(os.environ, LC_ALL="C.UTF-8", HOME=os.environ.get("HOME", "/tmp")),
+            check=True).stdout.split()
+        self.verifie(not inconnus, f"names not in French: {sorted(set(inconnus))}")
+
+
+def mots(texte):
+    return re.findall(r"\w+", texte)
+
+
+# ------------------------------------------------------------------------------ the walk
+
+def parcours(p, faits, controle):
+    verifie = controle.verifie
+    categories = faits["categories"]
+
+    # The main menu: one button per category, named after it, left to right.
+    e = p.quand(lambda e: set(categories) <= {b.nom for b in e.boutons()}, "the main menu")
+    e = controle.ecran("main menu", e, p)
+    cartes = sorted((b for b in e.boutons() if b.nom in categories), key=lambda b: b.x)
+    verifie([b.nom for b in cartes] == categories,
+            f"main menu: category buttons {[b.nom for b in cartes]}, not {categories}")
+    verifie(p.application.name in e.noms_des_textes(), "main menu: its title is not read")
+    p.presse(cartes[0])
+
+    # The lengths menu: its buttons named by their labels, and a way back.
+    menu = set(faits["menu"])
+
+    def menu_categorie(e):
+        noms = {b.nom for b in e.boutons()}
+        return menu <= noms and len(noms - menu) == 1
+
+    e = p.quand(menu_categorie, f"the menu of {categories[0]}")
+    e = controle.ecran("category menu", e, p)
+    retour = ({b.nom for b in e.boutons()} - menu).pop()
+    bouton = e.boutons(faits["exercice"])
+    verifie(len(bouton) == 1, f"category menu: no single button {faits['exercice']!r}")
+    p.presse(bouton[0])
+
+    # The configuration: its title, then levels and counts as radio buttons; one of each
+    # chosen at first, and the choice follows the pointer.
+    niveaux, comptes = faits["niveaux"], faits["comptes"]
+    e = p.quand(lambda e: len(e.radios()) == niveaux + len(comptes) and e.boutons(retour),
+                "the configuration screen")
+    e = controle.ecran("configuration", e, p)
+    verifie(faits["exercice"] in e.noms_des_textes(), "configuration: its title is not read")
+    options = e.radios()
+    for k, o in enumerate(options[:niveaux], 1):
+        verifie(str(k) in mots(o.nom), f"configuration: level {k} is heard as {o.nom!r}")
+    for n, o in zip(comptes, options[niveaux:]):
+        verifie(str(n) in mots(o.nom), f"configuration: count {n} is heard as {o.nom!r}")
+    verifie([o.coche for o in options] == [k in (0, niveaux) for k in range(len(options))],
+            f"configuration: checked at first {[o.nom for o in options if o.coche]}")
+    p.presse(options[1])
+    noms_des_niveaux = [o.nom for o in options[:niveaux]]
+    e = p.quand(lambda e: [o.nom for o in e.radios() if o.coche and o.nom in noms_des_niveaux]
+                == [noms_des_niveaux[1]], "level 2 to be checked alone among the levels")
+    valider = [b for b in e.boutons() if b.nom != retour]
+    verifie(len(valider) == 1, "configuration: no single button to start")
+    p.presse(valider[0])
+
+    # The questions, each answered with the first unit, until the results.
+    unites = faits["unites"]
+
+    def question():
+        e = p.ecran()
+        phrases = [t for t in e.textes() if t.nom.endswith("...")]
+        boutons = {b.nom for b in e.boutons()}
+        return (e, phrases[0]) if len(phrases) == 1 and not e.groupes() and boutons >= set(
+            unites) and len(boutons) == len(unites) + 1 else None
+
+    e, phrase = p.attends(question, "the first question")
+    e = controle.ecran("question", e, p)
+    quitter = [b for b in e.boutons() if b.nom not in unites]
+    verifie(len(quitter) == 1, "question: no single quit button")
+
+    # The quit confirmation, then back to the same question.
+    avant = {b.cle for b in e.boutons() + e.textes()}
+
+    def nouveaux(e):
+        return [n for n in e.montres if n.cle not in avant]
+
+    p.presse(quitter[0])
+    e = p.quand(lambda e: len([n for n in nouveaux(e) if n.role == "push button"]) == 2,
+                "the quit confirmation")
+    e = controle.ecran("quit confirmation", e, p)
+    verifie([n for n in nouveaux(e) if n.role == "label" and n.nom],
+            "quit confirmation: its question is not read")
+    dialogue = sorted((n for n in nouveaux(e) if n.role == "push button"), key=lambda b: b.x)
+    p.presse(dialogue[0])  # the first, on the left, resumes
+    e, encore = p.attends(lambda: (lambda q: q if q and not [
+        b for b in nouveaux(q[0]) if b.role == "push button"] else None)(question()),
+        "the question again")
+    verifie(encore.nom == phrase.nom, "quit confirmation: the question changed on resuming")
+
+    for numero in range(1, max(comptes) + 2):
+        unite = unites[0]
+        p.presse(e.boutons(unite)[0])
+
+        def correction():
+            e = p.ecran()
+            groupes = [g for g in e.groupes() if any(
+                b.dans(g) for b in e.boutons())]
+            return (e, groupes[0]) if len(groupes) == 1 else None
+
+        e, groupe = p.attends(correction, f"the correction of question {numero}")
+        if numero == 1:
+            e = controle.ecran("correction", e, p)
+        lue = [t for t in e.textes()
+               if t.nom.startswith(phrase.nom[:-len("...")]) and not t.dans(groupe)]
+        verifie(len(lue) == 1 and lue[0].nom.endswith(unite + "."),
+                f"correction {numero}: the answered sentence reads {[t.nom for t in lue]}")
+        lignes = [t.nom for t in e.textes() if t.dans(groupe) and t.nom]
+        verifie(groupe.nom and lignes and all(l in groupe.nom for l in lignes),
+                f"correction {numero}: the panel reads {groupe.nom!r}, its lines are {lignes}")
+        continuer = [b for b in e.boutons() if b.dans(groupe)]
+        verifie(len(continuer) == 1, f"correction {numero}: no single button to go on")
+        p.presse(continuer[0])
+
+        def suite():
+            q = question()
+            if q and q[1].nom != phrase.nom:
+                return q
+            e = p.ecran()
+            return (e, None) if set(e.noms_des_textes()) & set(faits["verdicts"]) else None
+
+        e, phrase = p.attends(suite, f"question {numero + 1} or the results")
+        if phrase is None:
+            break
+        if numero == 1:
+            e = controle.ecran("question 2", e, p)
+    else:
+        raise Echec(f"no results after {max(comptes) + 1} questions")
+
+    # The results: the exercise, the verdict and three buttons, the way back among them.
+    e = controle.ecran("results", e, p)
+    verifie(faits["intitule"] in e.noms_des_textes(), "results: the exercise is not read")
+    verifie(len(e.boutons()) == 3 and e.boutons(retour), "results: not the three buttons")
+    p.presse(e.boutons(retour)[0])
+    controle.ecran("category menu again", p.quand(menu_categorie, "the category menu again"), p)
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    programme, faits_exe, liste_de_mots = sys.argv[1:]
+    if os.environ.get(SUR_BUS) != "1":
+        # Its own D-Bus session, which ends with it: AT-SPI's buses live in it.
+        besoin("dbus-run-session", "dbus-daemon")
+        os.environ[SUR_BUS] = "1"
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
+
+    def interrompu(signal_recu, _):
+        raise Echec(f"interrupted by signal {signal_recu}")
+
+    def trop_long(*_):
+        raise Echec(f"the walk took more than {DUREE_MAX} s")
+
+    for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(s, interrompu)
+    signal.signal(signal.SIGALRM, trop_long)
+    signal.alarm(DUREE_MAX)
+
+    xvfb = programme_lance = None
+    dossier = tempfile.mkdtemp(prefix="convertis-a11y-")
+    os.chmod(dossier, 0o700)
+    try:
+        try:
+            import pyatspi  # noqa: F401
+        except ImportError:
+            raise Echec("pyatspi is missing: install the Debian package python3-pyatspi")
+        besoin("xdotool", "xdotool")
+        if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
+            raise Echec("AT-SPI cannot start: install the Debian package at-spi2-core")
+        faits = json.loads(subprocess.run([faits_exe], capture_output=True, text=True,
+                                          check=True).stdout)
+        affichage, xvfb = serveur_x()
+        programme_lance = Programme(programme, affichage, dossier)
+        controle = Controle()
+        parcours(programme_lance, faits, controle)
+        controle.en_francais(liste_de_mots)
+        if controle.fautes:
+            raise Echec("\n".join(controle.fautes))
+    except Exception as e:
+        print(f"FAILED: {e}" if isinstance(e, Echec) else f"FAILED:\n{traceback.format_exc()}")
+        if programme_lance is not None and programme_lance.sortie().strip():
+            print("The program said:\n" + programme_lance.sortie())
+        return 1
+    finally:
+        signal.alarm(0)
+        if programme_lance is not None:
+            programme_lance.arrete()
+        arrete(xvfb)
+        shutil.rmtree(dossier, ignore_errors=True)
+    print("Every screen read through AT-SPI: named buttons, texts to read")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
