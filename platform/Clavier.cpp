@@ -44,13 +44,35 @@ void ZoneSouris::rendActivable() {
     part->installEventFilter(this);
     // The drawing's Accessible attached object, when it declares one, is a child of its item.
     for (QObject* enfant : part->children())
-        if (qstrcmp(enfant->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+        if (qstrcmp(enfant->metaObject()->className(), "QQuickAccessibleAttached") == 0) {
+            // An option is toggled, a button pressed: either way, its click.
             connect(enfant, SIGNAL(pressAction()), this, SLOT(active()), Qt::UniqueConnection);
+            connect(enfant, SIGNAL(toggleAction()), this, SLOT(active()), Qt::UniqueConnection);
+        }
 }
 
 void ZoneSouris::active() {
-    if (!sert() || !entiere()) return;
+    if (!sert() || !entiere() || sousUnVoile()) return;
     if (auto rappel = click) rappel();
+}
+
+bool ZoneSouris::sousUnVoile() const {
+    // The view the part belongs to, among the root's children, and those painted above it.
+    const QQuickItem* vue = this;
+    while (vue->parentItem() && vue->parentItem()->parentItem())
+        vue = vue->parentItem();
+    const QQuickItem* racine = vue->parentItem();
+    if (!racine) return false;
+    const QList<QQuickItem*> vues = racine->childItems();
+    const auto rang = vues.indexOf(const_cast<QQuickItem*>(vue));
+    for (qsizetype i = 0; i < vues.size(); ++i) {
+        const QQuickItem* autre = vues[i];
+        const bool dessus = autre->z() > vue->z() || (autre->z() == vue->z() && i > rang);
+        if (!dessus || !autre->isVisible()) continue;
+        if (const ZoneSouris* z = de(const_cast<QQuickItem*>(autre), false); z && z->bloquant)
+            return true;
+    }
+    return false;
 }
 
 bool ZoneSouris::eventFilter(QObject* objet, QEvent* e) {

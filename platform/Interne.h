@@ -105,6 +105,8 @@ private:
     // Whether its part is all there: it and every item above it shown and fully opaque. A part
     // still fading in, or under a view that is, takes a press but does nothing with it.
     bool entiere() const;
+    // Whether a veil covers the view of its part, as it does for the pointer.
+    bool sousUnVoile() const;
     void marque(bool enfonce);
     QPointF prise_;
     bool presse_ = false;

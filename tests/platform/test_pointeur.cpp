@@ -198,6 +198,20 @@ private Q_SLOTS:
         QVERIFY(!autre->activeFocusOnTab());
     }
 
+    void unVoileArreteAussiLeClavier() {
+        ecoute(bt, "bt");
+        h->key(Qt::Key_Tab);
+        QCOMPARE(h->focus(), bt);
+        QQuickItem* voile = scene->creerRectangle(QColor("#808283"), 0.15, QRectF(0, 0, 1024, 768));
+        Scene::bloque(voile);
+        h->key(Qt::Key_Return);
+        QVERIFY(journal.isEmpty());
+        Scene::detruit(voile);
+        Harness::processEvents();
+        h->key(Qt::Key_Return);
+        QCOMPARE(journal, QStringList{"bt click"});
+    }
+
     void echapAppartientAuDernierQuiLaDonnee() {
         int premier = 0, second = 0;
         const int a = 0, b = 0; // two owners
