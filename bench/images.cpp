@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -23,7 +24,9 @@
 #include <vector>
 
 #include "exercises/ExoChoixUnite.h"
+#include "exercises/ExoLiaison.h"
 #include "platform/Scene.h"
+#include "table/OutilConversion.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -51,12 +54,16 @@ public:
     }
     // Records the frames of the next ms under that name.
     void phase(const std::string& nom, int ms) {
-        {
-            QMutexLocker verrou(&mutex_);
-            phase_ = nom;
-            ordre_.push_back(nom);
-        }
+        debute(nom);
         QTest::qWait(ms);
+        termine();
+    }
+    void debute(const std::string& nom) {
+        QMutexLocker verrou(&mutex_);
+        phase_ = nom;
+        if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end()) ordre_.push_back(nom);
+    }
+    void termine() {
         QMutexLocker verrou(&mutex_);
         phase_.clear();
     }
@@ -79,10 +86,27 @@ private:
     std::map<std::string, std::vector<qint64>> phases_;
 };
 
+QPointF centre(QQuickItem* item) {
+    return item->mapToScene({item->width() / 2, item->height() / 2});
+}
+
 void clic(QQuickWindow* fenetre, QQuickItem* item) {
-    if (!item) return;
-    const QPointF c = item->mapToScene({item->width() / 2, item->height() / 2});
-    QTest::mouseClick(fenetre, Qt::LeftButton, {}, c.toPoint());
+    if (item) QTest::mouseClick(fenetre, Qt::LeftButton, {}, centre(item).toPoint());
+}
+
+// A drag from a to b over ms, a pointer move each frame, recorded under that name.
+void glisse(Releve& releve, QQuickWindow* fenetre, QPointF a, QPointF b, const std::string& nom,
+            int ms) {
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, a.toPoint());
+    const int pas = ms / 16;
+    releve.phase(nom, 0);
+    releve.debute(nom);
+    for (int i = 1; i <= pas; ++i) {
+        QTest::mouseMove(fenetre, (a + (b - a) * (double(i) / pas)).toPoint());
+        QTest::qWait(16);
+    }
+    releve.termine();
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, b.toPoint());
 }
 
 int programme(QSize taille) {
@@ -118,6 +142,59 @@ int programme(QSize taille) {
         v.cadre()->finSerie();
     }
     releve.phase("compte-bilan", 2600);
+    QQuickWindow* f = scene.fenetre();
+    // A keypad exercise: masses converted, the keypad sliding in.
+    clic(f, Scene::part(v.bilan(), QStringLiteral("btQuitter")));
+    QTest::qWait(900);
+    clic(f, v.btBack());
+    QTest::qWait(1200);
+    clic(f, v.boutonMenu(1));
+    QTest::qWait(1200);
+    clic(f, Scene::part(v.menuCat(), QStringLiteral("bt04")));
+    QTest::qWait(900);
+    clic(f, Scene::part(v.configuration(), QStringLiteral("btValider")));
+    releve.phase("clavier", 1500);
+    // Linking lengths: a link drawn across the panel.
+    clic(f, v.btQuitterExo());
+    QTest::qWait(800);
+    clic(f, Scene::part(v.confirmation(), QStringLiteral("btAnnuler")));
+    QTest::qWait(1500);
+    clic(f, v.btBack());
+    QTest::qWait(1200);
+    clic(f, v.boutonMenu(0));
+    QTest::qWait(1200);
+    clic(f, Scene::part(v.menuCat(), QStringLiteral("bt02")));
+    QTest::qWait(900);
+    clic(f, Scene::part(v.configuration(), QStringLiteral("btValider")));
+    QTest::qWait(1200);
+    if (auto* liaison = dynamic_cast<ExoLiaison*>(v.genre())) {
+        QQuickItem* g = Scene::part(liaison->dot(false, 1), QStringLiteral("dot"));
+        QQuickItem* d = Scene::part(liaison->dot(true, 3), QStringLiteral("dot"));
+        if (g && d) glisse(releve, f, centre(g), centre(d), "glisse-lien", 1000);
+    }
+    // The volumes' tool: a number typed, then the marker dragged across the table.
+    clic(f, v.btQuitterExo());
+    QTest::qWait(800);
+    clic(f, Scene::part(v.confirmation(), QStringLiteral("btAnnuler")));
+    QTest::qWait(1500);
+    clic(f, v.btBack());
+    QTest::qWait(1200);
+    clic(f, v.boutonMenu(3));
+    QTest::qWait(1200);
+    clic(f, Scene::part(v.menuCat(), QStringLiteral("btOutil")));
+    QTest::qWait(1500);
+    if (OutilConversion* outil = v.cadre() ? v.cadre()->outil() : nullptr) {
+        for (const char* t : {"t2", "t13", "tValide"}) {
+            clic(f, outil->touche(t));
+            QTest::qWait(100);
+        }
+        QTest::qWait(800);
+        QQuickItem* t = outil->parties().tableau;
+        const QPointF o = t->property("origine").toPointF();
+        const auto& positions = outil->table().quantite().positions;
+        glisse(releve, f, t->mapToScene({o.x() + positions.front(), o.y() + 80}),
+               t->mapToScene({o.x() + positions.back(), o.y() + 80}), "glisse-repere", 1000);
+    }
     releve.imprime();
     return 0;
 }
