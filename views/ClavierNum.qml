@@ -42,13 +42,10 @@ Item {
         }
     }
 
-    BorderImage {
-        asynchronous: true
+    Lueur {
         anchors.fill: parent
         anchors.margins: -25
         anchors.bottomMargin: 0
-        source: "images/glow.png"
-        border { left: 50; top: 50; right: 50; bottom: 50 }
     }
     Rectangle {
         anchors.fill: parent
