@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 
 #include "platform/Scene.h"
 
@@ -33,6 +34,9 @@ protected:
     QQuickItem* cree(const QString& classe) const;
     static QQuickItem* part(QQuickItem* vue, const char* nom);
 
+    // The completions below (pret, apres) run only while this screen exists: one replaced twice
+    // before its views have come in or gone is not called back.
+
     // Brings a dialog or a configuration screen in from 90 px above its place (x, y), fading in;
     // pret runs once it is in.
     void entreDialogue(QQuickItem* vue, QPointF place, int ms, int delai, Easing easing,
@@ -54,8 +58,12 @@ protected:
     static void retire(QPointer<QQuickItem>& vue);
 
 private:
+    // Rappel that does nothing once this screen is gone.
+    Rappel tantQueLa(Rappel rappel) const;
+
     Scene& scene_;
     QSizeF taille_;
+    std::shared_ptr<char> vie_ = std::make_shared<char>();
 };
 
 } // namespace platform
