@@ -4,9 +4,18 @@
 
 namespace platform {
 
+Ecran::~Ecran() {
+    scene_.retireEchap(this);
+    for (const QPointer<QQuickItem>& vue : vues_) {
+        Scene::detacheTout(vue);
+        if (vue) Scene::detruit(vue);
+    }
+}
+
 QQuickItem* Ecran::cree(const QString& classe) const {
     QQuickItem* vue = scene_.creerVue(classe);
     if (vue) vue->setProperty("classeVue", classe);
+    if (vue) vues_.emplace_back(vue);
     return vue;
 }
 

@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "platform/Scene.h"
 
@@ -20,7 +21,9 @@ class Ecran {
 public:
     // taille: the display area, measured once at start-up.
     Ecran(Scene& scene, QSizeF taille) : scene_(scene), taille_(taille) {}
-    virtual ~Ecran() { scene_.retireEchap(this); }
+    // Views of this screen still there (never handed to a leave, or still leaving) go with it,
+    // and nothing on them answers from now on: their handlers would reach this screen.
+    virtual ~Ecran();
     Ecran(const Ecran&) = delete;
     Ecran& operator=(const Ecran&) = delete;
 
@@ -64,6 +67,7 @@ private:
     Scene& scene_;
     QSizeF taille_;
     std::shared_ptr<char> vie_ = std::make_shared<char>();
+    mutable std::vector<QPointer<QQuickItem>> vues_; // every view this screen has built
 };
 
 } // namespace platform

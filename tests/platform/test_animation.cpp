@@ -16,6 +16,7 @@ namespace {
 
 // A screen whose entrances and leaves the test starts itself.
 struct EcranEssai : platform::Ecran {
+    using Ecran::cree;
     using Ecran::Ecran;
     using Ecran::entre;
     using Ecran::entreDialogue;
@@ -67,6 +68,26 @@ private Q_SLOTS:
         la->sortVersLeHaut(autre, 300, 90, compte);
         Harness::advance(400);
         QCOMPARE(rappels, 2);
+    }
+
+    // A screen that goes takes its views with it, and nothing on them answers any more.
+    void lesVuesDUnEcranPartent() {
+        scene->setViewsBase(QStringLiteral(FIXTURES));
+        platform::Harness h(*scene);
+        auto ecran = std::make_unique<EcranEssai>(*scene, QSizeF(1024, 768));
+        QPointer<QQuickItem> carte = ecran->cree(QStringLiteral("Carte"));
+        QVERIFY(carte);
+        QPointer<QQuickItem> bt = Scene::part(carte, QStringLiteral("btValider"));
+        int clics = 0;
+        Scene::onClick(bt, [&] { ++clics; });
+        h.click(bt);
+        QCOMPARE(clics, 1);
+        ecran.reset();
+        h.key(Qt::Key_Tab);
+        h.key(Qt::Key_Return);
+        QCOMPARE(clics, 1);
+        Harness::processEvents();
+        QVERIFY(!carte);
     }
 
     void lineaireAvecDelai() {
