@@ -410,7 +410,8 @@ void TestSerie::fichiersAbimes() {
     QVERIFY(tropGros.size() > Scene::tailleMaxFichier);
     Run r(dossier.path());
     QVERIFY(r.attendDonnees(Donnee::Capacites));
-    QVERIFY(r.attendDonnees(Donnee::AireConv));
+    // Four megabytes take a while to cut under the sanitizers.
+    QVERIFY(Harness::waitFor([&] { return r.app->donneeLue(Donnee::AireConv); }, 120000));
     QVERIFY(Harness::waitFor([&] { return r.app->fichiersTraites() == 9; }));
     QVERIFY(!r.app->donneeLue(Donnee::Longueurs));
     QVERIFY(!r.app->donneeLue(Donnee::Masses));
