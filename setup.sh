@@ -41,7 +41,9 @@ build() {
 sanitized_tests() {
   cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Release -DCONVERTIS_SANITIZE=ON >/dev/null
   cmake --build build-sanitizers -j "$(nproc)"
-  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  # Qt is built without frame pointers: the slow unwinder gives the whole stack of an
+  # allocation, which the suppressions need to recognise Qt's caches.
+  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0 \
   LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   XDG_CACHE_HOME="$PWD/build-sanitizers/cache" \
