@@ -17,6 +17,7 @@ PACKAGES=(
   fonts-sil-andika zbar-tools xvfb xauth hunspell hunspell-fr grammalecte-cli python3
   dpkg-dev file lintian appstream desktop-file-utils
   at-spi2-core python3-pyatspi dbus-daemon dbus-x11 xdotool
+  clang libclang-rt-14-dev
 )
 
 install_packages() {
@@ -38,6 +39,20 @@ build() {
   cmake --build build -j "$(nproc)"
 }
 
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any error,
+# and any leak outside Qt's own caches, fails its test.
+sanitized_tests() {
+  cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Release -DCONVERTIS_SANITIZE=ON >/dev/null
+  cmake --build build-sanitizers -j "$(nproc)"
+  # Qt is built without frame pointers: the slow unwinder gives the whole stack of an
+  # allocation, which the suppressions need to recognise Qt's caches.
+  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  XDG_CACHE_HOME="$PWD/build-sanitizers/cache" \
+    ctest --test-dir build-sanitizers --output-on-failure -j "$(nproc)"
+}
+
 headless_env() {
   export QT_QPA_PLATFORM=offscreen
   export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -48,7 +63,13 @@ headless_env() {
 case "${1:-run}" in
   build) build ;;
   run) shift || true; build; exec ./build/convertis "$@" ;;
-  test) build; headless_env; ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
+  test)
+    build; headless_env
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    sanitized_tests
+    # Each fuzz target briefly; scripts/fuzz.sh SECONDS runs them longer.
+    ./scripts/fuzz.sh 60
+    ;;
   package) build; cpack --config build/CPackConfig.cmake -B build ;;
   *) echo "usage: $0 run|test|build|package" >&2; exit 2 ;;
 esac

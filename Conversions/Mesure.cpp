@@ -271,8 +271,13 @@ bool Mesure::cibleValide(int index) const {
     return label && !label->empty();
 }
 
+bool Mesure::pasPermis(int maxPas) const {
+    return maxPas >= 1 && maxPas <= _type->getLongueur();
+}
+
 Mesure Mesure::convertirMesureAleatoire(int maxPas) const {
     const auto ici = indexDe(_unite);
+    if (!pasPermis(maxPas)) return *this;
     bool atteignable = false;
     for (int d = 1; ici && d <= maxPas; ++d)
         atteignable |= cibleValide(*ici + d) || cibleValide(*ici - d);
@@ -286,6 +291,7 @@ Mesure Mesure::convertirMesureAleatoire(int maxPas) const {
 
 Mesure Mesure::convertirMesureAleatoireDroite(int maxPas) const {
     const auto ici = indexDe(_unite);
+    if (!pasPermis(maxPas)) return *this;
     bool atteignable = false;
     for (int d = 1; ici && d <= maxPas; ++d)
         atteignable |= cibleValide(*ici + d);
@@ -298,7 +304,7 @@ Mesure Mesure::convertirMesureAleatoireDroite(int maxPas) const {
 
 Mesure Mesure::convertirMesureAleatoireEntiere(int maxPas) const {
     const auto ici = indexDe(_unite);
-    if (!ici) return *this;
+    if (!ici || !pasPermis(maxPas)) return *this;
     // Trailing zeros of the French text, up to three: a larger unit by at most that many
     // steps keeps a whole number whole.
     const std::string texte = getValeurString();
@@ -308,7 +314,7 @@ Mesure Mesure::convertirMesureAleatoireEntiere(int maxPas) const {
     // The largest unit (index 0) is never a target.
     auto permise = [&](int index) { return index > 0 && cibleValide(index); };
     bool atteignable = false;
-    for (int d = 1; d <= std::max(1, maxPas); ++d)
+    for (int d = 1; d <= maxPas; ++d)
         atteignable |= permise(*ici + d);
     for (int e = 1; e <= std::max(1, z); ++e)
         atteignable |= permise(*ici - e);

@@ -52,8 +52,9 @@ public:
     // Draws a random number of the given kind (0 to 4) and a unit, from the start index,
     // on which the number fits the conversion table.
     void setMesure(int kind, bool decimals, int start);
-    // Random conversions of a drawn measure. One whose unit is not on its scale, or that has
-    // no allowed unit within reach, comes back unchanged.
+    // Random conversions of a drawn measure, by 1 to maxPas steps. One whose unit is not on its
+    // scale, that has no allowed unit within reach, or whose maxPas is below 1 or beyond the
+    // length of the scale, comes back unchanged.
     Mesure convertirMesureAleatoire(int maxPas) const;
     Mesure convertirMesureAleatoireDroite(int maxPas) const;
     Mesure convertirMesureAleatoireEntiere(int maxPas) const;
@@ -82,6 +83,8 @@ private:
     Mesure decale(const std::string& cible, int pas) const;
     // True when the label at the given index is a named unit of the scale.
     bool cibleValide(int index) const;
+    // A step count the random conversions accept: 1 to the length of the scale.
+    bool pasPermis(int maxPas) const;
 
     std::string _unite;
     const TabMesure* _type;

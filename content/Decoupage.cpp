@@ -46,14 +46,28 @@ bool commenceUnePhrase(std::string_view s) {
            (c == 0xC5 && d == 0x92);                                          // Œ
 }
 
-std::vector<std::string> coupe(std::string_view texte, char separateur) {
-    std::vector<std::string> morceaux;
+// The pieces of a text between separators, as views into it: nothing is copied until a
+// record is kept.
+std::vector<std::string_view> coupe(std::string_view texte, char separateur) {
+    std::vector<std::string_view> morceaux;
     for (;;) {
         const auto fin = texte.find(separateur);
-        morceaux.emplace_back(texte.substr(0, fin));
+        morceaux.push_back(texte.substr(0, fin));
         if (fin == std::string_view::npos) return morceaux;
         texte.remove_prefix(fin + 1);
     }
+}
+
+// A control character other than a line break (NUL, tab, a lone carriage return, DEL, the C1
+// controls) would be drawn as an empty box.
+bool aUnControle(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto u = static_cast<unsigned char>(s[i]);
+        if ((u < 0x20 && u != '\n') || u == 0x7F) return true;
+        if (u == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) <= 0x9F)
+            return true;
+    }
+    return false;
 }
 
 bool accepte(Unites unites, std::string_view unite) {
@@ -70,7 +84,7 @@ struct Place {
     bool niveau2;
 };
 
-Place placeDe(const std::vector<std::string>& champs, const FichierDonnees& f) {
+Place placeDe(Champs champs, const FichierDonnees& f) {
     const auto pos = static_cast<std::size_t>(f.positionNiveau);
     const auto niveau = champs.size() > pos ? lireNiveau(champs[pos]) : std::optional<double>{};
     const bool un = niveau == 1.0;
@@ -85,33 +99,35 @@ Place placeDe(const std::vector<std::string>& champs, const FichierDonnees& f) {
 // a piece without fields is a new record only when it begins like a sentence, with a capital.
 Listes decoupe(std::string_view texte, const FichierDonnees& f, char separateur) {
     const std::string propre = normaliseTexte(texte);
-    auto records = coupe(propre, separateur);
-    const std::string dernier = std::move(records.back());
-    records.pop_back();
+    std::string_view reste = propre;
 
     Listes listes;
-    const auto ajoute = [&](std::vector<std::string> champs) {
+    const auto ajoute = [&](const std::vector<std::string_view>& champs) {
         if (!enregistrementUtilisable(champs, f)) return;
         const Place place = placeDe(champs, f);
         const auto question = static_cast<std::ptrdiff_t>(f.positionNiveau);
         if (place.niveau1) listes.niveau1.emplace_back(champs.begin(), champs.begin() + question);
         if (!place.niveau2) return;
-        if (f.regle == RegleNiveau::conversion) champs.resize(static_cast<std::size_t>(question));
-        listes.niveau2.push_back(std::move(champs));
+        const auto fin =
+            f.regle == RegleNiveau::conversion ? champs.begin() + question : champs.end();
+        listes.niveau2.emplace_back(champs.begin(), fin);
     };
     bool phraseCoupee = false;
-    const auto lit = [&](const std::string& r, int requis) {
+    const auto lit = [&](std::string_view r, int requis) {
         if (estVide(r)) return;
-        auto champs = coupe(r, ';');
+        const auto champs = coupe(r, ';');
         const bool sansChamps = f.famille == Famille::phrases && champs.size() == 1;
         const bool resteDePhrase = phraseCoupee && !commenceUnePhrase(r);
-        if (!resteDePhrase && static_cast<int>(champs.size()) >= requis) ajoute(std::move(champs));
+        if (!resteDePhrase && static_cast<int>(champs.size()) >= requis) ajoute(champs);
         phraseCoupee = sansChamps;
     };
-    for (const auto& r : records)
-        lit(r, 0);
+    for (auto fin = reste.find(separateur); fin != std::string_view::npos;
+         fin = reste.find(separateur)) {
+        lit(reste.substr(0, fin), 0);
+        reste.remove_prefix(fin + 1);
+    }
     // A line cut short would lose its flag: the last item line must be whole.
-    lit(dernier, f.famille == Famille::items ? f.nbChamps : f.positionNiveau);
+    lit(reste, f.famille == Famille::items ? f.nbChamps : f.positionNiveau);
     return listes;
 }
 
@@ -136,11 +152,12 @@ std::optional<double> lireNiveau(std::string_view brut) {
     return valeur;
 }
 
-bool enregistrementUtilisable(const std::vector<std::string>& champs, const FichierDonnees& f) {
+bool enregistrementUtilisable(Champs champs, const FichierDonnees& f) {
     const auto question = static_cast<std::size_t>(f.positionNiveau);
     if (champs.size() < question) return false;
     for (std::size_t i = 0; i < question; ++i) {
-        const std::string& c = champs[i];
+        const std::string_view c = champs[i];
+        if (aUnControle(c)) return false;
         switch (f.champs[i]) {
         case Champ::phrase:
             if (!aDesLettres(c)) return false;

@@ -2,13 +2,15 @@
 // Cutting the text of a data file into its two lists. Plain functions, no I/O and no
 // shuffle: the loader reads the file, calls them, shuffles the lists and sets its flag.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/Donnees.h"
 
-using Entree = std::vector<std::string>; // the field texts of one record, as cut
+using Entree = std::vector<std::string>;          // the field texts of one record, as cut
+using Champs = std::span<const std::string_view>; // the fields of a record being read
 
 struct Listes {
     std::vector<Entree> niveau1;
@@ -27,9 +29,9 @@ std::optional<double> lireNiveau(std::string_view texte);
 
 // True when the fields make a question its exercise can ask: every field the question
 // reads is there, sentences have words, numbers are numbers (their groups may be separated
-// by no-break spaces), units are units the exercise accepts.
-bool enregistrementUtilisable(const std::vector<std::string>& champs,
-                              const FichierDonnees& fichier);
+// by no-break spaces), units are units the exercise accepts, and no field holds a control
+// character other than a line break.
+bool enregistrementUtilisable(Champs champs, const FichierDonnees& fichier);
 
 // Cuts a sentence file (records ended by "."), or an item file (one record per line). A
 // sentence cut by a stray full stop ("1.5" for "1,5") makes no question, neither its head

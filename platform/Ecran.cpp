@@ -4,9 +4,18 @@
 
 namespace platform {
 
+Ecran::~Ecran() {
+    scene_.retireEchap(this);
+    for (const QPointer<QQuickItem>& vue : vues_) {
+        Scene::detacheTout(vue);
+        if (vue) Scene::detruit(vue);
+    }
+}
+
 QQuickItem* Ecran::cree(const QString& classe) const {
     QQuickItem* vue = scene_.creerVue(classe);
     if (vue) vue->setProperty("classeVue", classe);
+    if (vue) vues_.emplace_back(vue);
     return vue;
 }
 
@@ -14,18 +23,26 @@ QQuickItem* Ecran::part(QQuickItem* vue, const char* nom) {
     return vue ? Scene::part(vue, QString::fromLatin1(nom)) : nullptr;
 }
 
+Rappel Ecran::tantQueLa(Rappel rappel) const {
+    if (!rappel) return {};
+    return [vie = std::weak_ptr<char>(vie_), rappel = std::move(rappel)] {
+        if (!vie.expired()) rappel();
+    };
+}
+
 void Ecran::entreDialogue(QQuickItem* vue, QPointF place, int ms, int delai, Easing easing,
                           Rappel pret) const {
     if (!vue) return;
     Scene::setPosition(vue, place - QPointF(0, 90));
     Scene::setOpacite(vue, 0);
-    scene_.anime(vue, {{"y", place.y()}, {"opacity", 1.0}}, ms, delai, easing, std::move(pret));
+    scene_.anime(vue, {{"y", place.y()}, {"opacity", 1.0}}, ms, delai, easing,
+                 tantQueLa(std::move(pret)));
 }
 
 void Ecran::entre(QQuickItem* vue, int ms, int delai, Easing easing, Rappel pret) const {
     if (!vue) return;
     Scene::setOpacite(vue, 0);
-    scene_.anime(vue, {{"opacity", 1.0}}, ms, delai, easing, std::move(pret));
+    scene_.anime(vue, {{"opacity", 1.0}}, ms, delai, easing, tantQueLa(std::move(pret)));
 }
 
 void Ecran::sortVersLeHaut(QPointer<QQuickItem> vue, int ms, double montee, Rappel apres) const {
@@ -35,7 +52,7 @@ void Ecran::sortVersLeHaut(QPointer<QQuickItem> vue, int ms, double montee, Rapp
         return;
     }
     scene_.anime(vue, {{"y", vue->y() - montee}, {"opacity", 0.0}}, ms, 0, Easing::InBack,
-                 [vue, apres]() mutable {
+                 [vue, apres = tantQueLa(std::move(apres))]() mutable {
                      retire(vue);
                      if (apres) apres();
                  });
@@ -51,7 +68,7 @@ void Ecran::sortEnsemble(std::initializer_list<QPointer<QQuickItem>*> champs, in
     // One clock for all of them, whichever of them is still there at the end.
     scene_.animeNombre(
         0, 1, ms, 0, Easing::Lineaire, [](qreal) {},
-        [partants, apres] {
+        [partants, apres = tantQueLa(std::move(apres))] {
             for (QPointer<QQuickItem>& vue : *partants)
                 retire(vue);
             if (apres) apres();

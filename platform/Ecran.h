@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include "platform/Scene.h"
 
@@ -19,7 +21,9 @@ class Ecran {
 public:
     // taille: the display area, measured once at start-up.
     Ecran(Scene& scene, QSizeF taille) : scene_(scene), taille_(taille) {}
-    virtual ~Ecran() { scene_.retireEchap(this); }
+    // Views of this screen still there (never handed to a leave, or still leaving) go with it,
+    // and nothing on them answers from now on: their handlers would reach this screen.
+    virtual ~Ecran();
     Ecran(const Ecran&) = delete;
     Ecran& operator=(const Ecran&) = delete;
 
@@ -32,6 +36,9 @@ protected:
     // and for looking at a grab). Null when the class cannot be built.
     QQuickItem* cree(const QString& classe) const;
     static QQuickItem* part(QQuickItem* vue, const char* nom);
+
+    // The completions below (pret, apres) run only while this screen exists: one replaced twice
+    // before its views have come in or gone is not called back.
 
     // Brings a dialog or a configuration screen in from 90 px above its place (x, y), fading in;
     // pret runs once it is in.
@@ -54,8 +61,13 @@ protected:
     static void retire(QPointer<QQuickItem>& vue);
 
 private:
+    // Rappel that does nothing once this screen is gone.
+    Rappel tantQueLa(Rappel rappel) const;
+
     Scene& scene_;
     QSizeF taille_;
+    std::shared_ptr<char> vie_ = std::make_shared<char>();
+    mutable std::vector<QPointer<QQuickItem>> vues_; // every view this screen has built
 };
 
 } // namespace platform

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFutureWatcher>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -24,6 +26,10 @@
 #include <deque>
 
 namespace platform {
+
+// Silent unless asked (QT_LOGGING_RULES="convertis.vues.info=true"): the class of every view
+// built, which tells a long random run which screens it reached.
+Q_LOGGING_CATEGORY(traceVues, "convertis.vues", QtWarningMsg)
 
 namespace {
 
@@ -141,6 +147,7 @@ QQuickItem* instancie(QQmlComponent* c, QQmlEngine* engine, QQuickItem* parent, 
 QQuickItem* Scene::creerVue(const QString& className, QQuickItem* parent) {
     const std::optional<Gabarit> gabarit = registre_ ? registre_(className) : std::nullopt;
     const QUrl url(viewsBase_ + (gabarit ? gabarit->fichier : className) + QStringLiteral(".qml"));
+    qCInfo(traceVues).noquote() << className;
     return instancie(composant(url), engine_, parent ? parent : racine(), className,
                      gabarit ? gabarit->proprietes : QVariantMap());
 }
@@ -345,10 +352,15 @@ void Scene::ouvreMail(const QString& adresse, const QString& sujet) {
 }
 
 std::pair<bool, QString> Scene::litUtf8(const QString& cheminComplet) {
+    // A pipe or a device could block the reading thread for ever: regular files only, and
+    // none larger than a data file can sensibly be.
+    const QFileInfo info(cheminComplet);
+    if (!info.isFile() || info.size() > tailleMaxFichier) return {false, {}};
     QFile f(cheminComplet);
-    if (!f.open(QIODevice::ReadOnly)) return {false, {}};
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError) return {false, {}};
+    if (!f.open(QIODevice::ReadOnly) || f.isSequential()) return {false, {}};
+    // Read one byte past the limit: a file that grew since it was looked at is refused too.
+    const QByteArray octets = f.read(tailleMaxFichier + 1);
+    if (f.error() != QFileDevice::NoError || octets.size() > tailleMaxFichier) return {false, {}};
     // Stateless: a sequence cut at the end of the file is an error too, not pending input.
     QStringDecoder decodeur(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     QString texte = decodeur(octets);
@@ -357,21 +369,47 @@ std::pair<bool, QString> Scene::litUtf8(const QString& cheminComplet) {
     return {true, texte};
 }
 
-void Scene::litFichierTexte(const QString& chemin, std::function<void(QString)> fini,
-                            Rappel erreur) {
+void Scene::traiteFichierTexte(const QString& chemin, std::function<Rappel(const QString&)> travail,
+                               Rappel erreur) {
     const QString dossier =
         dossierFichiers_.isEmpty() ? QCoreApplication::applicationDirPath() : dossierFichiers_;
     const QString complet = QDir(dossier).filePath(chemin);
+    // Nothing thrown in the background reaches the future (it would come back as an
+    // exception from result() and end the program): any failure there is an error.
+    auto tache = [complet, travail = std::move(travail)]() -> Rappel {
+        try {
+            auto [ok, texte] = litUtf8(complet);
+            if (!ok) return {};
+            Rappel suite = travail ? travail(texte) : Rappel{};
+            return suite ? suite : Rappel([] {});
+        } catch (...) {
+            return {};
+        }
+    };
     // The watcher belongs to the scene: once the scene is gone, nothing is called back.
-    auto* veille = new QFutureWatcher<std::pair<bool, QString>>(this);
-    connect(veille, &QFutureWatcherBase::finished, this,
-            [veille, fini = std::move(fini), erreur = std::move(erreur)] {
-                const auto [ok, texte] = veille->result();
-                veille->deleteLater();
-                if (ok && fini) fini(texte);
-                if (!ok && erreur) erreur();
-            });
-    veille->setFuture(QtConcurrent::run(&Scene::litUtf8, complet));
+    auto* veille = new QFutureWatcher<Rappel>(this);
+    connect(veille, &QFutureWatcherBase::finished, this, [veille, erreur = std::move(erreur)] {
+        const Rappel suite = veille->result();
+        veille->deleteLater();
+        try {
+            if (suite) return suite();
+        } catch (...) {
+        }
+        if (erreur) erreur();
+    });
+    veille->setFuture(QtConcurrent::run(std::move(tache)));
+}
+
+void Scene::litFichierTexte(const QString& chemin, std::function<void(QString)> fini,
+                            Rappel erreur) {
+    traiteFichierTexte(
+        chemin,
+        [fini = std::move(fini)](const QString& texte) -> Rappel {
+            return [fini, texte] {
+                if (fini) fini(texte);
+            };
+        },
+        std::move(erreur));
 }
 
 } // namespace platform

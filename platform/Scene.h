@@ -200,13 +200,20 @@ public:
     void setOuvreur(std::function<bool(const QUrl&)> ouvreur) { ouvreur_ = std::move(ouvreur); }
 
     // Reads a UTF-8 text file relative to the program's folder in the background; then, on this
-    // thread, fini with its text (a leading BOM dropped) or erreur when it is missing, unreadable
-    // or not valid UTF-8. Nothing runs once the Scene is gone.
+    // thread, fini with its text (a leading BOM dropped) or erreur when it is missing, not a
+    // regular file, larger than tailleMaxFichier, unreadable or not valid UTF-8. Nothing runs
+    // once the Scene is gone.
     void litFichierTexte(const QString& chemin, std::function<void(QString)> fini,
                          Rappel erreur = {});
+    // The same, with work done on the text in the background too: travail runs on the reading
+    // thread and returns what to run on this thread (its result captured). Anything thrown by
+    // the reading, by travail or by what it returns counts as erreur: nothing escapes.
+    void traiteFichierTexte(const QString& chemin, std::function<Rappel(const QString&)> travail,
+                            Rappel erreur);
     void setDossierFichiers(const QString& dossier) { dossierFichiers_ = dossier; }
     // The reading itself, synchronous (nullopt-like: ok false on any fault).
     static std::pair<bool, QString> litUtf8(const QString& cheminComplet);
+    static constexpr qint64 tailleMaxFichier = 4 * 1024 * 1024;
 
 private:
     friend class Tween;

@@ -47,17 +47,22 @@ void Application::demarre() {
 void Application::chargementData(Donnee donnee) {
     const auto i = static_cast<std::size_t>(donnee);
     const FichierDonnees& fichier = fichiersDonnees[i];
-    scene_.litFichierTexte(
+    // The cutting runs on the reading thread, so a large file never holds the screens back;
+    // the shuffle draws from the one random source, here.
+    scene_.traiteFichierTexte(
         qs(fichier.chemin),
-        [this, i, &fichier](const QString& texte) {
-            Listes listes = decoupeFichier(texte.toStdString(), fichier);
-            randomize(listes.niveau1);
-            randomize(listes.niveau2);
-            donnees_[i] = std::move(listes);
-            // The lists are complete before the flag says so. A file with nothing usable stays
-            // unread; whether the chosen level has questions is seen when its series starts.
-            dataSuccess_[i] = !donnees_[i].niveau1.empty() || !donnees_[i].niveau2.empty();
-            fichierTraite();
+        [this, i, &fichier](const QString& texte) -> Rappel {
+            auto listes = std::make_shared<Listes>(decoupeFichier(texte.toStdString(), fichier));
+            return [this, i, listes] {
+                randomize(listes->niveau1);
+                randomize(listes->niveau2);
+                donnees_[i] = std::move(*listes);
+                // The lists are complete before the flag says so. A file with nothing usable
+                // stays unread; whether the chosen level has questions is seen when its series
+                // starts.
+                dataSuccess_[i] = !donnees_[i].niveau1.empty() || !donnees_[i].niveau2.empty();
+                fichierTraite();
+            };
         },
         [this, i] {
             dataSuccess_[i] = false;

@@ -17,6 +17,7 @@ namespace {
 
 class HorlogeManuelle : public QAnimationDriver {
 public:
+    using QAnimationDriver::QAnimationDriver;
     qint64 elapsed() const override { return temps; }
     void pas(int ms) {
         temps += ms;
@@ -29,6 +30,7 @@ public:
 // this endless animation keeps it running, so every frame is exactly the step asked for.
 class Veilleuse : public QAbstractAnimation {
 public:
+    using QAbstractAnimation::QAbstractAnimation;
     int duration() const override { return -1; }
 
 protected:
@@ -60,9 +62,10 @@ void Harness::prepareEnvironment() {
 
 void Harness::installClock() {
     if (horloge) return;
-    horloge = new HorlogeManuelle;
+    // Both belong to the application and go with it.
+    horloge = new HorlogeManuelle(QCoreApplication::instance());
     horloge->install();
-    (new Veilleuse)->start(QAbstractAnimation::DeleteWhenStopped);
+    (new Veilleuse(QCoreApplication::instance()))->start(QAbstractAnimation::DeleteWhenStopped);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents(); // its timers start queued
     horloge->pas(16); // the first frame also carries the wall-clock start offset

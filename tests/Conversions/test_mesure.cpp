@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -381,6 +382,24 @@ TEST(MesureAleatoire, ConversionsInBothDirectionsAndToTheRight) {
     const Mesure kg = mesure(tabMasses(), "1", "kg");
     const auto vus = atteints([&] { return kg.convertirMesureAleatoire(1); });
     EXPECT_EQ(vus, (std::set<std::string>{"10 hg"}));
+}
+
+TEST(MesureAleatoire, StepCountsOutOfRangeAreRefused) {
+    // A step count below 1 or beyond the scale can reach no unit by 1 to n steps: the measure
+    // comes back as it is instead of drawing for ever.
+    const Mesure km = mesure(tabLongueurs(), "3", "km");
+    const Mesure m = mesure(tabLongueurs(), "5", "m");
+    SourceGraine graine(3);
+    for (const int n :
+         {0, -1, -5, 8, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        for (const Mesure* x : {&km, &m}) {
+            EXPECT_EQ(x->convertirMesureAleatoireEntiere(n).toString(), x->toString()) << n;
+            EXPECT_EQ(x->convertirMesureAleatoire(n).toString(), x->toString()) << n;
+            EXPECT_EQ(x->convertirMesureAleatoireDroite(n).toString(), x->toString()) << n;
+        }
+    }
+    // The length of the scale itself is a step count like any other.
+    EXPECT_NE(m.convertirMesureAleatoire(7).toString(), m.toString());
 }
 
 TEST(MesureAleatoire, ScriptedStepsOfTheRandomConversions) {

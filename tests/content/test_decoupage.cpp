@@ -258,6 +258,25 @@ TEST(Decoupage, NormaliseTexte) {
     EXPECT_EQ(normaliseTexte(bom + bom), bom);
 }
 
+TEST(Decoupage, CaracteresDeControleEcartes) {
+    // Drawn as an empty box: the record that holds one makes no question, in whatever field;
+    // a line break stays ordinary text of a sentence.
+    const std::string controles[] = {
+        std::string(1, '\0'), "\x01", "\t", "\r", "\x1B", "\x7F", "\u0085", "\u009F"};
+    for (const std::string& c : controles) {
+        const std::string nom = "code " + std::to_string(static_cast<unsigned char>(c.back()));
+        const std::string phrases = "Il y a" + c + " 3;m;1.Le pont mesure 30;m;1.Un fil " + c +
+                                    "de 2;cm;2.Une corde de 3;m" + c + ";1.\nLa rue,\nde 9;m;1.";
+        const Listes p = decoupeFichier(phrases, longueurs());
+        EXPECT_EQ(p.niveau1, (std::vector<E>{{"Le pont mesure 30", "m"}, {"\nLa rue,\nde 9", "m"}}))
+            << nom;
+        EXPECT_EQ(p.niveau2.size(), 2u) << nom;
+        const std::string items = "3" + c + ";m²;dm²;1\n4;m²;dm²;1\n5;m²" + c + ";dm²;1\n";
+        const Listes it = decoupeFichier(items, aires());
+        EXPECT_EQ(it.niveau1, (std::vector<E>{{"4", "m²", "dm²"}})) << nom;
+    }
+}
+
 TEST(Decoupage, FichierDePlusieursMegaOctets) {
     std::string phrases, items;
     const int n = 120000;

@@ -6,9 +6,25 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 
+#include "platform/Ecran.h"
+
 using platform::Easing;
 using platform::Harness;
 using platform::Scene;
+
+namespace {
+
+// A screen whose entrances and leaves the test starts itself.
+struct EcranEssai : platform::Ecran {
+    using Ecran::cree;
+    using Ecran::Ecran;
+    using Ecran::entre;
+    using Ecran::entreDialogue;
+    using Ecran::sortEnsemble;
+    using Ecran::sortVersLeHaut;
+};
+
+} // namespace
 
 class TestAnimation : public QObject {
     Q_OBJECT
@@ -22,6 +38,57 @@ private Q_SLOTS:
         boite = scene->creerRectangle(Qt::white, 1, QRectF(0, 0, 100, 50));
     }
     void cleanup() { scene.reset(); }
+
+    // A screen replaced while its views come in or go: their completions (which reach the
+    // screen) never run, and the views that were leaving go all the same.
+    void rienNeRevientAUnEcranParti() {
+        auto ecran = std::make_unique<EcranEssai>(*scene, QSizeF(1024, 768));
+        int rappels = 0;
+        const auto compte = [&] { ++rappels; };
+        QQuickItem* entrant = scene->creerRectangle(Qt::white, 1, QRectF(0, 0, 10, 10));
+        QQuickItem* dialogue = scene->creerRectangle(Qt::white, 1, QRectF(0, 0, 10, 10));
+        QPointer<QQuickItem> montant = scene->creerRectangle(Qt::white, 1, QRectF(0, 0, 10, 10));
+        QPointer<QQuickItem> ensemble = scene->creerRectangle(Qt::white, 1, QRectF(0, 0, 10, 10));
+        QPointer<QQuickItem> champ = ensemble;
+        ecran->entre(entrant, 300, 0, Easing::Lineaire, compte);
+        ecran->entreDialogue(dialogue, {0, 100}, 300, 0, Easing::Lineaire, compte);
+        ecran->sortVersLeHaut(montant, 300, 90, compte);
+        ecran->sortEnsemble({&champ}, 300, compte);
+        Harness::advance(100);
+        ecran.reset();
+        Harness::advance(400);
+        Harness::processEvents();
+        QCOMPARE(rappels, 0);
+        QVERIFY(!montant && !ensemble);
+        QCOMPARE(entrant->opacity(), 1.0);
+        // While the screen is there, each completion runs once.
+        auto la = std::make_unique<EcranEssai>(*scene, QSizeF(1024, 768));
+        QPointer<QQuickItem> autre = scene->creerRectangle(Qt::white, 1, QRectF(0, 0, 10, 10));
+        la->entre(entrant, 300, 0, Easing::Lineaire, compte);
+        la->sortVersLeHaut(autre, 300, 90, compte);
+        Harness::advance(400);
+        QCOMPARE(rappels, 2);
+    }
+
+    // A screen that goes takes its views with it, and nothing on them answers any more.
+    void lesVuesDUnEcranPartent() {
+        scene->setViewsBase(QStringLiteral(FIXTURES));
+        platform::Harness h(*scene);
+        auto ecran = std::make_unique<EcranEssai>(*scene, QSizeF(1024, 768));
+        QPointer<QQuickItem> carte = ecran->cree(QStringLiteral("Carte"));
+        QVERIFY(carte);
+        QPointer<QQuickItem> bt = Scene::part(carte, QStringLiteral("btValider"));
+        int clics = 0;
+        Scene::onClick(bt, [&] { ++clics; });
+        h.click(bt);
+        QCOMPARE(clics, 1);
+        ecran.reset();
+        h.key(Qt::Key_Tab);
+        h.key(Qt::Key_Return);
+        QCOMPARE(clics, 1);
+        Harness::processEvents();
+        QVERIFY(!carte);
+    }
 
     void lineaireAvecDelai() {
         int fins = 0;

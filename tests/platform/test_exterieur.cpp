@@ -6,8 +6,13 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrlQuery>
+
+#include <stdexcept>
+
+#include <sys/stat.h>
 
 using platform::Harness;
 using platform::Scene;
@@ -179,12 +184,17 @@ private Q_SLOTS:
         if (ok) QCOMPARE(*lu, texte);
     }
 
-    void fichierAbsentOuDossier_data() {
+    void fichierNonLu_data() {
         QTest::addColumn<QString>("chemin");
         QTest::newRow("absent") << "data/absent.txt";
         QTest::newRow("dossier") << ".";
+        // A pipe nobody writes to would block its reading thread for ever.
+        QVERIFY(mkfifo(QFile::encodeName(dossier.filePath("tube.txt")).constData(), 0600) == 0);
+        QTest::newRow("tube nomme") << "tube.txt";
+        ecrit(QStringLiteral("grand.txt"), QByteArray(Scene::tailleMaxFichier + 1, 'a'));
+        QTest::newRow("plus grand que la limite") << "grand.txt";
     }
-    void fichierAbsentOuDossier() {
+    void fichierNonLu() {
         QFETCH(QString, chemin);
         bool erreur = false, fini = false;
         scene->litFichierTexte(
@@ -192,6 +202,69 @@ private Q_SLOTS:
         QVERIFY(Harness::waitFor([&] { return erreur || fini; }));
         QVERIFY(erreur);
         QVERIFY(!fini);
+    }
+
+    void fichierALaLimiteLu() {
+        ecrit(QStringLiteral("limite.txt"), QByteArray(Scene::tailleMaxFichier, 'a'));
+        qsizetype lus = -1;
+        scene->litFichierTexte(QStringLiteral("limite.txt"),
+                               [&](const QString& t) { lus = t.size(); });
+        QVERIFY(Harness::waitFor([&] { return lus >= 0; }));
+        QCOMPARE(lus, Scene::tailleMaxFichier);
+    }
+
+    // The work runs beside the reading, off this thread; what it returns runs here.
+    void travailEnArrierePlan() {
+        ecrit(QStringLiteral("t.txt"), "abc");
+        QThread* filDuTravail = nullptr;
+        QThread* filDeLaSuite = nullptr;
+        QString resultat;
+        scene->traiteFichierTexte(
+            QStringLiteral("t.txt"),
+            [&](const QString& texte) -> platform::Rappel {
+                filDuTravail = QThread::currentThread();
+                return [&, r = texte.toUpper()] {
+                    filDeLaSuite = QThread::currentThread();
+                    resultat = r;
+                };
+            },
+            [] { QFAIL("no error expected"); });
+        QVERIFY(Harness::waitFor([&] { return !resultat.isEmpty(); }));
+        QCOMPARE(resultat, QStringLiteral("ABC"));
+        QVERIFY(filDuTravail && filDuTravail != QThread::currentThread());
+        QCOMPARE(filDeLaSuite, QThread::currentThread());
+    }
+
+    // Whatever fails, in the background or here, is an error of that read: nothing escapes
+    // to end the program.
+    void rienNEchappe_data() {
+        QTest::addColumn<int>("ou");
+        QTest::newRow("fini de la lecture simple") << 0;
+        QTest::newRow("travail en arriere-plan") << 1;
+        QTest::newRow("suite du travail") << 2;
+        QTest::newRow("memoire epuisee en arriere-plan") << 3;
+    }
+    void rienNEchappe() {
+        QFETCH(int, ou);
+        ecrit(QStringLiteral("x.txt"), "x");
+        int erreurs = 0;
+        const auto erreur = [&] { ++erreurs; };
+        const QString nom = QStringLiteral("x.txt");
+        if (ou == 0)
+            scene->litFichierTexte(
+                nom, [](const QString&) { throw std::runtime_error("fini"); }, erreur);
+        else
+            scene->traiteFichierTexte(
+                nom,
+                [ou](const QString&) -> platform::Rappel {
+                    if (ou == 1) throw std::runtime_error("travail");
+                    if (ou == 3) throw std::bad_alloc();
+                    return [] { throw std::runtime_error("suite"); };
+                },
+                erreur);
+        QVERIFY(Harness::waitFor([&] { return erreurs > 0; }));
+        Harness::processEvents();
+        QCOMPARE(erreurs, 1);
     }
 
     void relatifAuDossierDuProgramme() {

@@ -397,16 +397,26 @@ void TestSerie::fichiersAbimes() {
     ecrit("masses.txt", "Un chat p\xe8se 4;kg;1."); // not UTF-8
     ecrit("capacites.txt",
           "\xEF\xBB\xBFUn verre contient 20;cL;1.\r\nn'importe quoi.Un seau contient 10;L");
+    // A large file within the limit is read whole; one a byte beyond it, however well formed,
+    // is not read at all.
+    const QByteArray fin = "pas un nombre;m\xC2\xB2;dm\xC2\xB2;1\n";
+    const QByteArray ligne = "12;m\xC2\xB2;dm\xC2\xB2;1\n";
     QByteArray gros;
-    while (gros.size() < 4 * 1024 * 1024)
-        gros += "12;m\xC2\xB2;dm\xC2\xB2;1\n";
-    ecrit("aires.txt", gros + "pas un nombre;m\xC2\xB2;dm\xC2\xB2;1\n");
+    while (gros.size() + ligne.size() + fin.size() <= Scene::tailleMaxFichier)
+        gros += ligne;
+    ecrit("aires.txt", gros + fin);
+    const QByteArray comparaison = "1;m\xC2\xB2;100;dm\xC2\xB2;1\n";
+    QByteArray tropGros = comparaison.repeated(Scene::tailleMaxFichier / comparaison.size() + 1);
+    ecrit("airesComp.txt", tropGros);
+    QVERIFY(tropGros.size() > Scene::tailleMaxFichier);
     Run r(dossier.path());
     QVERIFY(r.attendDonnees(Donnee::Capacites));
-    QVERIFY(r.attendDonnees(Donnee::AireConv));
+    // Four megabytes take a while to cut under the sanitizers.
+    QVERIFY(Harness::waitFor([&] { return r.app->donneeLue(Donnee::AireConv); }, 120000));
     QVERIFY(Harness::waitFor([&] { return r.app->fichiersTraites() == 9; }));
     QVERIFY(!r.app->donneeLue(Donnee::Longueurs));
     QVERIFY(!r.app->donneeLue(Donnee::Masses));
+    QVERIFY(!r.app->donneeLue(Donnee::AireComp));
     // The byte-order mark is dropped; the garbage record has no unit and is skipped; the last one
     // lacks its flag and its full stop but is whole: level 2 only.
     const Listes& c = r.app->donnees(Donnee::Capacites);
