@@ -28,6 +28,7 @@ CadreExercice::CadreExercice(platform::Scene& scene, QSizeF taille, platform::Ra
 CadreExercice::~CadreExercice() {
     genre_.reset();
     outil_.reset();
+    lecon_.reset();
     for (auto* v : {&menuTop_, &fondMenuTop_, &btQuitterExo_, &exo_, &confirmation_, &fondTrans_})
         retire(*v);
 }
@@ -43,6 +44,10 @@ void CadreExercice::ouvre(const ::Ecran& e) {
         q && e.genre == GenreEcran::Outil && exo_) {
         outil_ = std::make_unique<OutilConversion>(scene(), exo_, QSizeF(largeur(), hauteur()), *q);
         outil_->ouvre();
+    }
+    if (const lecons::Lecon* l = lecons::lecon(e.vue); l && e.genre == GenreEcran::Lecon && exo_) {
+        lecon_ = std::make_unique<LecteurLecon>(exo_, *l);
+        lecon_->ouvre();
     }
 }
 
@@ -137,6 +142,7 @@ void CadreExercice::retireEcran(platform::Rappel apres) {
     sortEnsemble({&exo_, &menuTop_, &fondMenuTop_, &btQuitterExo_}, kTransition, [this, apres] {
         genre_.reset(); // none of the exercise's handlers stays connected
         outil_.reset();
+        lecon_.reset();
         if (apres) apres();
     });
 }

@@ -11,6 +11,7 @@
 #include "exercises/GenreExercice.h"
 #include "exercises/Serie.h"
 #include "exercises/TableExercices.h"
+#include "lessons/LecteurLecon.h"
 #include "platform/Ecran.h"
 #include "shell/Ecrans.h"
 #include "table/OutilConversion.h"
@@ -54,6 +55,7 @@ public:
     const Exercice* exercice() const { return exercice_; }
     GenreExercice* genre() const { return genre_.get(); }
     OutilConversion* outil() const { return outil_.get(); }
+    LecteurLecon* lecon() const { return lecon_.get(); }
     QQuickItem* menuTop() const { return menuTop_; }
     QQuickItem* fondMenuTop() const { return fondMenuTop_; }
     QQuickItem* btQuitterExo() const { return btQuitterExo_; }
@@ -78,6 +80,7 @@ private:
     std::optional<Serie> serie_;
     std::unique_ptr<GenreExercice> genre_;
     std::unique_ptr<OutilConversion> outil_; // on a tool screen
+    std::unique_ptr<LecteurLecon> lecon_;    // on a lesson screen
     QPointer<QQuickItem> menuTop_, fondMenuTop_, btQuitterExo_, exo_;
     VueBarreExo barre_;       // the parts of an exercise's bar
     platform::Rappel quitte_; // the quit button's handler, empty once it has gone

@@ -61,7 +61,7 @@ inline constexpr std::array<Quantite, 5> kQuantites{{
      "m²"},
     {4, 21, 3, 0, labels::volume, nomsVolume, positionsVolume, 50, false, true, "ClavierV", 21,
      "m3"},
-    {5, 12, 1, 3, labels::capacite, nomsLongueurs, positionsLongueurs, 39, true, false, "ClavierC",
+    {5, 12, 1, 3, labels::capacite, nomsCapacite, positionsLongueurs, 39, true, false, "ClavierC",
      12, "L"},
 }};
 

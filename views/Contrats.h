@@ -375,4 +375,29 @@ struct VueCarte {
     }
 };
 
+// A lesson: its page's title, text, picture and number, the Next and Previous buttons; a table
+// lesson also has the conversion table with its marker (the raised 3 is the volumes').
+struct VueLecon {
+    QPointer<QQuickItem> titre, texte, illustration, numeroPage, btNext, btPrev, tableau, marque,
+        unite, uniteL, virgule, cube;
+    static constexpr auto parties() {
+        using V = VueLecon;
+        return platform::parties<V>({CONVERTIS_PARTIE(V, titre), CONVERTIS_PARTIE(V, texte),
+                                     CONVERTIS_PARTIE(V, illustration),
+                                     CONVERTIS_PARTIE(V, numeroPage), CONVERTIS_PARTIE(V, btNext),
+                                     CONVERTIS_PARTIE(V, btPrev), CONVERTIS_PARTIE(V, tableau),
+                                     platform::Partie<V>{"tableau.marque", &V::marque},
+                                     platform::Partie<V>{"tableau.marque.unite", &V::unite},
+                                     platform::Partie<V>{"tableau.marque.uniteL", &V::uniteL},
+                                     platform::Partie<V>{"tableau.marque.virgule", &V::virgule},
+                                     platform::Partie<V>{"tableau.marque.cube", &V::cube}});
+    }
+    static constexpr std::array<const char*, 6> duTableau{"tableau",
+                                                          "tableau.marque",
+                                                          "tableau.marque.unite",
+                                                          "tableau.marque.uniteL",
+                                                          "tableau.marque.virgule",
+                                                          "tableau.marque.cube"};
+};
+
 #undef CONVERTIS_PARTIE

@@ -10,6 +10,7 @@
 #include "exercises/Comparaison.h"
 #include "exercises/Liaison.h"
 #include "exercises/TableExercices.h"
+#include "lessons/Lecons.h"
 #include "shell/Ecrans.h"
 #include "table/SaisieOutil.h"
 
@@ -25,6 +26,31 @@ QStringList liste(Unites unites) {
     for (std::string_view u : unites)
         r << qs(u);
     return r;
+}
+
+// The properties of a conversion table's drawing, from the row of its quantity.
+QVariantMap proprietesTableau(const tableau::Quantite& q) {
+    const tableau::SaisieOutil touches(q);
+    QVariantList symboles, positions, teintes;
+    int k = 0;
+    for (std::size_t i = 0; i < q.symboles.size(); ++i) {
+        std::string_view s = q.symboles[i];
+        if (q.cube && s.ends_with('3')) s.remove_suffix(1);
+        symboles << qs(s);
+        positions << q.positions[i];
+        teintes
+            << (q.symboles[i].empty()
+                    ? QString()
+                    : qs(tableau::couleurs::kGroupes[static_cast<std::size_t>(touches.groupe(k++))]
+                             .lavis));
+    }
+    return {{"nbCellules", q.nbCellules},
+            {"parColonne", q.parColonne},
+            {"premierRang", q.premierRang},
+            {"symboles", symboles},
+            {"positions", positions},
+            {"teintes", teintes},
+            {"cube", q.cube}};
 }
 
 QHash<QString, Gabarit> construit() {
@@ -64,31 +90,19 @@ QHash<QString, Gabarit> construit() {
         if (const tableau::Quantite* q = tableau::quantite(e.categorie);
             q && e.genre == GenreEcran::Outil) {
             const tableau::SaisieOutil touches(*q);
-            QVariantList symboles, positions, teintes;
-            int k = 0;
-            for (std::size_t i = 0; i < q->symboles.size(); ++i) {
-                std::string_view s = q->symboles[i];
-                if (q->cube && s.ends_with('3')) s.remove_suffix(1);
-                symboles << qs(s);
-                positions << q->positions[i];
-                teintes << (q->symboles[i].empty()
-                                ? QString()
-                                : qs(tableau::couleurs::kGroupes[static_cast<std::size_t>(
-                                                                     touches.groupe(k++))]
-                                         .lavis));
-            }
-            ajoute(e.vue, "kit/OutilConversion",
-                   {{"categorie", e.categorie},
-                    {"nbCellules", q->nbCellules},
-                    {"parColonne", q->parColonne},
-                    {"premierRang", q->premierRang},
-                    {"symboles", symboles},
-                    {"positions", positions},
-                    {"teintes", teintes},
-                    {"cube", q->cube}});
+            QVariantMap p = proprietesTableau(*q);
+            p.insert(QStringLiteral("categorie"), e.categorie);
+            ajoute(e.vue, "kit/OutilConversion", p);
             ajoute(q->clavier, "kit/ClavierUnites",
                    {{"nbUnites", static_cast<int>(touches.touches().size())}, {"cube", q->cube}});
         }
+    // The lessons: one drawing, with the table of their quantity when their pages set one.
+    for (const lecons::Lecon& l : lecons::lecons()) {
+        QVariantMap p{{"categorie", l.categorie}, {"avecTableau", l.tableau}};
+        if (const tableau::Quantite* q = l.tableau ? tableau::quantite(l.categorie) : nullptr)
+            p.insert(proprietesTableau(*q));
+        ajoute(l.vue, "kit/Lecon", p);
+    }
     // The views of the tables still to be drawn stand as a panel with their name.
     auto provisoire = [&r, &ajoute](std::string_view vue) {
         const QString classe = qs(vue);

@@ -13,6 +13,7 @@
 #include "exercises/Comparaison.h"
 #include "exercises/Liaison.h"
 #include "exercises/TableExercices.h"
+#include "lessons/Lecons.h"
 #include "platform/Scene.h"
 #include "shell/Ecrans.h"
 #include "table/SaisieOutil.h"
@@ -94,6 +95,15 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
                 absentes << QStringLiteral("t%1").arg(10 + k);
             ajouteVue<VueClavierUnites>(r, q->clavier, absentes);
         }
+    // The lessons; a text lesson has no table, and only the volumes' marker a raised 3.
+    for (const lecons::Lecon& l : lecons::lecons()) {
+        QStringList absentes;
+        const tableau::Quantite* q = l.tableau ? tableau::quantite(l.categorie) : nullptr;
+        for (const char* p : VueLecon::duTableau)
+            if (!q || (!q->cube && QByteArray(p).endsWith(".cube")))
+                absentes << QString::fromLatin1(p);
+        ajouteVue<VueLecon>(r, l.vue, absentes);
+    }
     for (const Ecran& e : kEcrans) {
         if (e.genre == GenreEcran::Configuration) continue;
         ajouteVue<VueSansPartie>(r, e.topBar);

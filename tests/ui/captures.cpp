@@ -12,6 +12,7 @@
 #include "exercises/ExoComparaison.h"
 #include "exercises/ExoLiaison.h"
 #include "exercises/ExoSaisie.h"
+#include "lessons/LecteurLecon.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Application.h"
@@ -21,6 +22,7 @@
 #include "views/Registre.h"
 
 using platform::Harness;
+using platform::qs;
 using platform::Scene;
 
 namespace {
@@ -318,6 +320,25 @@ int main(int argc, char* argv[]) {
             v.photo(QStringLiteral("l2-lie"));
             v.clique(v.part(v.exo(), QStringLiteral("btValider")), 900);
             v.photo(QStringLiteral("l2-correction"));
+        }
+    }
+    {
+        // Every page of every lesson, turned with its Next button.
+        Visite v(taille, donnees, dossier);
+        for (const Ecran& e : kEcrans) {
+            if (e.genre != GenreEcran::Lecon) continue;
+            v.categorie(e.categorie);
+            v.clique(v.part(v.menuCat(), qs(e.bouton)), 1000);
+            LecteurLecon* l = v.cadre() ? v.cadre()->lecon() : nullptr;
+            const int n = l ? static_cast<int>(l->lecon().pages.size()) : 0;
+            for (int p = 1; p <= n; ++p) {
+                v.photo(QStringLiteral("lecon-%1-%2")
+                            .arg(qs(e.vue.substr(3)))
+                            .arg(p, 2, 10, QLatin1Char('0')));
+                if (p < n) v.clique(l->parties().btNext, 50);
+            }
+            v.clique(v.btQuitterExo(), 700);
+            v.clique(v.btBack(), 900);
         }
     }
     {

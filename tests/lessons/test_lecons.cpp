@@ -1,0 +1,182 @@
+// The lessons as data: the table of screens and the lessons agree, the table lessons follow
+// their outline and every page of theirs fits its table; the player turns the pages without
+// wrapping; the texts keep their measures on one line.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "Conversions/NombresFrancais.h"
+#include "lessons/Lecons.h"
+#include "shell/Ecrans.h"
+
+using namespace lecons;
+
+namespace {
+
+std::string cases(const EtatTableau& e) {
+    std::string s;
+    for (const std::string& c : e.cases)
+        s += c.empty() ? "." : c;
+    return s;
+}
+
+} // namespace
+
+TEST(Lecons, chaqueEcranDeLeconALaSienne) {
+    int n = 0;
+    for (const Ecran& e : kEcrans) {
+        if (e.genre != GenreEcran::Lecon) continue;
+        ++n;
+        const Lecon* l = lecon(e.vue);
+        ASSERT_NE(l, nullptr) << e.vue;
+        EXPECT_EQ(l->categorie, e.categorie) << e.vue;
+        // The table lessons are the views ending in 1; the others are text lessons.
+        EXPECT_EQ(l->tableau, e.vue.back() == '1') << e.vue;
+        const std::size_t pages = l->tableau || e.vue.back() == '2' ? 14 - 6 * !l->tableau : 0;
+        if (pages)
+            EXPECT_EQ(l->pages.size(), pages) << e.vue;
+        else
+            EXPECT_GE(l->pages.size(), 9u) << e.vue;
+    }
+    EXPECT_EQ(static_cast<int>(lecons::lecons().size()), n);
+    EXPECT_EQ(lecon("ExoL1"), nullptr);
+}
+
+TEST(Lecons, chaquePageADuTexte) {
+    for (const Lecon& l : lecons::lecons())
+        for (const Page& p : l.pages) {
+            EXPECT_FALSE(p.titre.empty()) << l.vue;
+            EXPECT_GT(p.texte.size(), 40u) << l.vue << " " << p.titre;
+            // A text lesson sets no table.
+            if (!l.tableau) {
+                EXPECT_TRUE(p.tableau.marque.empty() && p.tableau.cases.empty());
+            }
+        }
+}
+
+// Every page of a table lesson writes one character a cell, digits or '.', and names a unit
+// of its own table; the marker hidden, the cells are empty.
+TEST(Lecons, lesPagesDesLeconsATableauTiennentDansLeurTable) {
+    for (const Lecon& l : lecons::lecons()) {
+        if (!l.tableau) continue;
+        const tableau::Quantite& q = *tableau::quantite(l.categorie);
+        for (std::size_t i = 0; i < l.pages.size(); ++i) {
+            const TableauPage& t = l.pages[i].tableau;
+            SCOPED_TRACE(std::string(l.vue) + " page " + std::to_string(i + 1));
+            const EtatTableau e = etatTableau(q, t);
+            if (t.marque.empty()) {
+                EXPECT_TRUE(t.cases.empty());
+                EXPECT_EQ(cases(e), std::string(static_cast<std::size_t>(q.nbCellules), '.'));
+                continue;
+            }
+            EXPECT_TRUE(e.marque) << t.marque;
+            ASSERT_EQ(t.cases.size(), static_cast<std::size_t>(q.nbCellules));
+            for (char c : t.cases)
+                EXPECT_TRUE(c == '.' || std::isdigit(static_cast<unsigned char>(c)));
+            EXPECT_EQ(cases(e), t.cases);
+        }
+    }
+}
+
+// Pages 1, 2 and 8 empty; a whole number under its unit moved to a smaller unit with zeros;
+// then a number moved to a larger unit, the comma on pages 13 and 14 only. What the marker
+// reads at the end of each example is the measure of its title in the new unit.
+TEST(Lecons, lesLeconsATableauSuiventLeurPlan) {
+    for (const Lecon& l : lecons::lecons()) {
+        if (!l.tableau) continue;
+        SCOPED_TRACE(l.vue);
+        const tableau::Quantite& q = *tableau::quantite(l.categorie);
+        auto etat = [&](int page) {
+            return etatTableau(q, l.pages[std::size_t(page - 1)].tableau);
+        };
+        for (int p : {1, 2, 8})
+            EXPECT_FALSE(etat(p).marque) << p;
+        for (int p = 1; p <= 14; ++p)
+            EXPECT_EQ(etat(p).virgule, p >= 13) << p;
+        // The number under the marker: from its first digit to the marker's units cell, then
+        // the comma and the digits after it when the comma is shown.
+        auto lu = [&](int page) {
+            const EtatTableau e = etat(page);
+            const int unites = q.parColonne * e.rang + q.parColonne - 1;
+            std::string s;
+            for (int c = 0; c < q.nbCellules; ++c) {
+                if (c == unites + 1 && e.virgule) s += ',';
+                if (c > unites && !e.virgule) break;
+                s += e.cases[std::size_t(c)];
+            }
+            return s;
+        };
+        // The first example: the marker on a smaller unit than on page 3, no decimals.
+        EXPECT_GT(etat(7).rang, etat(3).rang);
+        EXPECT_EQ(lu(7).find(','), std::string::npos);
+        // The second: on a larger unit than on page 9, read as a decimal.
+        EXPECT_LT(etat(14).rang, etat(9).rang);
+        // The titles of pages 7 and 14 say what the table shows: "a u1 = b u2".
+        for (int p : {7, 14}) {
+            const std::string titre(l.pages[std::size_t(p - 1)].titre);
+            const std::string apres = espacesOrdinaires(titre.substr(titre.find("= ") + 2));
+            std::string nombre = apres.substr(0, apres.rfind(' '));
+            std::erase(nombre, ' ');
+            EXPECT_EQ(lu(p), nombre) << titre;
+        }
+    }
+}
+
+TEST(Lecons, leRepereNommeSonUnite) {
+    const struct {
+        int categorie;
+        std::string_view marque;
+        int rang;
+        double x;
+        std::string unite, uniteL;
+    } cas[] = {
+        {1, "cm", 8, 193.6, "cm", "centimètre"},
+        {2, "kg", 4, -116.2, "kg", "kilogramme"},
+        {3, "dam²", 3, -118.4, "dam²", "décamètre \ncarré"},
+        {4, "m3", 3, -11, "m", "mètre \ncube"},
+        {5, "L", 6, 38.8, "L", "litre"},
+    };
+    for (const auto& c : cas) {
+        const EtatTableau e = etatTableau(*tableau::quantite(c.categorie), {c.marque, true, ""});
+        EXPECT_TRUE(e.marque && e.virgule) << c.marque;
+        EXPECT_EQ(e.rang, c.rang) << c.marque;
+        EXPECT_DOUBLE_EQ(e.x, c.x) << c.marque;
+        EXPECT_EQ(e.unite, c.unite);
+        EXPECT_EQ(e.uniteL, c.uniteL);
+    }
+    // No marker, and so no comma, for a unit the table has not.
+    const EtatTableau e = etatTableau(*tableau::quantite(1), {"kg", true, ""});
+    EXPECT_FALSE(e.marque || e.virgule);
+}
+
+TEST(Lecons, leLecteurNeFaitPasLeTour) {
+    Lecteur l(3);
+    EXPECT_EQ(l.page(), 1);
+    EXPECT_FALSE(l.precedente());
+    EXPECT_EQ(l.page(), 1);
+    EXPECT_TRUE(l.suivante());
+    EXPECT_TRUE(l.suivante());
+    EXPECT_EQ(l.page(), 3);
+    EXPECT_TRUE(l.derniere());
+    EXPECT_FALSE(l.suivante());
+    EXPECT_EQ(l.page(), 3);
+    EXPECT_TRUE(l.precedente());
+    EXPECT_EQ(l.page(), 2);
+}
+
+TEST(Lecons, uneMesureNeSeCoupePas) {
+    const std::string nb(kInsecable);
+    const struct {
+        std::string_view texte;
+        std::string attendu;
+    } cas[] = {
+        {"Une rue mesure 256 m.", "Une rue mesure 256" + nb + "m."},
+        {"1 km, c'est 1 000 m", "1" + nb + "km, c'est 1" + nb + "000" + nb + "m"},
+        {"10 × 10 = 100 carrés", "10" + nb + "× 10 = 100" + nb + "carrés"},
+        {"Les chiffres 2, 5 et 6", "Les chiffres 2, 5" + nb + "et 6"},
+        {"Sans nombre, rien ne change.", "Sans nombre, rien ne change."},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(texteAffiche(c.texte), c.attendu) << c.texte;
+}

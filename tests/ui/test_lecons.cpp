@@ -1,0 +1,162 @@
+// The lessons through the real application: opened from their category menus, turned page by
+// page with their own buttons both ways, each table page showing the whole state it sets
+// whichever way it was reached, and left from any page.
+#include <QtTest>
+
+#include <memory>
+
+#include "lessons/LecteurLecon.h"
+#include "platform/Scene.h"
+#include "platform/testing/Harness.h"
+#include "shell/Ecrans.h"
+#include "tests/ui/Vues.h"
+#include "views/Registre.h"
+
+using platform::Harness;
+using platform::qs;
+using platform::Scene;
+
+namespace {
+
+struct Run : Vues {
+    Run() {
+        scene.setRegistre(vues::gabarit);
+        scene.setTailleFenetre({1024, 768});
+        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
+        h = std::make_unique<Harness>(scene);
+        app = std::make_unique<Application>(scene);
+        a = app.get();
+        app->demarre();
+        Harness::advance(500);
+    }
+    void ouvre(const Ecran& e) {
+        h->click(boutonMenu(e.categorie - 1));
+        Harness::advance(900);
+        h->click(Scene::part(menuCat(), qs(e.bouton)));
+        Harness::advance(1000);
+    }
+    LecteurLecon* lecon() const { return cadre() ? cadre()->lecon() : nullptr; }
+    void clique(QQuickItem* item) {
+        h->click(item);
+        Harness::advance(50);
+    }
+
+    platform::Scene scene;
+    std::unique_ptr<Harness> h;
+    std::unique_ptr<Application> app;
+};
+
+QString ordinaire(QString s) {
+    return s.replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+// What the view shows is what the page sets: its texts, and on a table lesson every cell, the
+// marker over its unit's column with its names, and the comma.
+void verifiePage(const LecteurLecon& l, int page) {
+    const lecons::Page& p = l.lecon().pages[static_cast<std::size_t>(page - 1)];
+    const VueLecon& v = l.parties();
+    QCOMPARE(l.page(), page);
+    QCOMPARE(ordinaire(Harness::text(v.titre)), qs(p.titre));
+    QCOMPARE(ordinaire(Harness::text(v.texte)), qs(p.texte));
+    QCOMPARE(Harness::text(v.numeroPage),
+             QStringLiteral("%1 / %2").arg(page).arg(l.lecon().pages.size()));
+    const tableau::Quantite* q = tableau::quantite(l.lecon().categorie);
+    if (!l.lecon().tableau) return;
+    const lecons::EtatTableau e = lecons::etatTableau(*q, p.tableau);
+    for (int i = 0; i < q->nbCellules; ++i) {
+        const QChar attendu = p.tableau.cases.empty()
+                                  ? QLatin1Char('.')
+                                  : QLatin1Char(p.tableau.cases[std::size_t(i)]);
+        QCOMPARE(Harness::text(l.cellule(i)), attendu == QLatin1Char('.') ? QString() : attendu);
+    }
+    QCOMPARE(Harness::visible(v.marque), !p.tableau.marque.empty());
+    QCOMPARE(Harness::visible(v.virgule), p.tableau.virgule);
+    if (!e.marque) return;
+    const QPointF origine = v.tableau->property("origine").toPointF();
+    QCOMPARE(v.marque->x(), origine.x() + e.x);
+    // At the place of the unit it names, with that unit's names.
+    QCOMPARE(Harness::text(v.unite), qs(e.unite));
+    QCOMPARE(Harness::text(v.uniteL), qs(e.uniteL));
+    QCOMPARE(Harness::text(v.cube), q->cube ? QStringLiteral("3") : QString());
+}
+
+} // namespace
+
+class TestLecons : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every lesson opens on page 1 from its menu button; Next turns through every page, the
+    // last one stays; Previous turns back through every page, the first one stays.
+    void chaqueLeconSeTourneDansLesDeuxSens() {
+        Run r;
+        for (const Ecran& e : kEcrans) {
+            if (e.genre != GenreEcran::Lecon) continue;
+            r.ouvre(e);
+            LecteurLecon* l = r.lecon();
+            QVERIFY2(l, e.vue.data());
+            QCOMPARE(classe(r.exo()), qs(e.vue));
+            const int n = static_cast<int>(l->lecon().pages.size());
+            verifiePage(*l, 1);
+            r.clique(l->parties().btPrev);
+            verifiePage(*l, 1);
+            for (int p = 2; p <= n; ++p) {
+                r.clique(l->parties().btNext);
+                verifiePage(*l, p);
+            }
+            r.clique(l->parties().btNext);
+            verifiePage(*l, n);
+            for (int p = n - 1; p >= 1; --p) {
+                r.clique(l->parties().btPrev);
+                verifiePage(*l, p);
+            }
+            r.h->click(r.btQuitterExo());
+            Harness::advance(700);
+            QVERIFY(!r.cadre());
+            QCOMPARE(Harness::state(r.menuCat()), e.categorie);
+            r.h->click(r.btBack());
+            Harness::advance(900);
+        }
+    }
+
+    // From page 10 back to page 9: the cells that page 10 set are gone.
+    void revenirEnArriereRetireCeQueLaPageSuivanteAEcrit() {
+        Run r;
+        r.ouvre(kEcrans[0]); // lengths, the table lesson
+        LecteurLecon* l = r.lecon();
+        QVERIFY(l && l->lecon().tableau);
+        for (int p = 2; p <= 11; ++p)
+            r.clique(l->parties().btNext);
+        verifiePage(*l, 11);
+        r.clique(l->parties().btPrev);
+        r.clique(l->parties().btPrev);
+        verifiePage(*l, 9);
+        // Page 11 wrote a zero in the kilometres' column, page 9 none.
+        QCOMPARE(Harness::text(l->cellule(3)), QString());
+    }
+
+    // Quitting from a middle page goes back to the category menu without a confirmation, and
+    // the next opening starts again on page 1.
+    void quitterDeNimporteQuellePageEtRevenirAuDebut() {
+        Run r;
+        const Ecran* e = nullptr;
+        for (const Ecran& x : kEcrans)
+            if (x.vue == "ExoVC1") e = &x;
+        QVERIFY(e);
+        r.ouvre(*e);
+        for (int i = 0; i < 5; ++i)
+            r.clique(r.lecon()->parties().btNext);
+        QCOMPARE(r.lecon()->page(), 6);
+        r.h->click(r.btQuitterExo());
+        Harness::advance(700);
+        QVERIFY(!r.confirmation());
+        QVERIFY(!r.cadre());
+        QCOMPARE(Harness::state(r.menuCat()), 4);
+        r.h->click(Scene::part(r.menuCat(), qs(e->bouton)));
+        Harness::advance(1000);
+        QVERIFY(r.lecon());
+        verifiePage(*r.lecon(), 1);
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestLecons)
+#include "test_lecons.moc"
