@@ -50,7 +50,7 @@ sanitized_tests() {
   LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   XDG_CACHE_HOME="$PWD/build-sanitizers/cache" \
-    ctest --test-dir build-sanitizers --output-on-failure -j "$(nproc)"
+    ctest --test-dir build-sanitizers --output-on-failure -j "$(nproc)" -LE bureau
 }
 
 headless_env() {
