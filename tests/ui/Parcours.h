@@ -1,7 +1,9 @@
-// One run of the program for the flows of the QR window and the main menu's panels: started on
-// a screen of the given size, the addresses it opens recorded instead of opened.
+// One run of the real program for the screen tests: started on a screen of the given size with
+// the data files of the given folder, the addresses it opens recorded instead of opened, and
+// entrance milliseconds of the clock run (the main menu is in after 500).
 #pragma once
 
+#include <QQuickWindow>
 #include <QtTest>
 
 #include <memory>
@@ -12,10 +14,12 @@
 #include "views/Registre.h"
 
 struct Parcours : Vues {
-    explicit Parcours(QSize taille = {1024, 768}) {
+    explicit Parcours(QSize taille = {1024, 768},
+                      const QString& dossier = QStringLiteral(CONVERTIS_SOURCE_DIR),
+                      int entree = 500) {
         scene.setRegistre(vues::gabarit);
         scene.setTailleFenetre(taille);
-        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
+        scene.setDossierFichiers(dossier);
         scene.setOuvreur([this](const QUrl& url) {
             ouverts << url;
             return true;
@@ -24,7 +28,7 @@ struct Parcours : Vues {
         app = std::make_unique<Application>(scene);
         a = app.get();
         app->demarre();
-        platform::Harness::advance(500);
+        platform::Harness::advance(entree);
     }
     // Real key presses through the window, one a character, accented letters included.
     void frappe(const QString& texte) {
@@ -38,7 +42,7 @@ struct Parcours : Vues {
     }
     // The results of a series of three questions of lengths to associate, at the given level,
     // with score right answers; its buttons answer.
-    void bilan(int score, int niveau = 1) {
+    void jusquAuBilan(int score, int niveau = 1) {
         h->click(boutonMenu(0));
         platform::Harness::advance(900);
         h->click(part(menuCat(), "bt02"));

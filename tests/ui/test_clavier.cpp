@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Ecrans.h"
+#include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -17,17 +18,8 @@ using platform::Scene;
 
 namespace {
 
-struct Run : Vues {
-    Run() {
-        scene.setRegistre(vues::gabarit);
-        scene.setTailleFenetre({1024, 768});
-        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
-        scene.setOuvreur([](const QUrl&) { return true; });
-        h = std::make_unique<Harness>(scene);
-        app = std::make_unique<Application>(scene);
-        a = app.get();
-        app->demarre();
-    }
+struct Run : Parcours {
+    Run() : Parcours({1024, 768}, QStringLiteral(CONVERTIS_SOURCE_DIR), 0) {}
     QQuickItem* part(QQuickItem* v, const char* nom) const {
         return Scene::part(v, QString::fromLatin1(nom));
     }
@@ -42,10 +34,6 @@ struct Run : Vues {
             if (i->z() >= 1e7) return i;
         return nullptr;
     }
-
-    platform::Scene scene;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<Application> app;
 };
 
 } // namespace

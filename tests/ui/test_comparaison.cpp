@@ -7,6 +7,7 @@
 #include "exercises/ExoComparaison.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
+#include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -16,17 +17,8 @@ using platform::Scene;
 
 namespace {
 
-struct Run : Vues {
-    explicit Run(QSize taille = {1024, 768}) {
-        scene.setRegistre(vues::gabarit);
-        scene.setTailleFenetre(taille);
-        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
-        h = std::make_unique<Harness>(scene);
-        app = std::make_unique<Application>(scene);
-        a = app.get();
-        app->demarre();
-        Harness::advance(500);
-    }
+struct Run : Parcours {
+    using Parcours::Parcours;
     QQuickItem* part(QQuickItem* v, const QString& nom) const { return Scene::part(v, nom); }
     void commence(int c, int niveau) {
         h->click(boutonMenu(c - 1));
@@ -43,10 +35,6 @@ struct Run : Vues {
         return part(exo(), QStringLiteral("bt%1").arg(k));
     }
     QString texte(const char* nom) const { return Harness::text(part(exo(), qs(nom))); }
-
-    platform::Scene scene;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<Application> app;
 };
 
 } // namespace

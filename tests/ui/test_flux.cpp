@@ -11,6 +11,7 @@
 #include "platform/testing/Harness.h"
 #include "shell/Disposition.h"
 #include "shell/Ecrans.h"
+#include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -21,22 +22,8 @@ using platform::Scene;
 namespace {
 
 // One run of the program on a screen of the given size, started and settled on its main menu.
-struct Run : Vues {
-    explicit Run(QSize taille = {1024, 768},
-                 const QString& dossier = QStringLiteral(CONVERTIS_SOURCE_DIR)) {
-        scene.setRegistre(vues::gabarit);
-        scene.setTailleFenetre(taille);
-        scene.setDossierFichiers(dossier);
-        scene.setOuvreur([this](const QUrl& url) {
-            ouverts << url;
-            return true;
-        });
-        h = std::make_unique<Harness>(scene);
-        app = std::make_unique<Application>(scene);
-        a = app.get();
-        app->demarre();
-        Harness::advance(500);
-    }
+struct Run : Parcours {
+    using Parcours::Parcours;
     QQuickItem* menu(const char* bouton) const {
         return Scene::part(menuCat(), QString::fromLatin1(bouton));
     }
@@ -53,11 +40,6 @@ struct Run : Vues {
     QQuickItem* config(const char* nom) const {
         return Scene::part(configuration(), QString::fromLatin1(nom));
     }
-
-    platform::Scene scene;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<Application> app;
-    QList<QUrl> ouverts;
 };
 
 } // namespace

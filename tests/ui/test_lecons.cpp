@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Ecrans.h"
+#include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -18,17 +19,8 @@ using platform::Scene;
 
 namespace {
 
-struct Run : Vues {
-    Run() {
-        scene.setRegistre(vues::gabarit);
-        scene.setTailleFenetre({1024, 768});
-        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
-        h = std::make_unique<Harness>(scene);
-        app = std::make_unique<Application>(scene);
-        a = app.get();
-        app->demarre();
-        Harness::advance(500);
-    }
+struct Run : Parcours {
+    using Parcours::Parcours;
     void ouvre(const Ecran& e) {
         h->click(boutonMenu(e.categorie - 1));
         Harness::advance(900);
@@ -40,10 +32,6 @@ struct Run : Vues {
         h->click(item);
         Harness::advance(50);
     }
-
-    platform::Scene scene;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<Application> app;
 };
 
 QString ordinaire(QString s) {

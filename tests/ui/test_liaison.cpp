@@ -8,6 +8,7 @@
 #include "exercises/ExoLiaison.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
+#include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -17,17 +18,8 @@ using platform::Scene;
 
 namespace {
 
-struct Run : Vues {
-    explicit Run(QSize taille = {1024, 768}) {
-        scene.setRegistre(vues::gabarit);
-        scene.setTailleFenetre(taille);
-        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
-        h = std::make_unique<Harness>(scene);
-        app = std::make_unique<Application>(scene);
-        a = app.get();
-        app->demarre();
-        Harness::advance(500);
-    }
+struct Run : Parcours {
+    using Parcours::Parcours;
     QQuickItem* part(QQuickItem* v, const QString& nom) const { return Scene::part(v, nom); }
     // From the main menu to the first question of exercise 2 of category c.
     void commence(int c, int niveau, int compte) {
@@ -62,10 +54,6 @@ struct Run : Vues {
     QColor teinte(bool droite, int i) const {
         return exo2()->dot(droite, i)->property("color").value<QColor>();
     }
-
-    platform::Scene scene;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<Application> app;
 };
 
 const QColor gris(QStringLiteral("#818384"));

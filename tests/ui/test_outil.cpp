@@ -10,6 +10,7 @@
 #include "platform/testing/Harness.h"
 #include "shell/Ecrans.h"
 #include "table/OutilConversion.h"
+#include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -19,17 +20,8 @@ using platform::Scene;
 
 namespace {
 
-struct Run : Vues {
-    explicit Run(QSize taille = {1024, 768}) {
-        scene.setRegistre(vues::gabarit);
-        scene.setTailleFenetre(taille);
-        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
-        h = std::make_unique<Harness>(scene);
-        app = std::make_unique<Application>(scene);
-        a = app.get();
-        app->demarre();
-        Harness::advance(500);
-    }
+struct Run : Parcours {
+    using Parcours::Parcours;
     // From the main menu to the tool of category c, the keypad in.
     void ouvre(int c) {
         h->click(boutonMenu(c - 1));
@@ -62,10 +54,6 @@ struct Run : Vues {
         h->click(cle("tValide"));
         Harness::advance(400);
     }
-
-    platform::Scene scene;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<Application> app;
 };
 
 QString nom(std::string_view s) {

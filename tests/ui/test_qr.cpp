@@ -73,7 +73,7 @@ private Q_SLOTS:
         QFETCH(int, score);
         QFETCH(QByteArray, attendu);
         Qr r(taille);
-        r.bilan(score, 2);
+        r.jusquAuBilan(score, 2);
         r.ouvre();
         r.tape("ch_Nom", nom);
         r.tape("ch_Prenom", prenom);
@@ -96,7 +96,7 @@ private Q_SLOTS:
     // Page 1 comes down with the names kept (none at first), its buttons answer once it is in.
     void ouverture() {
         Qr r;
-        r.bilan(2);
+        r.jusquAuBilan(2);
         r.h->click(r.part(r.bilan_(), "btGenereQR"));
         Harness::advance(150);
         QQuickItem* voile = r.fenetre()->fondQRCode();
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QString, prenom);
         QFETCH(QString, alerte);
         Qr r;
-        r.bilan(2);
+        r.jusquAuBilan(2);
         r.ouvre();
         r.tape("ch_Nom", QStringLiteral("x"));
         // What a paste may bring, a line break included, set as it would land in the field.
@@ -164,7 +164,7 @@ private Q_SLOTS:
     // A field takes no more than 40 characters, so that any code fits; exactly 3 are enough.
     void longueurDesChamps() {
         Qr r;
-        r.bilan(3);
+        r.jusquAuBilan(3);
         r.ouvre();
         r.tape("ch_Nom", QString(45, u'a'));
         QCOMPARE(Harness::text(r.qr("ch_Nom")), QString(40, u'a'));
@@ -181,7 +181,7 @@ private Q_SLOTS:
     // Names shown back are never read as markup.
     void nomsEnTexteSimple() {
         Qr r;
-        r.bilan(1);
+        r.jusquAuBilan(1);
         r.ouvre();
         r.tape("ch_Nom", QStringLiteral("Dupont"));
         r.tape("ch_Prenom", QStringLiteral("<b>Zoé</b>"));
@@ -199,7 +199,7 @@ private Q_SLOTS:
     // Modifier: a fresh page 1 at its place with the names kept, answering at once.
     void modifier() {
         Qr r;
-        r.bilan(2);
+        r.jusquAuBilan(2);
         r.ouvre();
         r.tape("ch_Nom", QStringLiteral("abcé"));
         r.tape("ch_Prenom", QStringLiteral("Éfgh"));
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QFETCH(int, page);
         QFETCH(bool, echap);
         Qr r;
-        r.bilan(2);
+        r.jusquAuBilan(2);
         r.ouvre();
         if (page == 2) {
             r.tape("ch_Nom", QStringLiteral("abcé"));
@@ -270,7 +270,7 @@ private Q_SLOTS:
     // Under the veil the results screen answers neither the pointer nor the keyboard.
     void leVoileCouvreLesResultats() {
         Qr r;
-        r.bilan(2);
+        r.jusquAuBilan(2);
         QQuickItem* bilan = r.bilan_();
         r.ouvre();
         r.h->click(r.part(bilan, "btDownload"));
@@ -288,7 +288,7 @@ private Q_SLOTS:
     // The names last for the run: a later results screen's window shows them.
     void nomsGardesPourLaRun() {
         Qr r;
-        r.bilan(2);
+        r.jusquAuBilan(2);
         r.ouvre();
         r.tape("ch_Nom", QStringLiteral("abcé"));
         r.tape("ch_Prenom", QStringLiteral("Éfgh"));
@@ -299,7 +299,7 @@ private Q_SLOTS:
         Harness::advance(700);
         r.h->click(r.btBack());
         Harness::advance(900);
-        r.bilan(3);
+        r.jusquAuBilan(3);
         r.ouvre();
         QCOMPARE(Harness::text(r.qr("ch_Nom")), QStringLiteral("ABCÉ"));
         QCOMPARE(Harness::text(r.qr("ch_Prenom")), QStringLiteral("Éfgh"));

@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Ecrans.h"
+#include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -28,17 +29,9 @@ QColor couleur(std::string_view c) {
     return QColor(qs(c));
 }
 
-struct Run : Vues {
-    explicit Run(QSize taille = {1024, 768}) {
-        scene.setRegistre(vues::gabarit);
-        scene.setTailleFenetre(taille);
-        scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
-        h = std::make_unique<Harness>(scene);
-        app = std::make_unique<Application>(scene);
-        a = app.get();
-        app->demarre();
+struct Run : Parcours {
+    explicit Run(QSize taille = {1024, 768}) : Parcours(taille) {
         Harness::waitFor([this] { return app->fichiersTraites() == 9; });
-        Harness::advance(500);
     }
     QQuickItem* part(QQuickItem* v, const QString& nom) const { return Scene::part(v, nom); }
     // From the main menu to the first question of an exercise, keypad in.
@@ -70,10 +63,6 @@ struct Run : Vues {
             Harness::advance(20);
         }
     }
-
-    platform::Scene scene;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<Application> app;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "shell/Ecrans.h"
+#include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -19,17 +20,8 @@ using platform::Scene;
 
 namespace {
 
-struct Run : Vues {
-    explicit Run(const QString& dossier, QSize taille = {1024, 768}) {
-        scene.setRegistre(vues::gabarit);
-        scene.setTailleFenetre(taille);
-        scene.setDossierFichiers(dossier);
-        h = std::make_unique<Harness>(scene);
-        app = std::make_unique<Application>(scene);
-        a = app.get();
-        app->demarre();
-        Harness::advance(500);
-    }
+struct Run : Parcours {
+    explicit Run(const QString& dossier, QSize taille = {1024, 768}) : Parcours(taille, dossier) {}
     bool attendDonnees(Donnee d) {
         return Harness::waitFor([&] { return app->donneeLue(d); });
     }
@@ -61,10 +53,6 @@ struct Run : Vues {
                 return part(exo(), QStringLiteral("bt0%1").arg(k + 1).toLatin1());
         return nullptr;
     }
-
-    platform::Scene scene;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<Application> app;
 };
 
 } // namespace
