@@ -53,6 +53,8 @@ std::vector<std::string_view> champs(std::string_view ligne) {
 // A whole number written as std::to_string writes it: digits, no sign, no leading zero.
 std::optional<int> entier(std::string_view s) {
     if (s.empty() || s.size() > 4 || (s.size() > 1 && s[0] == '0')) return std::nullopt;
+    for (char c : s)
+        if (c < '0' || c > '9') return std::nullopt;
     int n = 0;
     const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), n);
     if (erreur != std::errc{} || fin != s.data() + s.size()) return std::nullopt;
