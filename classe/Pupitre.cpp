@@ -59,13 +59,13 @@ std::array<QString, 7> champs(const LigneClasse& l) {
 static_assert(std::size(kColonnesClasse) == 7);
 
 QString texte(const BilanEleve& b) {
-    return nomComplet(b.nom, b.prenom) + QStringLiteral(" — exercices : ") +
-           QString::number(b.exercices) + QStringLiteral(", moyenne : ") + pourcent(b.moyenne);
+    return nomComplet(b.nom, b.prenom) + QStringLiteral(" — ") + pourcent(b.moyenne) +
+           QStringLiteral(" (exercices : ") + QString::number(b.exercices) + QLatin1Char(')');
 }
 
 QString texte(const BilanExercice& b) {
-    return qs(b.exercice) + QStringLiteral(" — lignes : ") + QString::number(b.eleves) +
-           QStringLiteral(", moyenne : ") + pourcent(b.moyenne);
+    return qs(b.exercice) + QStringLiteral(" — ") + pourcent(b.moyenne) +
+           QStringLiteral(" (lignes : ") + QString::number(b.eleves) + QLatin1Char(')');
 }
 
 } // namespace

@@ -15,11 +15,12 @@ Item {
         visible: ligne.impaire
     }
     Row {
+        spacing: 6
         Repeater {
             model: 7
             Texte {
                 objectName: "c" + index
-                width: [150, 130, 230, 60, 90, 60, 60][index]
+                width: [146, 124, 204, 62, 88, 60, 60][index]
                 height: 44
                 taille: 18
                 font.bold: ligne.entete
