@@ -45,6 +45,18 @@ QString enHtml(const QString& s) {
     return s.toHtmlEscaped();
 }
 
+// <nom>texte</nom>, the text escaped.
+QString element(const char* nom, const QString& texte) {
+    const QString n = QString::fromLatin1(nom);
+    return QLatin1Char('<') + n + QLatin1Char('>') + enHtml(texte) + QStringLiteral("</") + n +
+           QLatin1Char('>');
+}
+
+// A file dialog's filter: "Name (*.a *.b)".
+QString filtre(const QString& nom, const QStringList& extensions) {
+    return nom + QStringLiteral(" (*.") + extensions.join(QStringLiteral(" *.")) + QLatin1Char(')');
+}
+
 // The fields of a line, in the order of the columns.
 std::array<QString, 7> champs(const LigneClasse& l) {
     const ResultatEleve& r = l.resultat;
@@ -73,9 +85,10 @@ QString texte(const BilanExercice& b) {
 Dialogues dialoguesSysteme() {
     Dialogues d;
     d.photos = [] {
-        return QFileDialog::getOpenFileNames(nullptr, QStringLiteral("Ouvrir des photos"),
-                                             dossierDepart(),
-                                             QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"));
+        return QFileDialog::getOpenFileNames(
+            nullptr, QStringLiteral("Ouvrir des photos"), dossierDepart(),
+            filtre(QStringLiteral("Images"), {QStringLiteral("png"), QStringLiteral("jpg"),
+                                              QStringLiteral("jpeg"), QStringLiteral("bmp")}));
     };
     d.dossier = [] {
         return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Ouvrir un dossier"),
@@ -116,15 +129,15 @@ Pupitre::Pupitre(Scene& scene, Dialogues dialogues)
     bouton("btExporter", [this] {
         const QString f =
             dialogues_.enregistre(QStringLiteral("Exporter en CSV"), QStringLiteral("classe.csv"),
-                                  QStringLiteral("CSV (*.csv)"));
+                                  filtre(QStringLiteral("CSV"), {QStringLiteral("csv")}));
         if (!f.isEmpty()) exporteCsv(f);
     });
     bouton("btImprimer",
            [this] { dialogues_.imprimante([this](QPagedPaintDevice& p) { imprime(p); }); });
     bouton("btPdf", [this] {
-        const QString f =
-            dialogues_.enregistre(QStringLiteral("Enregistrer en PDF"),
-                                  QStringLiteral("classe.pdf"), QStringLiteral("PDF (*.pdf)"));
+        const QString f = dialogues_.enregistre(
+            QStringLiteral("Enregistrer en PDF"), QStringLiteral("classe.pdf"),
+            filtre(QStringLiteral("PDF"), {QStringLiteral("pdf")}));
         if (!f.isEmpty()) enregistrePdf(f);
     });
 
@@ -350,23 +363,25 @@ bool Pupitre::enregistrePdf(const QString& fichier) {
 }
 
 void Pupitre::imprime(QPagedPaintDevice& papier) const {
-    QString html = QStringLiteral("<h2>Résultats de la classe</h2><table border=\"1\" "
-                                  "cellspacing=\"0\" cellpadding=\"4\"><tr>");
+    QString html = element("h2", QStringLiteral("Résultats de la classe"));
+    html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=4><tr>");
     for (std::string_view c : kColonnesClasse)
-        html += QStringLiteral("<th>") + enHtml(qs(c)) + QStringLiteral("</th>");
+        html += element("th", qs(c));
     html += QStringLiteral("</tr>");
     for (const LigneClasse& l : classe_.lignes()) {
         html += QStringLiteral("<tr>");
         for (const QString& c : champs(l))
-            html += QStringLiteral("<td>") + enHtml(c) + QStringLiteral("</td>");
+            html += element("td", c);
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table><h3>Par élève</h3><ul>");
+    html += QStringLiteral("</table>") + element("h3", QStringLiteral("Par élève")) +
+            QStringLiteral("<ul>");
     for (const BilanEleve& b : classe_.parEleve())
-        html += QStringLiteral("<li>") + enHtml(texte(b)) + QStringLiteral("</li>");
-    html += QStringLiteral("</ul><h3>Par exercice</h3><ul>");
+        html += element("li", texte(b));
+    html += QStringLiteral("</ul>") + element("h3", QStringLiteral("Par exercice")) +
+            QStringLiteral("<ul>");
     for (const BilanExercice& b : classe_.parExercice())
-        html += QStringLiteral("<li>") + enHtml(texte(b)) + QStringLiteral("</li>");
+        html += element("li", texte(b));
     html += QStringLiteral("</ul>");
     QTextDocument document;
     document.setHtml(html);
