@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Convertis, builds it, then runs it or its tests.
 #   ./setup.sh run [options]   start the trainer (options go to the program)
+#   ./setup.sh classe [photos] start the teacher's program (photos or folders to read)
 #   ./setup.sh test            run every test headless
 #   ./setup.sh build           only install and build
 #   ./setup.sh package         build the Debian package build/convertis_<version>_amd64.deb
@@ -18,6 +19,8 @@ PACKAGES=(
   dpkg-dev file lintian appstream desktop-file-utils
   at-spi2-core python3-pyatspi dbus-daemon dbus-x11 xdotool
   clang libclang-rt-14-dev
+  libzbar-dev qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good gstreamer1.0-libav imagemagick ffmpeg
 )
 
 install_packages() {
@@ -63,6 +66,7 @@ headless_env() {
 case "${1:-run}" in
   build) build ;;
   run) shift || true; build; exec ./build/convertis "$@" ;;
+  classe) shift || true; build; exec ./build/classe/convertis-classe "$@" ;;
   test)
     build; headless_env
     ctest --test-dir build --output-on-failure -j "$(nproc)"
@@ -71,5 +75,5 @@ case "${1:-run}" in
     ./scripts/fuzz.sh 60
     ;;
   package) build; cpack --config build/CPackConfig.cmake -B build ;;
-  *) echo "usage: $0 run|test|build|package" >&2; exit 2 ;;
+  *) echo "usage: $0 run|classe|test|build|package" >&2; exit 2 ;;
 esac

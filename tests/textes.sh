@@ -13,7 +13,7 @@
 #   extension), what is left of format strings and markup once their placeholders and
 #   tags are gone when no letter remains, QML source held in C++, the names of the views
 #   (a view is created from its file name: "Bilan"), the font's and a system's names, and
-#   literals in a statement that logs or declares a command-line option (English, for
+#   literals in a statement that logs or declares a command-line option or argument (English, for
 #   whoever runs the program).
 # - packaging/: the French names, comments and keywords of the desktop entry (the menu a
 #   pupil opens it from) and the French texts of the AppStream metadata.
@@ -141,7 +141,7 @@ def joint(texte, lits):
             out.append((d, f, s))
     return out
 
-DEVELOPPEUR = re.compile(r"\b(q(Debug|Info|Warning|Critical|Fatal)|QCommandLineOption|console\s*\.)\b")
+DEVELOPPEUR = re.compile(r"\b(q(Debug|Info|Warning|Critical|Fatal)|QCommandLineOption|addPositionalArgument|console\s*\.)\b")
 
 def pour_developpeur(texte, debut, cpp):
     # The statement in C++, the line in QML.

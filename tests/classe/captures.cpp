@@ -1,0 +1,82 @@
+// Not a test: saves the teacher's window with a class read from photos, at the sizes given
+// (default 1280x800): captures_classe DIR [WxH ...].
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQmlExtensionPlugin>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "classe/Pupitre.h"
+#include "platform/testing/Harness.h"
+#include "shell/ContenuQR.h"
+
+Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
+
+using platform::Harness;
+using platform::Scene;
+
+int main(int argc, char* argv[]) {
+    Harness::prepareEnvironment();
+    QGuiApplication app(argc, argv);
+    Harness::installClock();
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: captures_classe DIR [WxH ...]\n");
+        return 2;
+    }
+    const QString sortie = QString::fromLocal8Bit(argv[1]);
+    QStringList tailles;
+    for (int i = 2; i < argc; ++i)
+        tailles << QString::fromLocal8Bit(argv[i]);
+    if (tailles.isEmpty()) tailles << QStringLiteral("1280x800");
+
+    // A class of a morning: some pupils did two exercises, one code was photographed twice,
+    // one photo shows another program's code.
+    struct Code {
+        const char *nom, *prenom, *exercice;
+        int niveau, questions, pourcentage;
+    };
+    const Code classe[] = {
+        {"MARTIN", "Léa", "Longueurs : Conversions.", 2, 10, 80},
+        {"N'DIAYE-SALL", "Jean-Éric", "Longueurs : Conversions.", 2, 10, 70},
+        {"DE LA FONTAINE", "Zoé", "Longueurs : Conversions.", 2, 10, 100},
+        {"BERNARD", "Hugo", "Longueurs : Conversions.", 1, 10, 60},
+        {"PETIT", "Maëlle", "Longueurs : Conversions.", 2, 10, 90},
+        {"ÇAVAT", "Noé", "Longueurs : Conversions.", 1, 5, 40},
+        {"MARTIN", "Léa", "Masses : Unité adaptée.", 1, 8, 88},
+        {"DE LA FONTAINE", "Zoé", "Masses : Unité adaptée.", 2, 8, 75},
+        {"ROUSSEAU", "Inès", "Longueurs : Conversions.", 3, 20, 85},
+        {"LEFÈVRE", "Théo", "Masses : Unité adaptée.", 1, 10, 50},
+        {"BERNARD", "Hugo", "Masses : Unité adaptée.", 1, 5, 100},
+    };
+    QTemporaryDir photos;
+    int n = 0;
+    for (const Code& c : classe)
+        Scene::imageQR(platform::qs(contenuQR(c.nom, c.prenom, c.exercice, c.niveau, c.questions,
+                                              c.pourcentage)),
+                       360)
+            .save(QDir(photos.path())
+                      .filePath(QStringLiteral("IMG_%1.png").arg(++n, 4, 10, QLatin1Char('0'))));
+    QFile::copy(QDir(photos.path()).filePath(QStringLiteral("IMG_0001.png")),
+                QDir(photos.path()).filePath(QStringLiteral("IMG_0100.png")));
+    Scene::imageQR(QStringLiteral("https://example.org/"), 360)
+        .save(QDir(photos.path()).filePath(QStringLiteral("IMG_0101.png")));
+
+    int statut = 0;
+    for (const QString& t : tailles) {
+        const QStringList wh = t.split(QLatin1Char('x'));
+        Scene scene;
+        scene.setViewsBase(QStringLiteral("qrc:/Convertis/Classe/vues/"));
+        scene.setTailleFenetre(QSize(wh.value(0).toInt(), wh.value(1).toInt()));
+        Harness h(scene);
+        Pupitre pupitre(scene, {});
+        pupitre.ajoute({photos.path()});
+        Harness::waitFor([&] { return !pupitre.lectureEnCours(); }, 30000);
+        Harness::advance(200);
+        const QString fichier = QDir(sortie).filePath(QStringLiteral("classe-%1.png").arg(t));
+        if (!h.grab(fichier)) statut = 1;
+        std::printf("%s\n", qPrintable(fichier));
+    }
+    return statut;
+}
