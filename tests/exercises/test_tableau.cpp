@@ -74,9 +74,9 @@ TEST(Tableau, DropsSnapToTheNearestColumnWithinTolerance) {
             EXPECT_EQ(colonneColle(v, x), static_cast<int>(c)) << v.lettre << c;
             EXPECT_EQ(colonneColle(v, x + v.tolerance - 0.01), static_cast<int>(c))
                 << v.lettre << c;
-            if (v.lettre != 'V')
-                EXPECT_EQ(colonneColle(v, x - v.tolerance + 0.01), static_cast<int>(c))
-                    << v.lettre << c;
+            if (v.lettre != 'V') {
+                EXPECT_EQ(colonneColle(v, x - v.tolerance + 0.01), static_cast<int>(c));
+            }
         }
         EXPECT_FALSE(colonneColle(v, v.arrayColle.front() - v.tolerance - 0.5));
         EXPECT_FALSE(colonneColle(v, v.arrayColle.back() + v.tolerance + 0.5));
