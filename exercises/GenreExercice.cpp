@@ -4,6 +4,7 @@
 #include "exercises/ExoComparaison.h"
 #include "exercises/ExoLiaison.h"
 #include "exercises/ExoSaisie.h"
+#include "exercises/ExoTableau.h"
 
 std::unique_ptr<GenreExercice> creeGenre(Contexte contexte, const Exercice& exercice) {
     if (exercice.genre == Genre::ChoixUnite)
@@ -17,5 +18,8 @@ std::unique_ptr<GenreExercice> creeGenre(Contexte contexte, const Exercice& exer
             return std::make_unique<ExoComparaison>(std::move(contexte), exercice, *v);
     if (exercice.genre == Genre::Liaison)
         return std::make_unique<ExoLiaison>(std::move(contexte), exercice);
+    if (exercice.genre == Genre::Tableau)
+        if (const VarianteTableau* v = varianteTableau(exercice.id[0]))
+            return std::make_unique<ExoTableau>(std::move(contexte), exercice, *v);
     return nullptr;
 }

@@ -206,6 +206,30 @@ struct VueSaisie {
     }
 };
 
+// A number to place in the table: the draggable number and its fixed copy, the question, the
+// answer field, the table with its marker, and the correction panel with its two verdict boxes.
+// The volumes add the raised 3s after the units.
+struct VueTableau {
+    QPointer<QQuickItem> nombre, nombre2, nombreText, uniteText1, uniteText2, saisie, consigne01,
+        tableau, marque, unite, virgule, correction, box01, box02, val, val2, btContinuer,
+        exposant1, exposant3;
+    static constexpr auto parties() {
+        using V = VueTableau;
+        using P = platform::Partie<V>;
+        return platform::parties<V>(
+            {CONVERTIS_PARTIE(V, nombre), CONVERTIS_PARTIE(V, nombre2),
+             CONVERTIS_PARTIE(V, nombreText), CONVERTIS_PARTIE(V, uniteText1),
+             CONVERTIS_PARTIE(V, uniteText2), CONVERTIS_PARTIE(V, saisie),
+             CONVERTIS_PARTIE(V, consigne01), CONVERTIS_PARTIE(V, tableau),
+             P{"tableau.marque", &V::marque}, P{"tableau.marque.unite", &V::unite},
+             P{"tableau.marque.virgule", &V::virgule}, CONVERTIS_PARTIE(V, correction),
+             P{"correction.box01", &V::box01}, P{"correction.box02", &V::box02},
+             P{"correction.val", &V::val}, P{"correction.val2", &V::val2},
+             P{"correction.btContinuer", &V::btContinuer}, CONVERTIS_PARTIE(V, exposant1),
+             CONVERTIS_PARTIE(V, exposant3)});
+    }
+};
+
 // A conversion tool: the table with its marker, the entry, the two options, the delete button,
 // the conversion line and the hint; the raised 3s and the three-part line are the volumes'.
 struct VueOutil {

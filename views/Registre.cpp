@@ -10,6 +10,7 @@
 #include "exercises/Comparaison.h"
 #include "exercises/Liaison.h"
 #include "exercises/TableExercices.h"
+#include "exercises/Tableau.h"
 #include "lessons/Lecons.h"
 #include "shell/Ecrans.h"
 #include "table/SaisieOutil.h"
@@ -77,6 +78,15 @@ QHash<QString, Gabarit> construit() {
         if (e.genre == Genre::Conversion || e.genre == Genre::Agraires ||
             e.genre == Genre::VolumesCapacites)
             ajoute(e.vue, "kit/ExoSaisie", {});
+        if (const VarianteTableau* v =
+                e.genre == Genre::Tableau ? varianteTableau(e.id[0]) : nullptr) {
+            QVariantMap p = proprietesTableau(quantiteDe(*v));
+            p.insert({{"categorie", c},
+                      {"nbTuiles", v->nbTuiles},
+                      {"largeurTuile", v->largeurTuile},
+                      {"pasTuile", v->pasTuile}});
+            ajoute(e.vue, "kit/ExoTableau", p);
+        }
     }
     ajoute(kVueDotGauche, "kit/PointLiaison", {{"droite", false}});
     ajoute(kVueDotDroite, "kit/PointLiaison", {{"droite", true}});

@@ -68,6 +68,10 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
             ajouteVue<VueSaisie>(r, e.vue);
             continue;
         }
+        if (e.genre == Genre::Tableau) {
+            ajouteVue<VueTableau>(r, e.vue);
+            continue;
+        }
         if (!b) {
             ajouteVue<VueSansPartie>(r, e.vue);
             continue;

@@ -12,6 +12,7 @@
 #include "exercises/ExoComparaison.h"
 #include "exercises/ExoLiaison.h"
 #include "exercises/ExoSaisie.h"
+#include "exercises/ExoTableau.h"
 #include "lessons/LecteurLecon.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
@@ -257,6 +258,36 @@ int main(int argc, char* argv[]) {
             v.clique(v.part(pave, QString::fromLatin1(t)), 60);
         v.clique(v.part(pave, QStringLiteral("tValide")), 700);
         v.photo(QStringLiteral("v2-correction"));
+    }
+    {
+        // Placing a number in the table: the number dropped on its column, then a wrong value.
+        Visite v(taille, donnees, dossier);
+        v.categorie(1);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt03")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("chooseLevel.bt02")), 50);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
+        v.photo(QStringLiteral("l3-question"));
+        if (auto* exo = dynamic_cast<ExoTableau*>(v.genre()); exo && exo->question()) {
+            const VarianteTableau& t = *varianteTableau('L');
+            const Mesure& m = exo->question()->mesure1;
+            const std::string plain = m.getValeurStringSansFormat();
+            const std::size_t point = plain.find('.');
+            const int decimales =
+                point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+            const int colonne = celluleUnites(t, m.getUnite()) + decimales;
+            QQuickItem* nombre = v.part(v.exo(), QStringLiteral("nombre"));
+            const QPointF cible = v.exo()->mapToScene(
+                exo->positionSur(t.arrayColle[static_cast<std::size_t>(colonne)]) +
+                QPointF(nombre->width() / 2, nombre->height() / 2));
+            v.h->dragTo(nombre, cible);
+            Harness::advance(900);
+            QQuickItem* pave = exo->clavier().clavier();
+            for (const char* k : {"t1", "t2"})
+                v.clique(v.part(pave, QString::fromLatin1(k)), 60);
+            v.photo(QStringLiteral("l3-place"));
+            v.clique(v.part(pave, QStringLiteral("tValide")), 700);
+            v.photo(QStringLiteral("l3-correction"));
+        }
     }
     {
         // Comparing and linking measures; the linking caught in the middle of a drag.

@@ -1,0 +1,202 @@
+import QtQuick
+import Convertis.Views
+
+// Place a number in the table: the number to drag and its fixed copy on the
+// start row, the conversion table, then the conversion to type. The keypad
+// covers the bottom of the screen while the pupil types; the correction comes
+// there afterwards, leaving the table in view for the right placement.
+Item {
+    id: exo
+    width: 1280
+    height: 860
+
+    property int categorie: 1
+    property int nbTuiles: 8
+    property real largeurTuile: 62
+    property real pasTuile: 78
+    property alias nbCellules: tab.nbCellules
+    property alias parColonne: tab.parColonne
+    property alias premierRang: tab.premierRang
+    property alias symboles: tab.symboles
+    property alias positions: tab.positions
+    property alias teintes: tab.teintes
+    property alias cube: tab.cube
+
+    // The x of the table's centre, from which the drop positions count, and
+    // the number's y when its tiles stand over the table's cells.
+    readonly property real centre: tab.x + tab.origine.x
+    readonly property real ligneTableau: tab.y + tab.hautCellules + 20
+    readonly property real yDepart: 70
+    readonly property real xDepart: centre - 150 - (largeurTuile + pasTuile * (nbTuiles - 1)) / 2
+
+    Texte {
+        x: 40
+        y: 8
+        width: parent.width - 80
+        height: 56
+        taille: 36
+        font.bold: true
+        horizontalAlignment: Text.AlignLeft
+        text: "1. Place ce nombre dans le tableau."
+    }
+
+    component Tuiles: Item {
+        id: rangee
+        property bool fixe: true
+        width: exo.largeurTuile + exo.pasTuile * (exo.nbTuiles - 1)
+        height: 90
+        Repeater {
+            model: exo.nbTuiles
+            Rectangle {
+                required property int index
+                x: index * exo.pasTuile
+                width: exo.largeurTuile
+                height: rangee.height
+                radius: 10
+                visible: chiffre.text !== ""
+                color: rangee.fixe ? "#EEF0F3" : "#FFFFFF"
+                border.color: rangee.fixe ? "#B7BEC8" : Style.teinte(exo.categorie)
+                border.width: 3
+                Text {
+                    id: chiffre
+                    objectName: "txt_" + index
+                    anchors.fill: parent
+                    font.family: Style.police
+                    font.pixelSize: Math.min(64, exo.largeurTuile * 1.1)
+                    font.bold: true
+                    color: rangee.fixe ? Style.encreDouce : Style.encre
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+
+    Tuiles {
+        objectName: "nombre2"
+        x: exo.xDepart
+        y: exo.yDepart
+    }
+    Row {
+        x: exo.xDepart + exo.largeurTuile + exo.pasTuile * (exo.nbTuiles - 1) + 14
+        y: exo.yDepart
+        height: 90
+        Texte {
+            objectName: "uniteText1"
+            width: implicitWidth
+            height: parent.height
+            taille: 56
+            font.bold: true
+            fontSizeMode: Text.FixedSize
+        }
+        Texte {
+            objectName: "exposant1"
+            visible: exo.cube
+            width: implicitWidth
+            height: 54
+            taille: 32
+            font.bold: true
+            fontSizeMode: Text.FixedSize
+            text: "3"
+        }
+    }
+
+    TableauConversion {
+        id: tab
+        objectName: "tableau"
+        x: (exo.width - width) / 2
+        y: 180
+        categorie: exo.categorie
+    }
+
+    TexteRiche {
+        objectName: "consigne01"
+        x: 40
+        y: 500
+        width: parent.width - 80
+        height: 56
+        taille: 36
+        font.bold: true
+        horizontalAlignment: Text.AlignLeft
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 566
+        height: 100
+        spacing: 16
+        Texte {
+            objectName: "nombreText"
+            width: implicitWidth
+            height: parent.height
+            taille: 56
+            font.bold: true
+            fontSizeMode: Text.FixedSize
+            wrapMode: Text.NoWrap
+        }
+        Texte {
+            visible: exo.cube
+            width: implicitWidth
+            height: 54
+            taille: 32
+            font.bold: true
+            fontSizeMode: Text.FixedSize
+            text: "3 ="
+        }
+        Rectangle {
+            width: Math.max(170, saisie.implicitWidth + 50)
+            height: parent.height
+            radius: 20
+            color: Style.fond
+            border.color: Style.trait
+            border.width: 3
+            Text {
+                id: saisie
+                objectName: "saisie"
+                anchors.centerIn: parent
+                font.family: Style.police
+                font.pixelSize: 60
+                font.bold: true
+                color: Style.neutre
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        Texte {
+            objectName: "uniteText2"
+            width: implicitWidth
+            height: parent.height
+            taille: 56
+            font.bold: true
+            fontSizeMode: Text.FixedSize
+        }
+        Texte {
+            objectName: "exposant3"
+            visible: exo.cube
+            width: implicitWidth
+            height: 54
+            taille: 32
+            font.bold: true
+            fontSizeMode: Text.FixedSize
+            text: "3"
+        }
+    }
+
+    // Above everything else, so that it passes over the table while dragged.
+    Tuiles {
+        objectName: "nombre"
+        fixe: false
+        x: exo.xDepart
+        y: exo.yDepart
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Nombre à placer dans le tableau"
+    }
+
+    CorrectionTableau {
+        objectName: "correction"
+        x: (exo.width - width) / 2
+        y: 490
+    }
+}
