@@ -2,6 +2,7 @@
 // photographed as a teacher would (ImageMagick) and dropped as a folder; played as a video
 // (ffmpeg) through the camera's frame path; the table written as CSV, read back by Python's csv
 // module, and as PDF; a line removed from its button.
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -293,5 +294,13 @@ private Q_SLOTS:
     }
 };
 
-CONVERTIS_SCREEN_TEST(TestLecture)
+// The teacher's program is a widgets application (its print dialog), and so is this test, as
+// QtTest's key events expect when widgets are linked.
+int main(int argc, char* argv[]) {
+    platform::Harness::prepareEnvironment();
+    QApplication app(argc, argv);
+    platform::Harness::installClock();
+    TestLecture test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_lecture.moc"

@@ -107,23 +107,24 @@ Item {
         id: tab
         objectName: "tableau"
         x: (exo.width - width) / 2
-        y: 180
+        y: 130
         categorie: exo.categorie
     }
 
     TexteRiche {
         objectName: "consigne01"
         x: 40
-        y: 500
+        y: 420
         width: parent.width - 80
         height: 56
         taille: 36
         font.bold: true
         horizontalAlignment: Text.AlignLeft
     }
+    // Above the keypad, which covers the bottom of the view once it has come in.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 566
+        y: 470
         height: 100
         spacing: 16
         Texte {
