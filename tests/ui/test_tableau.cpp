@@ -1,0 +1,134 @@
+// A pupil places a number in the conversion table with real drags, then types its conversion on
+// the keypad: for each quantity, placements that snap and one that glides back, a right and a
+// wrong value, a right value wrongly placed, and whole series through to the results screen.
+#include <QtTest>
+
+#include "exercises/ExoTableau.h"
+#include "platform/testing/Harness.h"
+#include "tests/ui/Parcours.h"
+
+using platform::Harness;
+using platform::Scene;
+
+namespace {
+
+struct Run : Parcours {
+    Run() : Parcours() {
+        Harness::waitFor([this] { return app->fichiersTraites() == 9; });
+    }
+    ExoTableau* exo3() const { return dynamic_cast<ExoTableau*>(genre()); }
+    // From the main menu to the first question of exercise 3 of category c.
+    void commence(int c, int niveau) {
+        h->click(boutonMenu(c - 1));
+        Harness::advance(900);
+        h->click(part(menuCat(), "bt03"));
+        Harness::advance(800);
+        h->click(
+            part(configuration(), qPrintable(QStringLiteral("chooseLevel.bt0%1").arg(niveau))));
+        h->click(part(configuration(), "btValider"));
+        Harness::advance(1800);
+    }
+    // The column of the table where the number's units digit goes, shifted by decalage.
+    int colonne(const VarianteTableau& t, int decalage) const {
+        const Mesure& m = exo3()->question()->mesure1;
+        const std::string plain = m.getValeurStringSansFormat();
+        const std::size_t point = plain.find('.');
+        const int decimales =
+            point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+        return celluleUnites(t, m.getUnite()) + decimales + decalage;
+    }
+    // Drags the number to a scene point, or over a column of the table.
+    void lache(QPointF cible) {
+        h->dragTo(part(exo(), "nombre"), cible);
+        Harness::advance(900);
+    }
+    QPointF surColonne(const VarianteTableau& t, int c) const {
+        QQuickItem* nombre = part(exo(), "nombre");
+        return exo()->mapToScene(exo3()->positionSur(t.arrayColle[static_cast<std::size_t>(c)]) +
+                                 QPointF(nombre->width() / 2, nombre->height() / 2));
+    }
+    // Types a French number on the keypad, then validates.
+    void tape(const std::string& nombre) {
+        QQuickItem* pave = exo3()->clavier().clavier();
+        for (char ch : nombre) {
+            if (ch >= '0' && ch <= '9')
+                h->click(part(pave, qPrintable(QStringLiteral("t%1").arg(ch))));
+            else if (ch == ',')
+                h->click(part(pave, "tVirgule"));
+            Harness::advance(60);
+        }
+        h->click(part(pave, "tValide"));
+        Harness::advance(700);
+    }
+    std::string reponse() const { return exo3()->question()->mesure2.getValeurString(); }
+};
+
+const char kLettres[] = {'L', 'M', 'A', 'V', 'C'};
+
+} // namespace
+
+class TestTableau : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void placementsEtVerdicts_data() {
+        QTest::addColumn<int>("categorie");
+        for (int c = 1; c <= 5; ++c)
+            QTest::addRow("%c3", kLettres[c - 1]) << c;
+    }
+    // A drop far from the table glides back; the keypad comes at the first release; a right
+    // value typed after a placement one column off is a right conversion but a wrong placement.
+    void placementsEtVerdicts() {
+        QFETCH(int, categorie);
+        Run r;
+        r.commence(categorie, 1);
+        ExoTableau* exo = r.exo3();
+        QVERIFY(exo && exo->question());
+        const VarianteTableau& t = *varianteTableau(kLettres[categorie - 1]);
+        QQuickItem* nombre = r.part(r.exo(), "nombre");
+        const QPointF depart = nombre->position();
+        r.lache(r.exo()->mapToScene(QPointF(40, 40)));
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY(exo->clavier().clavier());
+        r.lache(r.surColonne(t, r.colonne(t, 1)));
+        QVERIFY(exo->clavier().clavier());
+        r.tape(r.reponse());
+        QVERIFY(exo->verdict().conversionCorrecte);
+        QVERIFY(!exo->verdict().nombrePlace);
+        QCOMPARE(r.cadre()->serie()->score(), 0);
+    }
+
+    void seriesJusquAuBilan_data() {
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<int>("niveau");
+        for (int c = 1; c <= 5; ++c)
+            for (int n : {1, 2})
+                QTest::addRow("%c3 niveau %d", kLettres[c - 1], n) << c << n;
+    }
+    // Five questions, right and wrong in turn, through to the results: 60 %.
+    void seriesJusquAuBilan() {
+        QFETCH(int, categorie);
+        QFETCH(int, niveau);
+        Run r;
+        r.commence(categorie, niveau);
+        const VarianteTableau& t = *varianteTableau(kLettres[categorie - 1]);
+        for (int q = 1; q <= 5; ++q) {
+            ExoTableau* exo = r.exo3();
+            QVERIFY(exo && exo->question());
+            const bool juste = q % 2 == 1;
+            r.lache(r.surColonne(t, r.colonne(t, 0)));
+            QVERIFY2(exo->clavier().clavier(), "the keypad comes at the first release");
+            r.tape(juste ? r.reponse() : "7");
+            QCOMPARE(exo->verdict().juste(), juste);
+            QCOMPARE(r.cadre()->serie()->score(), (q + 1) / 2);
+            QQuickItem* continuer = r.part(r.exo(), "correction.btContinuer");
+            QVERIFY(continuer);
+            r.h->click(continuer);
+            Harness::advance(q < 5 ? 1200 : 2600);
+        }
+        QVERIFY(r.bilan());
+        QCOMPARE(r.ecranBilan()->scoreFinal(), 0.6);
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestTableau)
+#include "test_tableau.moc"
