@@ -98,27 +98,28 @@ bool questionPosable(const Mesure& mesure1, const Mesure& mesure2, std::string_v
            saisissable(mesure2.getValeurString(), maxChar);
 }
 
+std::pair<Mesure, Mesure> tireMesures(const TabMesure& echelle, int niveau, int numQuestion) {
+    const int n = echelle.getLongueur();
+    Mesure m1(echelle);
+    if (niveau <= 1) {
+        // Whole numbers and neighbouring units; never the scale's last two units.
+        const int index = static_cast<int>(std::floor(hasard() * (n - 2)));
+        if (numQuestion % 2 == 0) {
+            m1.setMesure(1, false, index);
+            return std::pair(m1, m1.convertirMesureAleatoireDroite(2));
+        }
+        m1.setMesure(0, false, index);
+        return std::pair(m1, m1.convertirMesureAleatoireEntiere(3));
+    }
+    const int index = static_cast<int>(std::floor(hasard() * n));
+    const bool trois = niveau >= 3;
+    m1.setMesure(static_cast<int>(alea(1, trois ? 4 : 3, 1, 0)), true, index);
+    return std::pair(m1, m1.convertirMesureAleatoire(trois ? 5 : 4));
+}
+
 QuestionSaisie tireConversion(const VarianteConversion& v, int niveau, int numQuestion,
                               int maxChar) {
-    const TabMesure& echelle = v.echelle();
-    const int n = echelle.getLongueur();
-    auto tire = [&] {
-        Mesure m1(echelle);
-        if (niveau <= 1) {
-            // Whole numbers and neighbouring units; never the scale's last two units.
-            const int index = static_cast<int>(std::floor(hasard() * (n - 2)));
-            if (numQuestion % 2 == 0) {
-                m1.setMesure(1, false, index);
-                return std::pair(m1, m1.convertirMesureAleatoireDroite(2));
-            }
-            m1.setMesure(0, false, index);
-            return std::pair(m1, m1.convertirMesureAleatoireEntiere(3));
-        }
-        const int index = static_cast<int>(std::floor(hasard() * n));
-        const bool trois = niveau >= 3;
-        m1.setMesure(static_cast<int>(alea(1, trois ? 4 : 3, 1, 0)), true, index);
-        return std::pair(m1, m1.convertirMesureAleatoire(trois ? 5 : 4));
-    };
+    auto tire = [&] { return tireMesures(v.echelle(), niveau, numQuestion); };
     auto [m1, m2] = tire();
     for (int i = 1; i < kTirages && !questionPosable(m1, m2, m1.getUnite(), m2.getUnite(), maxChar);
          ++i)

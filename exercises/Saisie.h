@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Conversions/Mesure.h"
@@ -70,6 +71,10 @@ bool reponseJuste(std::string_view saisie, const Mesure& attendue);
 bool questionPosable(const Mesure& mesure1, const Mesure& mesure2, std::string_view unite1,
                      std::string_view unite2, int maxChar);
 
+// The two measures of a drawn question, the given one and the asked one: at level 1 a whole
+// number between neighbouring units (every other question a step the other way), at levels 2
+// and 3 decimals and longer jumps, 3 the longest.
+std::pair<Mesure, Mesure> tireMesures(const TabMesure& echelle, int niveau, int numQuestion);
 // L4, M4, C4: a measure drawn at random for the level and the question's number, drawn again
 // until it can be asked.
 QuestionSaisie tireConversion(const VarianteConversion& v, int niveau, int numQuestion,

@@ -139,23 +139,8 @@ QuestionTableau questionTableau(const VarianteTableau& v, Mesure m1, Mesure m2) 
 }
 
 QuestionTableau tireTableau(const VarianteTableau& v, int niveau, int numQuestion, int maxChar) {
-    const TabMesure& echelle = v.echelle();
-    const int n = echelle.getLongueur();
-    auto tire = [&] {
-        Mesure m1(echelle);
-        if (niveau <= 1) {
-            const int index = static_cast<int>(std::floor(hasard() * (n - 2)));
-            if (numQuestion % 2 == 0) {
-                m1.setMesure(1, false, index);
-                return std::pair(m1, m1.convertirMesureAleatoireDroite(2));
-            }
-            m1.setMesure(0, false, index);
-            return std::pair(m1, m1.convertirMesureAleatoireEntiere(3));
-        }
-        const int index = static_cast<int>(std::floor(hasard() * n));
-        m1.setMesure(static_cast<int>(alea(1, 4, 1, 0)), true, index);
-        return std::pair(m1, m1.convertirMesureAleatoire(5));
-    };
+    // Level 2 draws as the converting exercises' level 3 does.
+    auto tire = [&] { return tireMesures(v.echelle(), niveau <= 1 ? 1 : 3, numQuestion); };
     auto [m1, m2] = tire();
     // A 0 makes every column right, and some answers cannot be typed: drawn again.
     for (int i = 1; i < kTirages && !tableauPosable(v, m1, m2, maxChar); ++i)
