@@ -1,6 +1,4 @@
-#include "shell/Disposition.h"
-
-#include "shell/Ecrans.h"
+#include "platform/Disposition.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where each view rests on the screen, from the display's size measured once at start-up and the
-// view's design size. Plain arithmetic, no Qt: the screens place their views with it and the
-// screen tests check them against it.
+// view's design size. Plain arithmetic, no Qt, in the model library: the screens, the kinds and
+// the tools place their views with it, and the screen tests check them against it.
 #include <algorithm>
 
 struct Taille {
@@ -17,6 +17,11 @@ struct Place {
     double largeur = 0;
     double hauteur = 0;
 };
+
+// The wide-screen rule: a ratio of 1.35 or more.
+constexpr bool estEcranLarge(double largeur, double hauteur) {
+    return largeur / hauteur >= 1.35;
+}
 
 enum class Regle {
     BarreIcone,      // the main menu's top bar: the whole width, at the top

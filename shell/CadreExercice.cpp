@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 
 using platform::Easing;
 using platform::qs;

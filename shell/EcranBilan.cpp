@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "shell/Adresses.h"
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 #include "shell/Ecrans.h"
 #include "shell/Reglages.h"
 

@@ -1,6 +1,6 @@
 #include "shell/EcranConfiguration.h"
 
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 
 using platform::Easing;
 using platform::qs;

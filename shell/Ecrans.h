@@ -7,6 +7,7 @@
 #include "exercises/Couleurs.h"
 #include "exercises/Serie.h" // proportionArrondie, the rounding of the gauge and the results
 #include "exercises/TableExercices.h"
+#include "platform/Disposition.h" // estEcranLarge
 
 struct Categorie {
     char lettre;
@@ -144,11 +145,6 @@ constexpr std::string_view libelleBouton(int categorie, std::string_view bouton)
     if (e->genre == GenreEcran::Outil) return kLibelleOutil;
     const Exercice* x = exercice(e->exercice);
     return x ? titreExercice(*x) : std::string_view{};
-}
-
-// The wide-screen rule: a ratio of 1.35 or more.
-constexpr bool estEcranLarge(double largeur, double hauteur) {
-    return largeur / hauteur >= 1.35;
 }
 
 // Gauge band: 3 from 0.75, 2 from 0.5, 1 from 0.25, else 0.

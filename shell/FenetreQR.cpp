@@ -1,7 +1,7 @@
 #include "shell/FenetreQR.h"
 
 #include "shell/ContenuQR.h"
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 
 using platform::Easing;
 using platform::qs;

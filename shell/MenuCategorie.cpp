@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 #include "shell/Ecrans.h"
 
 using platform::Easing;

@@ -1,6 +1,6 @@
 #include "shell/MenuPrincipal.h"
 
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 #include "views/Contrats.h"
 
 using platform::Easing;

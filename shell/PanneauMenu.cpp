@@ -3,7 +3,7 @@
 #include <array>
 
 #include "shell/Adresses.h"
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 #include "shell/Reglages.h"
 
 using platform::Easing;

@@ -1,6 +1,6 @@
 #include "table/OutilConversion.h"
 
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 
 using platform::qs;
 using platform::Scene;

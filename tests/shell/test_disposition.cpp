@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 
 namespace {
 

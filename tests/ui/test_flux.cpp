@@ -9,7 +9,7 @@
 
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 #include "shell/Ecrans.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"

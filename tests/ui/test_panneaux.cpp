@@ -3,7 +3,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 #include "tests/ui/Parcours.h"
 
 using platform::Harness;

@@ -10,7 +10,7 @@
 
 #include "exercises/TableExercices.h"
 #include "platform/Scene.h"
-#include "shell/Disposition.h"
+#include "platform/Disposition.h"
 #include "views/Registre.h"
 
 namespace scene {
