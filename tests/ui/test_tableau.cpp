@@ -117,7 +117,9 @@ private Q_SLOTS:
             const bool juste = q % 2 == 1;
             r.lache(r.surColonne(t, r.colonne(t, 0)));
             QVERIFY2(exo->clavier().clavier(), "the keypad comes at the first release");
-            r.tape(juste ? r.reponse() : "7");
+            // The wrong value differs from the right one whatever the draw.
+            const std::string attendue = r.reponse();
+            r.tape(juste ? attendue : attendue == "7" ? "8" : "7");
             QCOMPARE(exo->verdict().juste(), juste);
             QCOMPARE(r.cadre()->serie()->score(), (q + 1) / 2);
             QQuickItem* continuer = r.part(r.exo(), "correction.btContinuer");
