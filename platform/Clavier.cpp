@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -110,6 +112,23 @@ void Scene::onValide(QQuickItem* champ, Rappel rappel) {
 
 void Scene::prendFocus(QQuickItem* item) {
     if (item) item->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void Scene::montreDansSonDefilement(QQuickItem* item) {
+    for (QQuickItem* liste = item ? item->parentItem() : nullptr; liste;
+         liste = liste->parentItem()) {
+        if (!liste->inherits("QQuickFlickable")) continue;
+        auto* contenu = liste->property("contentItem").value<QQuickItem*>();
+        if (!contenu) continue;
+        const QRectF r = item->mapRectToItem(contenu, QRectF(QPointF(), item->size()));
+        const qreal haut = liste->height();
+        const qreal avant = liste->property("contentY").toReal();
+        qreal y = avant;
+        if (r.bottom() > y + haut) y = r.bottom() - haut;
+        if (r.top() < y) y = r.top();
+        y = std::clamp(y, 0.0, std::max(0.0, liste->property("contentHeight").toReal() - haut));
+        if (y != avant) liste->setProperty("contentY", y);
+    }
 }
 
 void Scene::suitFocus() {

@@ -80,7 +80,10 @@ Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
     fenetre_->setColor(QColor(QStringLiteral("#F4F7FB")));
     fenetre_->resize(1024, 768);
     fenetre_->installEventFilter(this);
-    connect(fenetre_, &QQuickWindow::activeFocusItemChanged, this, &Scene::suitFocus);
+    connect(fenetre_, &QQuickWindow::activeFocusItemChanged, this, [this] {
+        montreDansSonDefilement(fenetre_->activeFocusItem());
+        suitFocus();
+    });
     connect(
         fenetre_, &QQuickWindow::frameSwapped, this, [this] { imageMontree_ = true; },
         Qt::QueuedConnection);

@@ -229,6 +229,8 @@ private:
     bool toucheFenetre(QEvent* evenement);
     // Keeps the focus ring on the control that has the keyboard focus.
     void suitFocus();
+    // Scrolls every list the item lies in so that the whole item shows.
+    static void montreDansSonDefilement(QQuickItem* item);
 
     QQmlEngine* engine_;
     QQuickWindow* fenetre_;

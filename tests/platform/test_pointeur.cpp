@@ -212,6 +212,40 @@ private Q_SLOTS:
         QCOMPARE(journal, QStringList{"bt click"});
     }
 
+    // Tab through a list longer than its box scrolls each control into view, both ways.
+    void leFocusDefileDansSaListe() {
+        QQuickItem* vue = scene->creerVue(QStringLiteral("Defilement"));
+        QQuickItem* liste = Scene::part(vue, QStringLiteral("defilement"));
+        const auto enVue = [liste](QQuickItem* item) {
+            const QRectF r = item->mapRectToItem(liste, QRectF(QPointF(), item->size()));
+            return r.top() >= 0 && r.bottom() <= liste->height();
+        };
+        QList<QQuickItem*> lignes;
+        for (int i = 0; i < 12; ++i) {
+            lignes << Scene::part(vue, QStringLiteral("ligne%1").arg(i));
+            Scene::onClick(lignes.back(), [] {});
+        }
+        QQuickItem* apres = Scene::part(vue, QStringLiteral("apres"));
+        Scene::onClick(apres, [] {});
+        Scene::detache(bt);
+        for (QQuickItem* ligne : lignes) {
+            h->key(Qt::Key_Tab);
+            QCOMPARE(h->focus(), ligne);
+            QVERIFY2(enVue(ligne), qPrintable(ligne->objectName()));
+        }
+        QCOMPARE(liste->property("contentY").toReal(), 12 * 50 - 200.0);
+        // Leaving the list keeps it where it is.
+        h->key(Qt::Key_Tab);
+        QCOMPARE(h->focus(), apres);
+        QCOMPARE(liste->property("contentY").toReal(), 12 * 50 - 200.0);
+        for (int i = 11; i >= 0; --i) {
+            h->key(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(h->focus(), lignes[i]);
+            QVERIFY2(enVue(lignes[i]), qPrintable(lignes[i]->objectName()));
+        }
+        QCOMPARE(liste->property("contentY").toReal(), 0.0);
+    }
+
     void echapAppartientAuDernierQuiLaDonnee() {
         int premier = 0, second = 0;
         const int a = 0, b = 0; // two owners
