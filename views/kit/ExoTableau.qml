@@ -105,7 +105,8 @@ Item {
                     objectName: "txt_" + index
                     anchors.fill: parent
                     font.family: Style.police
-                    font.pixelSize: Math.min(64, exo.largeurTuile * 1.1)
+                    // A digit and its comma fit the narrow tiles of areas and volumes.
+                    font.pixelSize: Math.min(64, exo.largeurTuile)
                     font.bold: true
                     color: rangee.fixe ? Style.encreDouce : Style.encre
                     horizontalAlignment: Text.AlignHCenter
