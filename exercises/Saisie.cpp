@@ -71,7 +71,7 @@ std::string echappe(std::string_view texte) {
 
 std::string uniteRiche(std::string_view unite) {
     if (!unite.empty() && unite.back() == '3')
-        return echappe(unite.substr(0, unite.size() - 1)) + "<sup>3</sup>";
+        return echappe(unite.substr(0, unite.size() - 1)) + "³";
     return echappe(unite);
 }
 

@@ -51,7 +51,8 @@ struct QuestionSaisie {
 // --- Texts -------------------------------------------------------------------------------------
 // A data text made safe for rich text (&, <, >), its number groups joined by no-break spaces.
 std::string echappe(std::string_view texte);
-// A unit as rich text: a volume's final 3 raised ("m3" gives m<sup>3</sup>).
+// A unit as rich text: a volume's final 3 raised, as in print ("m3" gives m³): the font's own
+// superscript, as <sup> leaves a gap before the 3 in Andika.
 std::string uniteRiche(std::string_view unite);
 // A value in French form and a unit, joined by a no-break space.
 std::string texteMesure(const std::string& valeur, std::string_view unite);

@@ -35,15 +35,14 @@ TEST(Saisie, InstructionWithItsUnitInRed) {
               " Convertir la masse donnée en " + rouge + "kg</font> : ");
     // Volumes: the 3 is always raised, never plain text.
     EXPECT_EQ(texteConsigne(varianteConversion('V')->consigne, "dam3"),
-              " Convertir le volume suivant en " + rouge + "dam<sup>3</sup></font> : ");
+              " Convertir le volume suivant en " + rouge + "dam³</font> : ");
     EXPECT_EQ(uniteRiche("cm²"), "cm²");
-    EXPECT_EQ(texteMesure(mesure(tabVolume(), "1234,5", "m3")),
-              "1" + nb + "234,5" + nb + "m<sup>3</sup>");
+    EXPECT_EQ(texteMesure(mesure(tabVolume(), "1234,5", "m3")), "1" + nb + "234,5" + nb + "m³");
 }
 
 TEST(Saisie, DataTextIsEscapedInRichText) {
     EXPECT_EQ(echappe("a<b>&c"), "a&lt;b&gt;&amp;c");
-    EXPECT_EQ(uniteRiche("<i>m3"), "&lt;i&gt;m<sup>3</sup>");
+    EXPECT_EQ(uniteRiche("<i>m3"), "&lt;i&gt;m³");
     EXPECT_EQ(texteConsigne(" Convertir <b> en ", "&"),
               " Convertir &lt;b&gt; en " + rouge + "&amp;</font> : ");
 }
@@ -78,8 +77,8 @@ TEST(Saisie, WrongAnswerCorrectionOfEachConversion) {
          "4" + nb + "700" + nb + "cm² = 47" + nb + "dm²"},
         {'V',
          {"9 000", "cm3", "dm3"},
-         "Lorsqu'on convertit ce volume en dm<sup>3</sup>, on obtient :",
-         "9" + nb + "000" + nb + "cm<sup>3</sup> = 9" + nb + "dm<sup>3</sup>"},
+         "Lorsqu'on convertit ce volume en dm³, on obtient :",
+         "9" + nb + "000" + nb + "cm³ = 9" + nb + "dm³"},
     };
     for (const Cas& c : cas) {
         const auto q = conversionDeDonnee(*varianteConversion(c.lettre), c.e, 21);
@@ -195,7 +194,7 @@ struct CasV2 {
 };
 
 TEST(Saisie, VolumesAndCapacitiesCorrectionCases) {
-    const std::string dm3 = nb + "dm<sup>3</sup>", cm3 = nb + "cm<sup>3</sup>";
+    const std::string dm3 = nb + "dm³", cm3 = nb + "cm³";
     const CasV2 cas[] = {
         {{"250", "cL", "dm3"},
          "2,5",
@@ -221,8 +220,8 @@ TEST(Saisie, VolumesAndCapacitiesCorrectionCases) {
         {{"7", "dm3", "L"}, "7", {"7" + dm3 + " = 7" + nb + "L", "", ""}, {false, false}},
         {{"0,5", "m3", "L"},
          "500",
-         {"0,5" + nb + "m<sup>3</sup> = 500" + nb + "L",
-          "0,5" + nb + "m<sup>3</sup> = 500" + dm3 + " = 500" + nb + "L", ""},
+         {"0,5" + nb + "m³ = 500" + nb + "L", "0,5" + nb + "m³ = 500" + dm3 + " = 500" + nb + "L",
+          ""},
          {true, false}},
     };
     for (const CasV2& c : cas) {
@@ -235,9 +234,8 @@ TEST(Saisie, VolumesAndCapacitiesCorrectionCases) {
         EXPECT_EQ(q->blocs, c.blocs);
     }
     const auto capacite = volumeCapaciteDeDonnee({"250", "cL", "dm3"}, 21);
-    EXPECT_EQ(capacite->consigne,
-              " Convertir la capacité suivante en " + rouge + "dm<sup>3</sup></font> : ");
-    EXPECT_EQ(capacite->unite, "dm<sup>3</sup>");
+    EXPECT_EQ(capacite->consigne, " Convertir la capacité suivante en " + rouge + "dm³</font> : ");
+    EXPECT_EQ(capacite->unite, "dm³");
     EXPECT_EQ(capacite->valeur, "250" + nb + "cL");
     const auto volume = volumeCapaciteDeDonnee({"1,5", "dm3", "cL"}, 21);
     EXPECT_EQ(volume->consigne, " Convertir le volume suivant en " + rouge + "cL</font> : ");

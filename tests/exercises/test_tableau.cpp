@@ -148,9 +148,8 @@ TEST(Tableau, QuestionTexts) {
     EXPECT_EQ(v.nombreText, "2,5" + nb + "dm");
     EXPECT_EQ(v.uniteText1, "dm");
     EXPECT_EQ(v.uniteText2, "cm");
-    EXPECT_EQ(v.consigne,
-              "2. Convertis ce volume en <font color=\"#FB6A7B\">cm<sup>3</sup></font> : ");
-    EXPECT_EQ(v.val2, "2,5" + nb + "dm<sup>3</sup> = 2" + nb + "500" + nb + "cm<sup>3</sup>");
+    EXPECT_EQ(v.consigne, "2. Convertis ce volume en <font color=\"#FB6A7B\">cm³</font> : ");
+    EXPECT_EQ(v.val2, "2,5" + nb + "dm³ = 2" + nb + "500" + nb + "cm³");
 }
 
 // Without drawing again, M3 at level 2 gives a few answers in a thousand that cannot be typed

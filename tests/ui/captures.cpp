@@ -259,35 +259,50 @@ int main(int argc, char* argv[]) {
         v.clique(v.part(pave, QStringLiteral("tValide")), 700);
         v.photo(QStringLiteral("v2-correction"));
     }
-    {
-        // Placing a number in the table: the number dropped on its column, then a wrong value.
+    for (const char lettre : {'L', 'M', 'A', 'V', 'C'}) {
+        // Placing a number in the table: a drop that glides back caught on its way, the number
+        // dropped on its column and a value typed, then dropped one column off, a wrong value
+        // and its correction caught sliding in and at rest.
         Visite v(taille, donnees, dossier);
-        v.categorie(1);
+        const QString nom = QString(QChar::fromLatin1(lettre).toLower()) + QLatin1Char('3');
+        v.categorie(1 + static_cast<int>(std::string_view("LMAVC").find(lettre)));
         v.clique(v.part(v.menuCat(), QStringLiteral("bt03")), 800);
         v.clique(v.part(v.configuration(), QStringLiteral("chooseLevel.bt02")), 50);
         v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
-        v.photo(QStringLiteral("l3-question"));
-        if (auto* exo = dynamic_cast<ExoTableau*>(v.genre()); exo && exo->question()) {
-            const VarianteTableau& t = *varianteTableau('L');
-            const Mesure& m = exo->question()->mesure1;
-            const std::string plain = m.getValeurStringSansFormat();
-            const std::size_t point = plain.find('.');
-            const int decimales =
-                point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
-            const int colonne = celluleUnites(t, m.getUnite()) + decimales;
-            QQuickItem* nombre = v.part(v.exo(), QStringLiteral("nombre"));
-            const QPointF cible = v.exo()->mapToScene(
-                exo->positionSur(t.arrayColle[static_cast<std::size_t>(colonne)]) +
-                QPointF(nombre->width() / 2, nombre->height() / 2));
-            v.h->dragTo(nombre, cible);
-            Harness::advance(900);
-            QQuickItem* pave = exo->clavier().clavier();
-            for (const char* k : {"t1", "t2"})
-                v.clique(v.part(pave, QString::fromLatin1(k)), 60);
-            v.photo(QStringLiteral("l3-place"));
-            v.clique(v.part(pave, QStringLiteral("tValide")), 700);
-            v.photo(QStringLiteral("l3-correction"));
-        }
+        v.photo(nom + QStringLiteral("-question"));
+        auto* exo = dynamic_cast<ExoTableau*>(v.genre());
+        if (!exo || !exo->question()) continue;
+        const VarianteTableau& t = *varianteTableau(lettre);
+        const Mesure& m = exo->question()->mesure1;
+        const std::string plain = m.getValeurStringSansFormat();
+        const std::size_t point = plain.find('.');
+        const int decimales =
+            point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+        const int colonne = celluleUnites(t, m.getUnite()) + decimales;
+        const int nbCellules = quantiteDe(t).nbCellules;
+        QQuickItem* nombre = v.part(v.exo(), QStringLiteral("nombre"));
+        auto sur = [&](int c) {
+            return v.exo()->mapToScene(exo->positionSur(t.arrayColle[static_cast<std::size_t>(c)]) +
+                                       QPointF(nombre->width() / 2, nombre->height() / 2));
+        };
+        v.h->dragTo(nombre, v.exo()->mapToScene(QPointF(60, 300)));
+        Harness::advance(150);
+        v.photo(nom + QStringLiteral("-retour"));
+        Harness::advance(750);
+        v.h->dragTo(nombre, sur(colonne));
+        Harness::advance(900);
+        QQuickItem* pave = exo->clavier().clavier();
+        for (const char* k : {"t1", "t2"})
+            v.clique(v.part(pave, QString::fromLatin1(k)), 60);
+        v.photo(nom + QStringLiteral("-place"));
+        const int decale =
+            celluleDeDepot(plain, colonne + 1, nbCellules) ? colonne + 1 : colonne - 1;
+        v.h->dragTo(nombre, sur(decale));
+        Harness::advance(900);
+        v.clique(v.part(pave, QStringLiteral("tValide")), 150);
+        v.photo(nom + QStringLiteral("-correction-glisse"));
+        Harness::advance(550);
+        v.photo(nom + QStringLiteral("-correction"));
     }
     {
         // Comparing and linking measures; the linking caught in the middle of a drag.

@@ -97,6 +97,49 @@ private Q_SLOTS:
         QCOMPARE(r.cadre()->serie()->score(), 0);
     }
 
+    void debordementRevient_data() {
+        QTest::addColumn<int>("categorie");
+        for (int c = 1; c <= 5; ++c)
+            QTest::addRow("%c3", kLettres[c - 1]) << c;
+    }
+    // A drop on the last column that would put the number's first digit left of the table's
+    // first cell glides back and places nothing; one column further right that digit lands in
+    // the first cell and the number is placed.
+    void debordementRevient() {
+        QFETCH(int, categorie);
+        Run r;
+        // Level 1 begins with a whole number of tens or more: at least two digits.
+        r.commence(categorie, 1);
+        ExoTableau* exo = r.exo3();
+        QVERIFY(exo && exo->question());
+        const VarianteTableau& t = *varianteTableau(kLettres[categorie - 1]);
+        const int n = static_cast<int>(exo->question()->tuiles.size());
+        QVERIFY2(n >= 2, "a number of one digit always fits the table");
+        QQuickItem* nombre = r.part(r.exo(), "nombre");
+        const QPointF depart = nombre->position();
+        auto cases = [&] {
+            QStringList textes;
+            for (int i = 0; i < quantiteDe(t).nbCellules; ++i)
+                textes << Scene::texte(
+                    r.part(r.exo(), qPrintable(QStringLiteral("tableau.txt_%1").arg(i))));
+            return textes;
+        };
+        const QStringList vides = cases();
+        QVERIFY(vides.join(QString()).isEmpty());
+        r.h->dragTo(nombre, r.surColonne(t, n - 2));
+        QVERIFY2(qAbs(nombre->x() - exo->positionSur(t.arrayColle[std::size_t(n - 2)]).x()) < 1,
+                 "the drop stands on the column");
+        Harness::advance(900);
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY(exo->arrayNombre().empty());
+        QCOMPARE(cases(), vides);
+        r.lache(r.surColonne(t, n - 1));
+        QCOMPARE(nombre->position(), depart);
+        const std::string premier = exo->question()->tuiles.front().substr(0, 1);
+        QCOMPARE(exo->arrayNombre().front(), premier);
+        QCOMPARE(cases().front(), QString::fromStdString(premier));
+    }
+
     void seriesJusquAuBilan_data() {
         QTest::addColumn<int>("categorie");
         QTest::addColumn<int>("niveau");

@@ -5,10 +5,11 @@ import Convertis.Views
 // State "2": a box for the placement (`box01`) and one for the value typed
 // (`box02`), each in state "1" when wrong and "2" when right, then the right
 // conversion in `val` and `val2`; the table above shows the right placement.
+// It is laid out to fit under the answer row, which stays in view.
 Item {
     id: correction
     width: 1160
-    height: 360
+    height: 272
     state: "1"
     Accessible.role: Accessible.Pane
     Accessible.name: bravo.visible ? bravo.text : "Correction"
@@ -48,27 +49,27 @@ Item {
 
     Rectangle {
         id: marque
-        x: 36
-        y: 36
-        width: 120
-        height: 120
+        x: 30
+        y: 24
+        width: 104
+        height: 104
         radius: width / 2
         color: Style.juste
         Image {
             id: signe
             anchors.fill: parent
-            anchors.margins: 18
+            anchors.margins: 16
             sourceSize: Qt.size(128, 128)
             source: Style.image("coche")
         }
     }
     Texte {
         id: bravo
-        x: 190
-        y: 40
+        x: 166
+        y: 24
         width: 900
-        height: 90
-        taille: 64
+        height: 80
+        taille: 60
         font.bold: true
         color: Style.justeTexte
         horizontalAlignment: Text.AlignLeft
@@ -76,57 +77,56 @@ Item {
     }
     Texte {
         id: felicitations
-        x: 190
-        y: 134
+        x: 166
+        y: 108
         width: 900
-        height: 60
-        taille: 36
+        height: 56
+        taille: 34
         horizontalAlignment: Text.AlignLeft
         text: "Le nombre est bien placé et la conversion est juste."
     }
 
-    Verdict {
-        id: box01
-        objectName: "box01"
-        x: 190
-        y: 24
-        libelle: "Placement dans le tableau"
-    }
-    Verdict {
-        id: box02
-        objectName: "box02"
-        x: 190
-        y: 90
-        libelle: "Conversion"
+    Row {
+        x: 166
+        y: 16
+        spacing: 48
+        Verdict {
+            id: box01
+            objectName: "box01"
+            libelle: "Placement dans le tableau"
+        }
+        Verdict {
+            id: box02
+            objectName: "box02"
+            libelle: "Conversion"
+        }
     }
     TexteRiche {
         id: val
         objectName: "val"
-        x: 190
-        y: 160
-        width: 930
-        height: 56
-        taille: 32
+        x: 166
+        y: 80
+        width: 960
+        height: 44
+        taille: 30
         color: Style.encreDouce
         horizontalAlignment: Text.AlignLeft
     }
     TexteRiche {
         id: val2
         objectName: "val2"
-        x: 190
-        y: 214
-        width: 930
-        height: 60
+        x: 166
+        y: 124
+        width: 960
+        height: 56
         taille: 38
         font.bold: true
         horizontalAlignment: Text.AlignLeft
     }
 
     BoutonContinuer {
-        x: parent.width - width - 36
-        y: parent.height - height - 24
-        width: 320
-        height: 70
+        x: parent.width - width - 30
+        y: parent.height - height - 12
     }
 
     states: [

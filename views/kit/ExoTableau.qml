@@ -25,26 +25,69 @@ Item {
     // The x of the table's centre, from which the drop positions count, and
     // the number's y when its tiles stand over the table's cells.
     readonly property real centre: tab.x + tab.origine.x
-    readonly property real ligneTableau: tab.y + tab.hautCellules + 20
-    readonly property real yDepart: 70
+    readonly property real hautTuiles: 84
+    readonly property real ligneTableau: tab.y + (tab.hautCellules + tab.basCellules - hautTuiles) / 2
+    readonly property real yDepart: 60
     readonly property real xDepart: centre - 150 - (largeurTuile + pasTuile * (nbTuiles - 1)) / 2
 
     Texte {
         x: 40
-        y: 8
+        y: 4
         width: parent.width - 80
-        height: 56
-        taille: 36
+        height: 52
+        taille: 34
         font.bold: true
         horizontalAlignment: Text.AlignLeft
         text: "1. Place ce nombre dans le tableau."
+    }
+
+    // A unit and, for volumes, its raised 3 right against it, as in print; the
+    // texts are centred on the row, their line a little taller than it.
+    component Unite: Row {
+        id: u
+        property alias nom: symbole.objectName
+        property alias nomExposant: exposant.objectName
+        property alias suite: apres.text
+        height: parent.height
+        Texte {
+            id: symbole
+            width: implicitWidth
+            height: implicitHeight
+            anchors.verticalCenter: parent.verticalCenter
+            taille: 56
+            font.bold: true
+            fontSizeMode: Text.FixedSize
+            wrapMode: Text.NoWrap
+        }
+        Texte {
+            id: exposant
+            visible: exo.cube
+            width: implicitWidth
+            height: implicitHeight
+            anchors.verticalCenter: parent.verticalCenter
+            taille: 56
+            font.bold: true
+            fontSizeMode: Text.FixedSize
+            text: "³"
+            Accessible.name: "cube"
+        }
+        Texte {
+            id: apres
+            visible: exo.cube && text !== ""
+            width: implicitWidth
+            height: implicitHeight
+            anchors.verticalCenter: parent.verticalCenter
+            taille: 56
+            font.bold: true
+            fontSizeMode: Text.FixedSize
+        }
     }
 
     component Tuiles: Item {
         id: rangee
         property bool fixe: true
         width: exo.largeurTuile + exo.pasTuile * (exo.nbTuiles - 1)
-        height: 90
+        height: exo.hautTuiles
         Repeater {
             model: exo.nbTuiles
             Rectangle {
@@ -62,7 +105,8 @@ Item {
                     objectName: "txt_" + index
                     anchors.fill: parent
                     font.family: Style.police
-                    font.pixelSize: Math.min(64, exo.largeurTuile * 1.1)
+                    // A digit and its comma fit the narrow tiles of areas and volumes.
+                    font.pixelSize: Math.min(64, exo.largeurTuile)
                     font.bold: true
                     color: rangee.fixe ? Style.encreDouce : Style.encre
                     horizontalAlignment: Text.AlignHCenter
@@ -79,71 +123,44 @@ Item {
         x: exo.xDepart
         y: exo.yDepart
     }
-    Row {
+    Unite {
         x: exo.xDepart + exo.largeurTuile + exo.pasTuile * (exo.nbTuiles - 1) + 14
         y: exo.yDepart
-        height: 90
-        Texte {
-            objectName: "uniteText1"
-            width: implicitWidth
-            height: parent.height
-            taille: 56
-            font.bold: true
-            fontSizeMode: Text.FixedSize
-        }
-        Texte {
-            objectName: "exposant1"
-            visible: exo.cube
-            width: implicitWidth
-            height: 54
-            taille: 32
-            font.bold: true
-            fontSizeMode: Text.FixedSize
-            text: "3"
-        }
+        height: exo.hautTuiles
+        nom: "uniteText1"
+        nomExposant: "exposant1"
     }
 
     TableauConversion {
         id: tab
         objectName: "tableau"
         x: (exo.width - width) / 2
-        y: 130
+        // The marker's tag, above the columns, clears the number's start row.
+        y: exo.yDepart + exo.hautTuiles + 6
         categorie: exo.categorie
     }
 
     TexteRiche {
         objectName: "consigne01"
         x: 40
-        y: 420
+        y: tab.y + tab.basCellules + 6
         width: parent.width - 80
-        height: 56
-        taille: 36
+        height: 48
+        taille: 34
         font.bold: true
         horizontalAlignment: Text.AlignLeft
     }
-    // Above the keypad, which covers the bottom of the view once it has come in.
+    // Above the keypad, which covers the bottom of the view once it has come in,
+    // and above the correction, which comes there afterwards.
     Row {
+        id: reponse
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 470
-        height: 100
+        y: tab.y + tab.basCellules + 56
+        height: 80
         spacing: 16
-        Texte {
-            objectName: "nombreText"
-            width: implicitWidth
-            height: parent.height
-            taille: 56
-            font.bold: true
-            fontSizeMode: Text.FixedSize
-            wrapMode: Text.NoWrap
-        }
-        Texte {
-            visible: exo.cube
-            width: implicitWidth
-            height: 54
-            taille: 32
-            font.bold: true
-            fontSizeMode: Text.FixedSize
-            text: "3 ="
+        Unite {
+            nom: "nombreText"
+            suite: "\u00a0="
         }
         Rectangle {
             width: Math.max(170, saisie.implicitWidth + 50)
@@ -165,23 +182,9 @@ Item {
                 Accessible.name: text
             }
         }
-        Texte {
-            objectName: "uniteText2"
-            width: implicitWidth
-            height: parent.height
-            taille: 56
-            font.bold: true
-            fontSizeMode: Text.FixedSize
-        }
-        Texte {
-            objectName: "exposant3"
-            visible: exo.cube
-            width: implicitWidth
-            height: 54
-            taille: 32
-            font.bold: true
-            fontSizeMode: Text.FixedSize
-            text: "3"
+        Unite {
+            nom: "uniteText2"
+            nomExposant: "exposant3"
         }
     }
 
@@ -198,6 +201,7 @@ Item {
     CorrectionTableau {
         objectName: "correction"
         x: (exo.width - width) / 2
-        y: 490
+        y: reponse.y + reponse.height + 8
+        height: exo.height - y - 4
     }
 }

@@ -135,18 +135,23 @@ Item {
             border.width: 6
             radius: 6
         }
+        // With no long name (the exercises), the tag is just wide enough for
+        // its unit, so that it stands over its column alone.
         Rectangle {
             id: etiquette
+            readonly property bool court: nomLong.text === ""
+            readonly property real largeurUnite: unite.contentWidth
+                                                 + (cube.text !== "" ? cube.contentWidth + 2 : 0)
             x: -width / 2
             y: 0
-            width: 300
+            width: court ? Math.max(tableau.pas + 6, largeurUnite + 36) : 300
             height: 82
             radius: 16
             color: Style.teinte(tableau.categorie)
             Text {
                 id: unite
                 objectName: "unite"
-                x: 12
+                x: etiquette.court ? (etiquette.width - etiquette.largeurUnite) / 2 : 12
                 width: implicitWidth
                 height: parent.height
                 font.family: Style.police
@@ -158,15 +163,18 @@ Item {
                 Accessible.name: text
             }
             Text {
+                id: cube
                 objectName: tableau.cube ? "cube" : ""
-                x: unite.x + unite.contentWidth + 5
+                x: unite.x + unite.contentWidth + 2
                 y: 8
                 font.family: Style.police
                 font.pixelSize: 26
                 font.bold: true
                 color: "#FFFFFF"
+                text: tableau.cube ? "3" : ""
             }
             Text {
+                id: nomLong
                 objectName: "uniteL"
                 x: 118
                 width: parent.width - x - 10
