@@ -54,7 +54,7 @@ Item {
         Text {
             objectName: outil.cube ? "cube1" : ""
             visible: outil.cube
-            x: saisie.x + saisie.contentWidth + 4
+            x: saisie.x + saisie.contentWidth
             y: 14
             font.family: Style.police
             font.pixelSize: 34

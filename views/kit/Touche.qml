@@ -46,7 +46,7 @@ Item {
     Text {
         objectName: touche.cube ? "cube" : ""
         visible: touche.cube
-        x: val.x + val.contentWidth + 3
+        x: val.x + val.contentWidth
         y: val.y - 4
         font.family: Style.police
         font.pixelSize: touche.taille * 0.6
