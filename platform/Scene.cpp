@@ -67,9 +67,15 @@ Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
     engine_->addImportPath(QStringLiteral("qrc:/"));
     engine_->addImageProvider(QStringLiteral("qr"), fournisseurQR());
     // The views' fonts are known before the window exists, so that no text is laid out twice.
+    // The installed faces are read from disk as glyphs are needed; the embedded copies, which
+    // stay in memory twice once added, serve only where the font is not installed.
     QDirIterator polices(QStringLiteral(":/Convertis/Views/fonts"), {QStringLiteral("*.ttf")});
-    while (polices.hasNext())
-        QFontDatabase::addApplicationFont(polices.next());
+    const QStringList installees = QFontDatabase::families();
+    while (polices.hasNext()) {
+        const QString police = polices.next();
+        if (!installees.contains(QFileInfo(police).baseName().section(u'-', 0, 0)))
+            QFontDatabase::addApplicationFont(police);
+    }
     // Importing the module once registers its types and singletons for every view created
     // from its file afterwards.
     QQmlComponent module(engine_);
@@ -361,8 +367,14 @@ std::pair<bool, QString> Scene::litUtf8(const QString& cheminComplet) {
     if (!info.isFile() || info.size() > tailleMaxFichier) return {false, {}};
     QFile f(cheminComplet);
     if (!f.open(QIODevice::ReadOnly) || f.isSequential()) return {false, {}};
-    // Read one byte past the limit: a file that grew since it was looked at is refused too.
-    const QByteArray octets = f.read(tailleMaxFichier + 1);
+    // Read in pieces, up to one byte past the limit: a file that grew since it was looked at is
+    // refused too, and a small file takes no more memory than its size.
+    QByteArray octets;
+    while (octets.size() <= tailleMaxFichier) {
+        const QByteArray morceau = f.read(64 * 1024);
+        if (morceau.isEmpty()) break;
+        octets += morceau;
+    }
     if (f.error() != QFileDevice::NoError || octets.size() > tailleMaxFichier) return {false, {}};
     // Stateless: a sequence cut at the end of the file is an error too, not pending input.
     QStringDecoder decodeur(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
