@@ -140,6 +140,50 @@ private Q_SLOTS:
         QCOMPARE(cases().front(), QString::fromStdString(premier));
     }
 
+    void aLaManiereDUnEleve_data() { placementsEtVerdicts_data(); }
+    // What a pupil's hands do: drag the number while the question is still coming in, drag it
+    // again once the answer is checked, press Continue twice.
+    void aLaManiereDUnEleve() {
+        QFETCH(int, categorie);
+        Run r;
+        const VarianteTableau& t = *varianteTableau(kLettres[categorie - 1]);
+        r.h->click(r.boutonMenu(categorie - 1));
+        Harness::advance(900);
+        r.h->click(r.part(r.menuCat(), "bt03"));
+        Harness::advance(800);
+        r.h->click(r.part(r.configuration(), "chooseLevel.bt01"));
+        r.h->click(r.part(r.configuration(), "btValider"));
+        // The exercise's view fades in: a drag from its first frames moves nothing.
+        Harness::waitFor([&] { return r.exo3() && r.exo3()->question() && r.exo(); });
+        QQuickItem* nombre = r.part(r.exo(), "nombre");
+        QVERIFY(r.exo()->opacity() < 1);
+        const QPointF depart = nombre->position();
+        r.h->dragTo(nombre, r.surColonne(t, r.colonne(t, 0)));
+        Harness::advance(900);
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY(r.exo3()->arrayNombre().empty());
+        QVERIFY2(!r.exo3()->clavier().clavier(), "no release was taken, so no keypad");
+        Harness::advance(1000);
+        // Placed, typed, checked: the number no longer moves and the placement stays.
+        r.lache(r.surColonne(t, r.colonne(t, 0)));
+        const std::vector<std::string> place = r.exo3()->arrayNombre();
+        QVERIFY(!place.empty());
+        r.tape(r.reponse());
+        QVERIFY(r.exo3()->verdict().juste());
+        r.h->dragTo(nombre, r.surColonne(t, r.colonne(t, 1)));
+        Harness::advance(900);
+        QCOMPARE(nombre->position(), depart);
+        QCOMPARE(r.exo3()->arrayNombre(), place);
+        // Continue pressed twice: one next question, one keypad once the number is dropped.
+        QQuickItem* continuer = r.part(r.exo(), "correction.btContinuer");
+        r.h->click(continuer);
+        r.h->click(continuer);
+        Harness::advance(1200);
+        QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
+        QCOMPARE(r.cadre()->serie()->score(), 1);
+        QVERIFY(r.exo3()->arrayNombre().empty());
+    }
+
     void seriesJusquAuBilan_data() {
         QTest::addColumn<int>("categorie");
         QTest::addColumn<int>("niveau");
