@@ -97,11 +97,7 @@ private Q_SLOTS:
         QCOMPARE(r.cadre()->serie()->score(), 0);
     }
 
-    void debordementRevient_data() {
-        QTest::addColumn<int>("categorie");
-        for (int c = 1; c <= 5; ++c)
-            QTest::addRow("%c3", kLettres[c - 1]) << c;
-    }
+    void debordementRevient_data() { placementsEtVerdicts_data(); }
     // A drop on the last column that would put the number's first digit left of the table's
     // first cell glides back and places nothing; one column further right that digit lands in
     // the first cell and the number is placed.
