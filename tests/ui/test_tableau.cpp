@@ -17,8 +17,9 @@ struct Run : Parcours {
         Harness::waitFor([this] { return app->fichiersTraites() == 9; });
     }
     ExoTableau* exo3() const { return dynamic_cast<ExoTableau*>(genre()); }
-    // From the main menu to the first question of exercise 3 of category c.
-    void commence(int c, int niveau) {
+    // From the main menu to the first question of exercise 3 of category c, once it has come
+    // in unless entree is false.
+    void commence(int c, int niveau, bool entree = true) {
         h->click(boutonMenu(c - 1));
         Harness::advance(900);
         h->click(part(menuCat(), "bt03"));
@@ -26,7 +27,7 @@ struct Run : Parcours {
         h->click(
             part(configuration(), qPrintable(QStringLiteral("chooseLevel.bt0%1").arg(niveau))));
         h->click(part(configuration(), "btValider"));
-        Harness::advance(1800);
+        if (entree) Harness::advance(1800);
     }
     // The column of the table where the number's units digit goes, shifted by decalage.
     int colonne(const VarianteTableau& t, int decalage) const {
@@ -143,12 +144,7 @@ private Q_SLOTS:
         QFETCH(int, categorie);
         Run r;
         const VarianteTableau& t = *varianteTableau(kLettres[categorie - 1]);
-        r.h->click(r.boutonMenu(categorie - 1));
-        Harness::advance(900);
-        r.h->click(r.part(r.menuCat(), "bt03"));
-        Harness::advance(800);
-        r.h->click(r.part(r.configuration(), "chooseLevel.bt01"));
-        r.h->click(r.part(r.configuration(), "btValider"));
+        r.commence(categorie, 1, false);
         // The exercise's view fades in: a drag from its first frames moves nothing.
         Harness::waitFor([&] { return r.exo3() && r.exo3()->question() && r.exo(); });
         QQuickItem* nombre = r.part(r.exo(), "nombre");
