@@ -3,16 +3,6 @@
 #include "Conversions/NombresFrancais.h"
 #include "exercises/Couleurs.h"
 
-namespace {
-
-std::string enCouleur(std::string_view couleur, std::string_view texte) {
-    std::string s("<font color=\"");
-    s.append(couleur).append("\">").append(texte).append("</font>");
-    return s;
-}
-
-} // namespace
-
 const BoutonsUnites* boutonsUnites(char lettre) {
     for (const BoutonsUnites& b : kBoutonsUnites)
         if (b.lettre == lettre) return &b;
@@ -46,7 +36,7 @@ std::string phraseRiche(std::string_view phrase) {
 }
 
 std::string texteQuestion(std::string_view phrase) {
-    return phraseRiche(phrase).append(enCouleur(couleurs::kNeutreTexte, "..."));
+    return phraseRiche(phrase).append(couleurs::enCouleur(couleurs::kNeutreTexte, "..."));
 }
 
 std::string texteReponse(std::string_view phrase, std::string_view choisie, bool juste,
@@ -56,8 +46,8 @@ std::string texteReponse(std::string_view phrase, std::string_view choisie, bool
     std::string unite(kInsecable);
     unite.append(phraseRiche(choisie));
     std::string s = phraseRiche(phrase);
-    if (boutons.pointEnCouleur) return s.append(enCouleur(couleur, unite.append(".")));
-    return s.append(enCouleur(couleur, unite)).append(".");
+    if (boutons.pointEnCouleur) return s.append(couleurs::enCouleur(couleur, unite.append(".")));
+    return s.append(couleurs::enCouleur(couleur, unite)).append(".");
 }
 
 std::string texteCorrection(std::string_view attendue, const BoutonsUnites& boutons) {

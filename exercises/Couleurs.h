@@ -2,6 +2,7 @@
 // The colours that carry the same meaning on every screen, and the greys every drawing writes
 // and paints with. Plain data, no Qt. Every code is "#RRGGBB" in capitals, so that colours compare
 // as texts.
+#include <string>
 #include <string_view>
 
 namespace couleurs {
@@ -25,4 +26,11 @@ inline constexpr std::string_view kNeutreTexte = "#6E7071";
 // And on a face of a meaning colour, its words are in a deep shade of that colour.
 inline constexpr std::string_view kSurJuste = "#1D4A26";
 inline constexpr std::string_view kSurFaux = "#52141D";
+
+// A piece of rich text written in a colour.
+inline std::string enCouleur(std::string_view couleur, std::string_view riche) {
+    std::string s("<font color=\"");
+    s.append(couleur).append("\">").append(riche).append("</font>");
+    return s;
+}
 } // namespace couleurs

@@ -13,10 +13,9 @@ namespace {
 // Enough draws for any level: a question that cannot be asked comes a few times in a thousand.
 constexpr int kTirages = 1000;
 
+// The unit to convert to, in the deep red that reads on the background and on panels.
 std::string enRouge(std::string_view riche) {
-    std::string s("<font color=\"");
-    s.append(couleurs::kFaux).append("\">").append(riche).append("</font>");
-    return s;
+    return couleurs::enCouleur(couleurs::kFauxTexte, riche);
 }
 
 bool estCapacite(std::string_view unite) {

@@ -69,6 +69,7 @@ inline constexpr auto kTextesSurFonds = [] {
         {kFauxTexte, kPanneau, Corps::Normal},   // a wrong answer's words
         {kNeutreTexte, kPanneau, Corps::Normal}, // what is not answered yet
         {kEncre, kFond, Corps::Normal},          // the background, boxes of the results
+        {kFauxTexte, kFond, Corps::Normal},      // the unit to convert to, in an instruction
         {kEncreDouce, kFond, Corps::Normal},     // the main menu's subtitle
         {kPanneau, kEncre, Corps::Normal},       // the score on its dark marker
         {kSurJuste, kJuste, Corps::Normal},      // buttons that go on

@@ -13,7 +13,7 @@
 namespace {
 
 const std::string nb = "\u00A0"; // joins a number to its unit
-const std::string rouge = "<font color=\"#FB6A7B\">";
+const std::string rouge = "<font color=\"#C62838\">";
 
 Mesure mesure(const TabMesure& echelle, const char* valeur, const char* unite) {
     Mesure m(echelle);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exercises/Couleurs.h"
+#include "exercises/Saisie.h"
 #include "shell/Ecrans.h"
 #include "shell/Lisibilite.h"
 
@@ -94,6 +95,27 @@ TEST(Lisibilite, AnswersAreWrittenInDeeperShadesOfTheirColours) {
         EXPECT_LT(luminance(texte), luminance(couleur)) << texte;
         EXPECT_GE(contraste(texte, kPanneau), seuilContraste(Corps::Normal)) << texte;
     }
+}
+
+// The coloured words of an instruction (on the background) and of a correction (on its panel),
+// written inside their rich text, read like any other text.
+TEST(Lisibilite, ColouredWordsOfInstructionsAndCorrectionsRead) {
+    int mots = 0;
+    for (char lettre : {'L', 'M', 'C'})
+        for (int q = 1; q <= 4; ++q) {
+            const QuestionSaisie question = tireConversion(*varianteConversion(lettre), 1, q, 13);
+            for (const std::string* texte :
+                 {&question.consigne, &question.lignes[0], &question.lignes[1]})
+                for (std::size_t i = texte->find("color=\""); i != std::string::npos;
+                     i = texte->find("color=\"", i + 1)) {
+                    const std::string couleur = texte->substr(i + 7, 7);
+                    ++mots;
+                    for (std::string_view fond : {couleurs::kFond, couleurs::kPanneau})
+                        EXPECT_GE(contraste(couleur, fond), seuilContraste(Corps::Normal))
+                            << couleur << " on " << fond << " in " << *texte;
+                }
+        }
+    EXPECT_GT(mots, 0) << "every instruction colours its target unit";
 }
 
 TEST(Lisibilite, BigLettersFrom24PixelsOr19InBold) {
