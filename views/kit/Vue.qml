@@ -13,6 +13,7 @@ Item {
     // into the box).
     Item {
         id: cadre
+        readonly property bool enveloppe: true // no level for the program's search of parts
         x: -vue.debord
         y: -vue.debord
         width: vue.width + 2 * vue.debord
@@ -24,6 +25,7 @@ Item {
 
         Item {
             id: dessin
+            readonly property bool enveloppe: true
             x: vue.debord
             y: vue.debord
             width: vue.width
