@@ -178,13 +178,24 @@ void Scene::detruit(QQuickItem* item) {
     item->deleteLater();
 }
 
+namespace {
+// The children of an item as its drawing declares them: the items that only wrap a view's
+// drawing (to fade it as one picture) are looked through, so that they add no level.
+void enfants(QQuickItem* item, std::deque<QQuickItem*>& file) {
+    for (QQuickItem* e : item->childItems())
+        if (e->property("enveloppe").toBool())
+            enfants(e, file);
+        else
+            file.push_back(e);
+}
+} // namespace
+
 QQuickItem* Scene::part(QQuickItem* view, const QString& name) {
     QQuickItem* ici = view;
     for (const QString& nom : name.split(u'.')) {
         if (!ici) return nullptr;
         std::deque<QQuickItem*> file;
-        for (QQuickItem* e : ici->childItems())
-            file.push_back(e);
+        enfants(ici, file);
         ici = nullptr;
         while (!file.empty()) {
             QQuickItem* e = file.front();
@@ -193,8 +204,7 @@ QQuickItem* Scene::part(QQuickItem* view, const QString& name) {
                 ici = e;
                 break;
             }
-            for (QQuickItem* f : e->childItems())
-                file.push_back(f);
+            enfants(e, file);
         }
     }
     return ici == view ? nullptr : ici;

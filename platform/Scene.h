@@ -86,7 +86,8 @@ public:
     static void detruit(QQuickItem* item);
 
     // A named part: objectName searched breadth-first through childItems() (Repeater delegates
-    // included); "a.b" looks for b inside a. Null when absent.
+    // included; an item whose property `enveloppe` is true only wraps its children and adds no
+    // level); "a.b" looks for b inside a. Null when absent.
     static QQuickItem* part(QQuickItem* view, const QString& name);
 
     // --- Texts, states, tints, geometry -----------------------------------------------------

@@ -1,7 +1,8 @@
 import QtQuick
 
 // Title of the main menu: the name in the five category colours.
-Item {
+Vue {
+    debord: 0
     width: 1000
     height: 250
 

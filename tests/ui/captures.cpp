@@ -162,6 +162,9 @@ int main(int argc, char* argv[]) {
         Harness::advance(400);
         // Views caught half-way through their fades, where overlapping parts would show.
         v.clique(v.boutonMenu(0), 0);
+        for (int i = 0; i < 9; ++i)
+            Harness::advance(16);
+        v.photo(QStringLiteral("menu-fondu"));
         v.miFondu([&v] { return v.menuCat(); }, QStringLiteral("categorie-fondu"));
         Harness::advance(600);
         v.photo(QStringLiteral("categorie-longueurs"));

@@ -4,7 +4,7 @@ import Convertis.Views
 // The top bar of an exercise, drawn over the band of the category colour:
 // title, level, question counter and gauge. The right end stays free for
 // the quit button.
-Item {
+Vue {
     id: barre
     property int categorie: 1
     property string titre

@@ -5,7 +5,7 @@ import Convertis.Views
 // its quantity. `ombre` is the strength of its shadow, which the program
 // deepens under the pointer; its pointer layer marks it `enfonce` while it is
 // held pressed, and the card darkens.
-Item {
+Vue {
     id: carte
     property int categorie: 1
     property alias ombre: lueur.opacity

@@ -4,7 +4,7 @@ import Convertis.Views
 // The view of a "choose the adapted unit" exercise: the sentence on a white
 // panel, then one button per unit. The correction panel that the program
 // creates goes in `zoneCorrection`, over the buttons, which are hidden then.
-Item {
+Vue {
     id: exo
     property int categorie: 1
     // The units of its buttons bt01, bt02 ..., in their order.

@@ -5,7 +5,7 @@ import Convertis.Views
 // sign still to be chosen between them, the three sign buttons, validate, and
 // the correction panel that slides up over the buttons. With `exposants`
 // (volumes) every measure is followed by a field for its raised 3.
-Item {
+Vue {
     id: exo
     property int categorie: 1
     property bool exposants: false

@@ -5,7 +5,7 @@ import Convertis.Views
 // of each question in `zoneDots`; validate shows once every dot is linked.
 // After a wrong answer the pupil's links and the right ones stand side by side
 // at half size, under the captions of `sousRep`.
-Item {
+Vue {
     id: exo
     property int categorie: 1
     width: 1280

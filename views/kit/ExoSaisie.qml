@@ -5,7 +5,7 @@ import Convertis.Views
 // on a white panel the measure given, the answer field that the keypad fills and
 // the target unit; below, the correction panel. The keypad covers the bottom of
 // the screen while the pupil types, where the correction comes afterwards.
-Item {
+Vue {
     id: exo
     width: 1280
     height: 640

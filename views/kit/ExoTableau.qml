@@ -5,7 +5,7 @@ import Convertis.Views
 // start row, the conversion table, then the conversion to type. The keypad
 // covers the bottom of the screen while the pupil types; the correction comes
 // there afterwards, leaving the table in view for the right placement.
-Item {
+Vue {
     id: exo
     width: 1280
     height: 860

@@ -5,7 +5,7 @@ import Convertis.Views
 // the conversion table, the conversion line under it. The bottom part is
 // where the keypad rests while a number is typed; once it is validated, the
 // hint and the delete button stand there.
-Item {
+Vue {
     id: outil
     property int categorie: 1
     property alias nbCellules: table.nbCellules
