@@ -85,8 +85,13 @@ void ClavierNum::initClavierNum(QQuickItem* saisie, double exoWidth, int maxChar
     Scene::onClick(p.touches.tVirgule, [this] { appuie(kVirgule); });
     Scene::onClick(p.touches.tDelete, [this] { appuie(kBack); });
     Scene::setTeinte(p.touches.fDelete, couleur(teintesClavier::kAccepte));
+    // It slides as one picture.
+    p.vue->setProperty("enMouvement", true);
+    QPointer<QQuickItem> vue = p.vue;
     scene_.anime(p.vue, {{"y", ecran_.height() - kHauteurDessin * s}}, kGlisse, kDelaiEntree,
-                 platform::Easing::OutQuad);
+                 platform::Easing::OutQuad, [vue] {
+                     if (vue) vue->setProperty("enMouvement", false);
+                 });
     montreValidation();
 }
 
@@ -146,6 +151,7 @@ void ClavierNum::removeClavierNumerique() {
     // Only this keypad goes at the end of its slide: one built meanwhile stays, and stays known.
     const int generation = p.generation;
     QPointer<QQuickItem> vue = p.vue;
+    vue->setProperty("enMouvement", true);
     scene_.anime(vue, {{"y", ecran_.height()}}, kGlisse, 0, platform::Easing::Lineaire,
                  [this, vue, generation]() mutable {
                      if (courant_ && courant_->generation == generation) courant_.reset();

@@ -5,7 +5,7 @@ import Convertis.Views
 // digit keys, the comma, delete and validate. Each key is a part t0 … t9,
 // tVirgule, tDelete, tValide with its face `fond` (the program tints it) and,
 // for the digits, the label `val` that the program writes.
-Item {
+Vue {
     id: clavier
     width: 1024
     height: 222.25

@@ -100,6 +100,8 @@ private Q_SLOTS:
             QCOMPARE(Harness::text(r.vue("text_unite")), qs(question.unite));
             QVERIFY(!Harness::text(r.vue("consigne")).contains(QStringLiteral("m3")));
             QVERIFY(r.pave() && r.exo()->clavier().hasClavier());
+            QVERIFY2(!r.pave()->property("enMouvement").toBool(),
+                     "at rest, the keypad is no longer drawn through a layer");
             QCOMPARE(r.exo()->clavier().etat()->maxChar(), x.maxChar);
             const bool juste = q % 2 == 1;
             const std::string attendue = question.mesure2.getValeurString();
