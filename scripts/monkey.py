@@ -130,8 +130,16 @@ def main():
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{largeur}x{hauteur}x24",
                              "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
     runtime = tempfile.mkdtemp()
+    # The links of the panels open through xdg-open: a stand-in that opens nothing, so that
+    # random presses start no browser and no mail program (nor warn when there is none).
+    bin_ = os.path.join(runtime, "bin")
+    os.mkdir(bin_)
+    with open(os.path.join(bin_, "xdg-open"), "w") as f:
+        f.write("#!/bin/sh\nexit 0\n")
+    os.chmod(os.path.join(bin_, "xdg-open"), 0o755)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
-               XDG_CACHE_HOME=os.path.join(runtime, "cache"), QT_LOGGING_RULES=TRACE_RULES)
+               XDG_CACHE_HOME=os.path.join(runtime, "cache"), QT_LOGGING_RULES=TRACE_RULES,
+               PATH=bin_ + os.pathsep + os.environ.get("PATH", ""))
     env.pop("WAYLAND_DISPLAY", None)
     for _ in range(100):
         if os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
