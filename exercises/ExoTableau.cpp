@@ -60,6 +60,7 @@ void ExoTableau::nouvelleQuestion() {
     arrayNombre_.clear();
     verdict_ = {};
     clavierVenu_ = valide_ = false;
+    colonneClavier_ = -1;
     Scene::setTexte(parties_.saisie, QString::fromLatin1(Clavier::kVide));
     Scene::setTeinte(parties_.saisie, QColor(qs(couleurs::kNeutre)));
     initTab();
@@ -87,9 +88,34 @@ void ExoTableau::arme() {
     // vertically, between the start row and the table's row.
     const double gauche = centre() - demiLargeur - variante_.pasTuile * (n - pleines);
     const double droite = centre() + demiLargeur - distanceAncre(variante_, n);
+    limites_ = QRectF(QPointF(gauche, depart_.y()), QPointF(droite, ligneTableau_));
     Scene::glisse(
-        nombre, QRectF(QPointF(gauche, depart_.y()), QPointF(droite, ligneTableau_)),
-        [this] { dragNumber(); }, [this] { stopDragNumber(); });
+        nombre, limites_, [this] { dragNumber(); }, [this] { stopDragNumber(); },
+        [this](int sens) { deplaceAuClavier(sens); });
+}
+
+void ExoTableau::deplaceAuClavier(int sens) {
+    if (valide_ || !parties_.nombre) return;
+    // The columns the number may stand over, as the pointer's drag allows.
+    std::vector<int> permises;
+    for (std::size_t c = 0; c < variante_.arrayColle.size(); ++c) {
+        const double x = positionSur(variante_.arrayColle[c]).x();
+        if (x >= limites_.left() - 0.5 && x <= limites_.right() + 0.5)
+            permises.push_back(static_cast<int>(c));
+    }
+    if (permises.empty()) return;
+    // The first arrow of a question starts from the middle of the table.
+    auto ici = std::find(permises.begin(), permises.end(), colonneClavier_);
+    if (ici == permises.end())
+        ici = permises.begin() + static_cast<std::ptrdiff_t>(permises.size() / 2);
+    else if (sens < 0 && ici != permises.begin())
+        --ici;
+    else if (sens > 0 && ici + 1 != permises.end())
+        ++ici;
+    colonneClavier_ = *ici;
+    ctx_.scene.arreteAnimations(parties_.nombre);
+    Scene::setPosition(parties_.nombre,
+                       positionSur(variante_.arrayColle[std::size_t(colonneClavier_)]));
 }
 
 void ExoTableau::dragNumber() {

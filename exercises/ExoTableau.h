@@ -36,6 +36,8 @@ private:
     void initTab();
     void arme();
     void dragNumber();
+    // From the keyboard: the number over the next column to the left or right.
+    void deplaceAuClavier(int sens);
     void stopDragNumber();
     void trouveRangEtPlaceNombre(int colonne);
     void revient();
@@ -52,6 +54,8 @@ private:
     std::vector<std::string> arrayNombre_; // the placement the table shows, none when empty
     Verdict verdict_;
     QPointF depart_;          // the number's start, in the view
+    QRectF limites_;          // where a drag may take it
+    int colonneClavier_ = -1; // the column the keyboard last took it over, none yet
     double ligneTableau_ = 0; // the number's y over the table's cells
     double yCorrection_ = 0;
     bool clavierVenu_ = false, valide_ = false;

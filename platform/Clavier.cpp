@@ -80,8 +80,24 @@ bool ZoneSouris::sousUnVoile() const {
 bool ZoneSouris::eventFilter(QObject* objet, QEvent* e) {
     if (objet != parentItem() || e->type() != QEvent::KeyPress) return false;
     auto* touche = static_cast<QKeyEvent*>(e);
+    const int sens = touche->key() == Qt::Key_Left ? -1 : touche->key() == Qt::Key_Right ? 1 : 0;
+    if (sens && glisse && flecheGlisse) {
+        if (!sert() || !entiere() || sousUnVoile()) return true;
+        // The first arrow picks the part up, as a press does; each one moves it.
+        if (!std::exchange(glisseClavier_, true))
+            if (auto rappel = appuiGlisse) rappel();
+        if (auto rappel = flecheGlisse) rappel(sens);
+        return true;
+    }
     if (!estActivation(touche)) return false;
-    if (!touche->isAutoRepeat()) active();
+    if (touche->isAutoRepeat()) return true;
+    if (glisseClavier_) {
+        if (!sert() || !entiere() || sousUnVoile()) return true;
+        glisseClavier_ = false;
+        if (auto rappel = relacheGlisse) rappel();
+        return true;
+    }
+    active();
     return true;
 }
 

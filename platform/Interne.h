@@ -86,6 +86,7 @@ public:
     bool glisse = false;
     QRectF limites;
     Rappel appuiGlisse, relacheGlisse;
+    std::function<void(int)> flecheGlisse;
 
 public Q_SLOTS:
     // The click, from the keyboard or an assistive technology: only while the part is all there.
@@ -112,6 +113,7 @@ private:
     bool presse_ = false;
     bool mort_ = false;
     bool activable_ = false;
+    bool glisseClavier_ = false; // dragged from the keyboard, not yet dropped
 };
 
 } // namespace platform

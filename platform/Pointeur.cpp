@@ -48,6 +48,8 @@ void ZoneSouris::vide() {
         part->removeEventFilter(this);
     }
     press = release = click = over = out = appuiGlisse = relacheGlisse = {};
+    flecheGlisse = {};
+    glisseClavier_ = false;
     mort_ = true;
     setVisible(false);
     setEnabled(false);
@@ -75,6 +77,7 @@ void ZoneSouris::mousePressEvent(QMouseEvent* e) {
         QQuickItem* cadre = part->parentItem() ? part->parentItem() : part;
         prise_ = cadre->mapFromScene(e->scenePosition()) - part->position();
         setKeepMouseGrab(true);
+        glisseClavier_ = false; // the pointer takes over a drag begun from the keyboard
         if (auto rappel = appuiGlisse) rappel();
     }
     if (auto rappel = press) rappel();
@@ -164,13 +167,16 @@ void Scene::bloque(QQuickItem* item) {
     if (auto* z = ZoneSouris::de(item, true)) z->bloquant = true;
 }
 
-void Scene::glisse(QQuickItem* item, const QRectF& limites, Rappel appui, Rappel relache) {
+void Scene::glisse(QQuickItem* item, const QRectF& limites, Rappel appui, Rappel relache,
+                   std::function<void(int)> fleche) {
     auto* z = ZoneSouris::de(item, true);
     if (!z) return;
     z->glisse = true;
     z->limites = limites;
     z->appuiGlisse = std::move(appui);
     z->relacheGlisse = std::move(relache);
+    z->flecheGlisse = std::move(fleche);
+    if (z->flecheGlisse) z->rendActivable();
 }
 
 bool Scene::contient(QQuickItem* item, QPointF pointScene) {

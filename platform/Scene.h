@@ -147,8 +147,10 @@ public:
     // Makes item take every pointer event over it (a veil), so nothing under it responds.
     static void bloque(QQuickItem* item);
     // Drags item with the pointer, keeping its position (x, y) inside limites (parent coordinates).
+    // Given fleche, the keyboard drags it too: the item becomes a control; Left and Right start
+    // the drag and call fleche(-1 or +1), which moves it; Return or Space then drops it.
     static void glisse(QQuickItem* item, const QRectF& limites, Rappel appui = {},
-                       Rappel relache = {});
+                       Rappel relache = {}, std::function<void(int)> fleche = {});
 
     // --- Keyboard ------------------------------------------------------------------------------
     // A part with a click is a control: Tab and Shift+Tab reach it in the order of the scene,

@@ -176,6 +176,45 @@ private Q_SLOTS:
         QVERIFY(r.exo3()->arrayNombre().empty());
     }
 
+    void auClavier_data() { placementsEtVerdicts_data(); }
+    // Without a pointer: Tab reaches the number, Left and Right take it over the columns, Return
+    // drops it; placed on its unit's column and typed right, it is right twice.
+    void auClavier() {
+        QFETCH(int, categorie);
+        Run r;
+        r.commence(categorie, 1);
+        ExoTableau* exo = r.exo3();
+        QVERIFY(exo && exo->question());
+        const VarianteTableau& t = *varianteTableau(kLettres[categorie - 1]);
+        QQuickItem* nombre = r.part(r.exo(), "nombre");
+        const QPointF depart = nombre->position();
+        for (int i = 0; i < 40 && r.h->focus() != nombre; ++i)
+            r.h->key(Qt::Key_Tab);
+        QCOMPARE(r.h->focus(), nombre);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(400);
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY2(!exo->clavier().clavier(), "Return alone picks nothing up");
+        const QPointF cible = exo->positionSur(t.arrayColle[std::size_t(r.colonne(t, 0))]);
+        for (int i = 0; i < 30; ++i)
+            r.h->key(Qt::Key_Left);
+        for (int i = 0; i < 30 && nombre->position() != cible; ++i)
+            r.h->key(Qt::Key_Right);
+        QCOMPARE(nombre->position(), cible);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(900);
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY(!exo->arrayNombre().empty());
+        QVERIFY(exo->clavier().clavier());
+        r.tape(r.reponse());
+        QVERIFY(exo->verdict().nombrePlace);
+        QVERIFY(exo->verdict().juste());
+        // Once checked, the arrows move it no more.
+        nombre->forceActiveFocus();
+        r.h->key(Qt::Key_Left);
+        QCOMPARE(nombre->position(), depart);
+    }
+
     void seriesJusquAuBilan_data() {
         QTest::addColumn<int>("categorie");
         QTest::addColumn<int>("niveau");

@@ -194,8 +194,9 @@ Vue {
         fixe: false
         x: exo.xDepart
         y: exo.yDepart
-        Accessible.role: Accessible.Graphic
+        Accessible.role: Accessible.Button
         Accessible.name: "Nombre à placer dans le tableau"
+        Accessible.description: "Déplace-le avec les flèches gauche et droite, puis pose-le avec Entrée."
     }
 
     CorrectionTableau {
