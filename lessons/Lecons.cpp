@@ -75,7 +75,7 @@ constexpr std::array<Page, 14> kVolumes{{
     {"Un deuxième exemple", "Le tableau est de nouveau vide.\nConvertissons maintenant un volume dans une unité plus grande.", {}, kVide},
     {"Écrire 8 dm³", "Une boîte a un volume de 8 dm³.\nOn écrit 8 dans la dernière colonne des décimètres cubes.", {}, {"dm3", false, "..............8......"}},
     {"Vers les mètres cubes", "Combien de mètres cubes mesure cette boîte ?\nOn déplace le repère sur les mètres cubes.", {}, {"m3", false, "..............8......"}},
-    {"Des zéros jusqu'au nombre", "On écrit un zéro dans chaque case vide, de la dernière colonne des mètres cubes jusqu'au 8.\nIl en faut quatre.", {}, {"m3", false, "...........0008......"}},
+    {"Des zéros jusqu'au nombre", "On écrit un zéro dans chaque case vide, de la dernière colonne des mètres cubes jusqu'au 8.\nIl en faut trois.", {}, {"m3", false, "...........0008......"}},
     {"Le chiffre des unités", "Le zéro sous le repère est le chiffre des unités.\nLes trois chiffres à sa droite sont des dixièmes, des centièmes et des millièmes.", {}, {"m3", false, "...........0008......"}},
     {"La virgule", "On place la virgule juste après les colonnes des mètres cubes.\nOn lit alors 0,008 m³.", {}, {"m3", true, "...........0008......"}},
     {"8 dm³ = 0,008 m³", "Vers une unité plus grande, on divise par 1 000 à chaque unité franchie.\nLa boîte est bien plus petite qu'un mètre cube !", {}, {"m3", true, "...........0008......"}},
@@ -102,7 +102,7 @@ constexpr std::array<Page, 8> kConvertirLongueurs{{
     {"Le mètre", "Le mètre est l'unité de base des longueurs.\nUne grande enjambée d'adulte mesure environ 1 m, tout comme la hauteur d'une poignée de porte.", "ruler"},
     {"Les petites unités", "Le décimètre, c'est à peu près la largeur d'une main : 1 dm = 10 cm.\nLe centimètre, c'est la largeur d'un ongle. Le millimètre est le plus petit écart entre deux traits de ta règle.", "ruler"},
     {"Les grandes unités", "Le décamètre vaut 10 m, à peu près la longueur d'un bus.\nL'hectomètre vaut 100 m, la longueur d'un terrain de football. Le kilomètre vaut 1 000 m : un quart d'heure de marche.", "ruler"},
-    {"L'échelle des unités", "Les unités km, hm, dam, m, dm, cm et mm se suivent comme les barreaux d'une échelle.\nChaque unité vaut 10 fois celle qui est juste à sa droite.", "echelle"},
+    {"L'échelle des unités", "Les unités km, hm, dam, m, dm, cm et mm se suivent comme les barreaux d'une échelle.\nChaque unité vaut 10 fois celle qui la suit.", "echelle"},
     {"Vers une unité plus petite : × 10", "Pour passer à l'unité juste plus petite, on multiplie par 10.\nPar exemple, 3 m = 30 dm et 4 cm = 40 mm.", "echelle"},
     {"Vers une unité plus grande : ÷ 10", "Pour passer à l'unité juste plus grande, on divise par 10.\nPar exemple, 50 mm = 5 cm et 7 dm = 0,7 m.", "echelle"},
     {"Plusieurs unités d'un coup", "Deux unités plus loin, on multiplie par 10 deux fois, donc par 100 : 2 m = 200 cm.\nTrois unités plus loin, par 1 000 : 4 km = 4 000 m.", "echelle"},
@@ -235,7 +235,10 @@ std::string texteAffiche(std::string_view texte) {
         const bool avantMot = i + 1 < s.size() &&
                               !std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
                               s[i + 1] != ' ' && s[i + 1] != '=' && s[i + 1] != '\n';
-        if (s[i] == ' ' && apresChiffre && avantMot)
+        // Nor does an equality: "4 cm = 40 mm" stays on one line.
+        const bool egalite =
+            s[i] == ' ' && ((i + 1 < s.size() && s[i + 1] == '=') || (i > 0 && s[i - 1] == '='));
+        if (s[i] == ' ' && ((apresChiffre && avantMot) || egalite))
             r.append(kInsecable);
         else
             r += s[i];

@@ -61,10 +61,10 @@ std::string texteRefus(Refus refus) {
     case Refus::Aucun:
         return {};
     case Refus::TropCourt:
-        return "Les nom et prénom doivent contenir plus de 2 caractères.";
+        return "Les nom et prénom doivent contenir plus de 2\u00A0caractères.";
     case Refus::TropLong:
         return "Les nom et prénom doivent contenir au plus " + std::to_string(kCaracteresNomMax) +
-               " caractères.";
+               "\u00A0caractères.";
     case Refus::Separateur:
         return "Les nom et prénom ne doivent contenir ni point-virgule ni retour à la ligne.";
     case Refus::CodeImpossible:

@@ -118,8 +118,9 @@ def litteraux(texte, cpp):
             out.append((i, fin + len(m.group(1)) + 2, texte[m.end():fin]))
             i = fin + len(m.group(1)) + 2
         elif c == '"' or c == "'" or (not cpp and c == "`"):
-            if cpp and c == "'" and i > 0 and texte[i - 1].isalnum():
-                i += 1  # 1'000
+            if cpp and c == "'" and i > 0 and (texte[i - 1].isdigit()
+                                               or re.search(r"\b0[xX][0-9a-fA-F']*$", texte[:i])):
+                i += 1  # 1'000, 0xFF'FF; not U';', whose quote opens a character literal
                 continue
             j = i + 1
             while j < n and texte[j] != c:

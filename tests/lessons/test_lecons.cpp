@@ -165,7 +165,7 @@ TEST(Lecons, leLecteurNeFaitPasLeTour) {
     EXPECT_EQ(l.page(), 2);
 }
 
-TEST(Lecons, uneMesureNeSeCoupePas) {
+TEST(Lecons, niUneMesureNiUneEgaliteNeSeCoupent) {
     const std::string nb(kInsecable);
     const struct {
         std::string_view texte;
@@ -173,7 +173,8 @@ TEST(Lecons, uneMesureNeSeCoupePas) {
     } cas[] = {
         {"Une rue mesure 256 m.", "Une rue mesure 256" + nb + "m."},
         {"1 km, c'est 1 000 m", "1" + nb + "km, c'est 1" + nb + "000" + nb + "m"},
-        {"10 × 10 = 100 carrés", "10" + nb + "× 10 = 100" + nb + "carrés"},
+        {"10 × 10 = 100 carrés", "10" + nb + "× 10" + nb + "=" + nb + "100" + nb + "carrés"},
+        {"Donc 4 cm = 40 mm.", "Donc 4" + nb + "cm" + nb + "=" + nb + "40" + nb + "mm."},
         {"Les chiffres 2, 5 et 6", "Les chiffres 2, 5" + nb + "et 6"},
         {"Sans nombre, rien ne change.", "Sans nombre, rien ne change."},
     };

@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ContenuQR, EveryRefusalHasItsWarning) {
     EXPECT_EQ(texteRefus(Refus::Aucun), "");
     EXPECT_EQ(texteRefus(Refus::TropCourt),
-              "Les nom et prénom doivent contenir plus de 2 caractères.");
+              "Les nom et prénom doivent contenir plus de 2\u00A0caractères.");
     EXPECT_EQ(texteRefus(Refus::TropLong),
-              "Les nom et prénom doivent contenir au plus 40 caractères.");
+              "Les nom et prénom doivent contenir au plus 40\u00A0caractères.");
     for (Refus r : {Refus::Separateur, Refus::CodeImpossible})
         EXPECT_FALSE(texteRefus(r).empty());
 }

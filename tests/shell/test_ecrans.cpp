@@ -158,14 +158,14 @@ TEST(Bilan, VerdictsByBand) {
          "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner "
          "encore."},
         {{4, 10},
-         "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
+         "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !"},
         {{11, 20},
-         "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
-        {{6, 10}, "Le niveau de maîtrise de l'exercice  est satisfaisant !"},
-        {{5, 8}, "Le niveau de maîtrise de l'exercice  est satisfaisant !"},
-        {{2, 3}, "Le niveau de maîtrise de l'exercice  est satisfaisant !"},
-        {{8, 10}, "Le niveau de maîtrise de l'exercice  est très satisfaisant, bravo !"},
-        {{10, 10}, "Le niveau de maîtrise de l'exercice  est très satisfaisant, bravo !"},
+         "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !"},
+        {{6, 10}, "Le niveau de maîtrise de l'exercice est satisfaisant !"},
+        {{5, 8}, "Le niveau de maîtrise de l'exercice est satisfaisant !"},
+        {{2, 3}, "Le niveau de maîtrise de l'exercice est satisfaisant !"},
+        {{8, 10}, "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo !"},
+        {{10, 10}, "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo !"},
     };
     for (const auto& [sq, texte] : cas)
         EXPECT_EQ(verdict(proportionArrondie(sq.first, sq.second)), texte)

@@ -48,11 +48,11 @@ constexpr std::string_view kInsuffisant =
     "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner "
     "encore.";
 constexpr std::string_view kFragile =
-    "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !";
+    "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !";
 constexpr std::string_view kSatisfaisant =
-    "Le niveau de maîtrise de l'exercice  est satisfaisant !";
+    "Le niveau de maîtrise de l'exercice est satisfaisant !";
 constexpr std::string_view kTresSatisfaisant =
-    "Le niveau de maîtrise de l'exercice  est très satisfaisant, bravo !";
+    "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo !";
 
 class TestFlux : public QObject {
     Q_OBJECT

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prenom");
         QTest::addColumn<QString>("alerte");
         const QString court =
-            QStringLiteral("Les nom et prénom doivent contenir plus de 2 caractères.");
+            QStringLiteral("Les nom et prénom doivent contenir plus de 2\u00A0caractères.");
         const QString separe = QStringLiteral(
             "Les nom et prénom ne doivent contenir ni point-virgule ni retour à la ligne.");
         QTest::newRow("prénom de deux lettres") << "Dupont"
@@ -134,7 +134,7 @@ private Q_SLOTS:
         // Each ß becomes SS in upper case: 21 typed, 42 kept.
         QTest::newRow("trop long une fois en majuscules")
             << QString(21, QChar(0xDF)) << "Lucas"
-            << QStringLiteral("Les nom et prénom doivent contenir au plus 40 caractères.");
+            << QStringLiteral("Les nom et prénom doivent contenir au plus 40\u00A0caractères.");
     }
     void nomsRefuses() {
         QFETCH(QString, nom);

@@ -111,7 +111,7 @@ void fillSamples(QQuickItem* view) {
         {"txtLevel", "2"},
         {"txtQuestions", "20"},
         {"bilanT",
-         "Le niveau de maîtrise de l'exercice  est fragile...\nIl vaut mieux recommencer !"},
+         "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !"},
     };
     for (const auto& [name, text] : samples)
         platform::Scene::setTexte(platform::Scene::part(view, QString::fromLatin1(name)), text);
