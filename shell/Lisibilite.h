@@ -77,13 +77,15 @@ inline constexpr auto kTextesSurFonds = [] {
         {kEncre, kJaune, Corps::Normal},         // the conversion tool's button
     };
     std::array<TexteSurFond, sizeof fixes / sizeof fixes[0] + 4 * kCategories.size() +
-                                 tableau::couleurs::kGroupes.size()>
+                                 2 * tableau::couleurs::kGroupes.size()>
         r{};
     std::size_t n = 0;
     for (const TexteSurFond& t : fixes)
         r[n++] = t;
-    for (const tableau::couleurs::Groupe& g : tableau::couleurs::kGroupes)
+    for (const tableau::couleurs::Groupe& g : tableau::couleurs::kGroupes) {
         r[n++] = {kEncre, g.lavis, Corps::Normal}; // the unit symbols over the table's columns
+        r[n++] = {tableau::couleurs::kZero, g.lavis, Corps::Normal}; // the zeros added in them
+    }
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
         const Categorie& c = kCategories[i];
         const TextesCategorie& t = kTextesCategories[i];

@@ -74,8 +74,9 @@ constexpr const Quantite* quantite(int categorie) {
 // The colours that tell the table's cells and the tool's keys apart.
 namespace couleurs {
 inline constexpr std::string_view kChiffre = "#444444"; // a digit of the placed number
-// A zero the conversion added: the right answer's green, in its shade that reads on the washes.
-inline constexpr std::string_view kZero = ::couleurs::kJusteTexte;
+// A zero the conversion added: a deep cyan that reads on every wash, and is not the right
+// answer's green.
+inline constexpr std::string_view kZero = "#0B6C78";
 struct Groupe {
     std::string_view fond;  // its unit keys' face (their labels are written in its ink)
     std::string_view lavis; // the wash of its columns in the table, under their symbols

@@ -203,6 +203,6 @@ Vue {
         objectName: "correction"
         x: (exo.width - width) / 2
         y: reponse.y + reponse.height + 8
-        height: exo.height - y - 4
+        height: exo.height - y - 16 // its glow shows below it
     }
 }
