@@ -99,7 +99,8 @@ void ExoComparaison::setCorrection() {
     Scene::setVisible(parties_.btValider, false);
     ctx_.scene.anime(parties_.selecteur, {{"opacity", 0.0}}, 300);
     const bool juste = signe_ == relation(*mesures_);
-    Scene::setTeinte(parties_.valOrdre, QColor(qs(juste ? couleurs::kJuste : couleurs::kFaux)));
+    Scene::setTeinte(parties_.valOrdre,
+                     QColor(qs(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }

@@ -54,7 +54,8 @@ void ExoSaisie::verifierExo(const std::string& saisie) {
     clavier_.removeClavierNumerique();
     if (!ctx_.vue || !question_) return; // the screen is leaving
     const bool juste = reponseJuste(saisie, question_->mesure2);
-    Scene::setTeinte(parties_.saisie, QColor(qs(juste ? couleurs::kJuste : couleurs::kFaux)));
+    Scene::setTeinte(parties_.saisie,
+                     QColor(qs(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }

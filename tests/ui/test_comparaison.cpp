@@ -91,7 +91,7 @@ private Q_SLOTS:
             r.h->click(r.bouton(juste));
             QCOMPARE(r.texte("valOrdre"), qs(bien ? juste : faux));
             QCOMPARE(r.part(r.exo(), "valOrdre")->property("color").value<QColor>(),
-                     QColor(bien ? "#7BCA88" : "#FB6A7B"));
+                     QColor(qs(bien ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
             Harness::advance(400);
             QQuickItem* correction = r.part(r.exo(), "correction");
             QCOMPARE(Harness::state(correction), bien ? 1 : 2);

@@ -112,7 +112,8 @@ private Q_SLOTS:
             QCOMPARE(r.cadre()->serie()->score(), (q + 1) / 2);
             QQuickItem* correction = r.vue("correction");
             QCOMPARE(Harness::state(correction), juste ? 1 : 2);
-            QCOMPARE(teinte(r.vue("saisie")), couleur(juste ? "#7BCA88" : "#FB6A7B"));
+            QCOMPARE(teinte(r.vue("saisie")),
+                     couleur(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte));
             Harness::advance(400);
             QVERIFY2(!pave, "the keypad has gone");
             QVERIFY(!r.exo()->clavier().hasClavier());
