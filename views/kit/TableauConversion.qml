@@ -53,6 +53,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 4
                 height: tableau.hautCellules - tableau.hautColonnes - 8
+                // A long symbol (dam, dag, daL) keeps a margin inside its narrow column.
+                scale: Math.min(1, (parent.width - 18) / Math.max(1, width))
                 visible: parent.symbole !== ""
                 Text {
                     height: parent.height
