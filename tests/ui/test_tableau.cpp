@@ -12,6 +12,8 @@ using platform::Scene;
 
 namespace {
 
+const char kLettres[] = {'L', 'M', 'A', 'V', 'C'};
+
 struct Run : Parcours {
     Run() : Parcours() {
         Harness::waitFor([this] { return app->fichiersTraites() == 9; });
@@ -28,6 +30,20 @@ struct Run : Parcours {
             part(configuration(), qPrintable(QStringLiteral("chooseLevel.bt0%1").arg(niveau))));
         h->click(part(configuration(), "btValider"));
         if (entree) Harness::advance(1800);
+    }
+    // The first question of level 1 of exercise 3 of category c, once it has come in: its
+    // kind, its quantity's table, the number and where it starts from.
+    struct Debut {
+        ExoTableau* exo;
+        const VarianteTableau& t;
+        QQuickItem* nombre;
+        QPointF depart;
+    };
+    Debut premiere(int c) {
+        commence(c, 1);
+        QQuickItem* nombre = part(exo(), "nombre");
+        return {exo3(), *varianteTableau(kLettres[c - 1]), nombre,
+                nombre ? nombre->position() : QPointF()};
     }
     // The column of the table where the number's units digit goes, shifted by decalage.
     int colonne(const VarianteTableau& t, int decalage) const {
@@ -64,8 +80,6 @@ struct Run : Parcours {
     std::string reponse() const { return exo3()->question()->mesure2.getValeurString(); }
 };
 
-const char kLettres[] = {'L', 'M', 'A', 'V', 'C'};
-
 } // namespace
 
 class TestTableau : public QObject {
@@ -81,12 +95,8 @@ private Q_SLOTS:
     void placementsEtVerdicts() {
         QFETCH(int, categorie);
         Run r;
-        r.commence(categorie, 1);
-        ExoTableau* exo = r.exo3();
-        QVERIFY(exo && exo->question());
-        const VarianteTableau& t = *varianteTableau(kLettres[categorie - 1]);
-        QQuickItem* nombre = r.part(r.exo(), "nombre");
-        const QPointF depart = nombre->position();
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
         r.lache(r.exo()->mapToScene(QPointF(40, 40)));
         QCOMPARE(nombre->position(), depart);
         QVERIFY(exo->clavier().clavier());
@@ -106,14 +116,10 @@ private Q_SLOTS:
         QFETCH(int, categorie);
         Run r;
         // Level 1 begins with a whole number of tens or more: at least two digits.
-        r.commence(categorie, 1);
-        ExoTableau* exo = r.exo3();
-        QVERIFY(exo && exo->question());
-        const VarianteTableau& t = *varianteTableau(kLettres[categorie - 1]);
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
         const int n = static_cast<int>(exo->question()->tuiles.size());
         QVERIFY2(n >= 2, "a number of one digit always fits the table");
-        QQuickItem* nombre = r.part(r.exo(), "nombre");
-        const QPointF depart = nombre->position();
         auto cases = [&] {
             QStringList textes;
             for (int i = 0; i < quantiteDe(t).nbCellules; ++i)
@@ -182,12 +188,8 @@ private Q_SLOTS:
     void auClavier() {
         QFETCH(int, categorie);
         Run r;
-        r.commence(categorie, 1);
-        ExoTableau* exo = r.exo3();
-        QVERIFY(exo && exo->question());
-        const VarianteTableau& t = *varianteTableau(kLettres[categorie - 1]);
-        QQuickItem* nombre = r.part(r.exo(), "nombre");
-        const QPointF depart = nombre->position();
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
         for (int i = 0; i < 40 && r.h->focus() != nombre; ++i)
             r.h->key(Qt::Key_Tab);
         QCOMPARE(r.h->focus(), nombre);
