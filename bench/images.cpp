@@ -120,19 +120,33 @@ int programme(QSize taille) {
     if (!QTest::qWaitForWindowExposed(scene.fenetre())) return 1;
     Application app(scene);
     Vues v{&app};
+    QQuickWindow* f = scene.fenetre();
+    // From the main menu, a category's exercise, its configuration validated.
+    const auto ouvreExercice = [&](int categorie, const char* bouton) {
+        clic(f, v.boutonMenu(categorie));
+        QTest::qWait(1200);
+        clic(f, Scene::part(v.menuCat(), QLatin1String(bouton)));
+        QTest::qWait(900);
+        clic(f, Scene::part(v.configuration(), QStringLiteral("btValider")));
+    };
+    // Out of an exercise through its quit confirmation, then back to the main menu.
+    const auto quitteVersLeMenu = [&] {
+        clic(f, v.btQuitterExo());
+        QTest::qWait(800);
+        clic(f, Scene::part(v.confirmation(), QStringLiteral("btAnnuler")));
+        QTest::qWait(1500);
+        clic(f, v.btBack());
+        QTest::qWait(1200);
+    };
     app.demarre();
     releve.phase("entree-menu", 700);
-    clic(scene.fenetre(), v.boutonMenu(0));
+    clic(f, v.boutonMenu(0));
     releve.phase("vers-categorie", 1200);
-    clic(scene.fenetre(), v.btBack());
+    clic(f, v.btBack());
     releve.phase("retour-menu", 1200);
-    clic(scene.fenetre(), v.boutonMenu(0));
+    ouvreExercice(0, "bt01");
     QTest::qWait(1200);
-    clic(scene.fenetre(), Scene::part(v.menuCat(), QStringLiteral("bt01")));
-    QTest::qWait(900);
-    clic(scene.fenetre(), Scene::part(v.configuration(), QStringLiteral("btValider")));
-    QTest::qWait(1200);
-    clic(scene.fenetre(), Scene::part(v.exo(), QStringLiteral("bt02")));
+    clic(f, Scene::part(v.exo(), QStringLiteral("bt02")));
     releve.phase("correction", 700);
     if (Serie* serie = v.cadre() ? v.cadre()->serie() : nullptr) {
         while (serie->numQuestion() < serie->nbQuestions()) {
@@ -142,30 +156,16 @@ int programme(QSize taille) {
         v.cadre()->finSerie();
     }
     releve.phase("compte-bilan", 2600);
-    QQuickWindow* f = scene.fenetre();
     // A keypad exercise: masses converted, the keypad sliding in.
     clic(f, Scene::part(v.bilan(), QStringLiteral("btQuitter")));
     QTest::qWait(900);
     clic(f, v.btBack());
     QTest::qWait(1200);
-    clic(f, v.boutonMenu(1));
-    QTest::qWait(1200);
-    clic(f, Scene::part(v.menuCat(), QStringLiteral("bt04")));
-    QTest::qWait(900);
-    clic(f, Scene::part(v.configuration(), QStringLiteral("btValider")));
+    ouvreExercice(1, "bt04");
     releve.phase("clavier", 1500);
     // Linking lengths: a link drawn across the panel.
-    clic(f, v.btQuitterExo());
-    QTest::qWait(800);
-    clic(f, Scene::part(v.confirmation(), QStringLiteral("btAnnuler")));
-    QTest::qWait(1500);
-    clic(f, v.btBack());
-    QTest::qWait(1200);
-    clic(f, v.boutonMenu(0));
-    QTest::qWait(1200);
-    clic(f, Scene::part(v.menuCat(), QStringLiteral("bt02")));
-    QTest::qWait(900);
-    clic(f, Scene::part(v.configuration(), QStringLiteral("btValider")));
+    quitteVersLeMenu();
+    ouvreExercice(0, "bt02");
     QTest::qWait(1200);
     if (auto* liaison = dynamic_cast<ExoLiaison*>(v.genre())) {
         QQuickItem* g = Scene::part(liaison->dot(false, 1), QStringLiteral("dot"));
@@ -173,12 +173,7 @@ int programme(QSize taille) {
         if (g && d) glisse(releve, f, centre(g), centre(d), "glisse-lien", 1000);
     }
     // The volumes' tool: a number typed, then the marker dragged across the table.
-    clic(f, v.btQuitterExo());
-    QTest::qWait(800);
-    clic(f, Scene::part(v.confirmation(), QStringLiteral("btAnnuler")));
-    QTest::qWait(1500);
-    clic(f, v.btBack());
-    QTest::qWait(1200);
+    quitteVersLeMenu();
     clic(f, v.boutonMenu(3));
     QTest::qWait(1200);
     clic(f, Scene::part(v.menuCat(), QStringLiteral("btOutil")));
