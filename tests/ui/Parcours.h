@@ -40,18 +40,29 @@ struct Parcours : Vues {
     static QQuickItem* part(QQuickItem* v, const char* nom) {
         return platform::Scene::part(v, QString::fromLatin1(nom));
     }
+    // From the main menu to the configuration of the exercise under bouton in category c.
+    void configure(int c, const char* bouton) {
+        h->click(boutonMenu(c - 1));
+        platform::Harness::advance(900);
+        h->click(part(menuCat(), bouton));
+        platform::Harness::advance(800);
+    }
+    // From the main menu into that exercise: level niveau, the compte-th count of questions
+    // (0: the one the configuration shows), then attente ms for it to come in.
+    void ouvreExercice(int c, const char* bouton, int niveau, int compte = 0, int attente = 1000) {
+        configure(c, bouton);
+        h->click(
+            part(configuration(), qPrintable(QStringLiteral("chooseLevel.bt0%1").arg(niveau))));
+        if (compte)
+            h->click(part(configuration(),
+                          qPrintable(QStringLiteral("chooseQuestions.bt0%1").arg(compte))));
+        h->click(part(configuration(), "btValider"));
+        platform::Harness::advance(attente);
+    }
     // The results of a series of three questions of lengths to associate, at the given level,
     // with score right answers; its buttons answer.
     void jusquAuBilan(int score, int niveau = 1) {
-        h->click(boutonMenu(0));
-        platform::Harness::advance(900);
-        h->click(part(menuCat(), "bt02"));
-        platform::Harness::advance(700);
-        h->click(
-            part(configuration(), qPrintable(QStringLiteral("chooseLevel.bt0%1").arg(niveau))));
-        h->click(part(configuration(), "chooseQuestions.bt01"));
-        h->click(part(configuration(), "btValider"));
-        platform::Harness::advance(1000);
+        ouvreExercice(1, "bt02", niveau, 1);
         Serie& serie = *cadre()->serie();
         for (int q = 0; q < 3; ++q) {
             if (q >= serie.numQuestion()) serie.nouvelleQuestion(); // the first is up

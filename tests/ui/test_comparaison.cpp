@@ -20,15 +20,7 @@ namespace {
 struct Run : Parcours {
     using Parcours::Parcours;
     QQuickItem* part(QQuickItem* v, const QString& nom) const { return Scene::part(v, nom); }
-    void commence(int c, int niveau) {
-        h->click(boutonMenu(c - 1));
-        Harness::advance(900);
-        h->click(part(menuCat(), QStringLiteral("bt05")));
-        Harness::advance(700);
-        h->click(part(configuration(), QStringLiteral("chooseLevel.bt0%1").arg(niveau)));
-        h->click(part(configuration(), QStringLiteral("btValider"))); // 5 questions
-        Harness::advance(1000);
-    }
+    void commence(int c, int niveau) { ouvreExercice(c, "bt05", niveau); } // 5 questions
     ExoComparaison* exo5() const { return dynamic_cast<ExoComparaison*>(genre()); }
     QQuickItem* bouton(const std::string& signe) const {
         const int k = signe == "<" ? 1 : signe == "=" ? 2 : 3;

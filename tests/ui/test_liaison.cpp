@@ -22,16 +22,7 @@ struct Run : Parcours {
     using Parcours::Parcours;
     QQuickItem* part(QQuickItem* v, const QString& nom) const { return Scene::part(v, nom); }
     // From the main menu to the first question of exercise 2 of category c.
-    void commence(int c, int niveau, int compte) {
-        h->click(boutonMenu(c - 1));
-        Harness::advance(900);
-        h->click(part(menuCat(), QStringLiteral("bt02")));
-        Harness::advance(700);
-        h->click(part(configuration(), QStringLiteral("chooseLevel.bt0%1").arg(niveau)));
-        h->click(part(configuration(), QStringLiteral("chooseQuestions.bt0%1").arg(compte)));
-        h->click(part(configuration(), QStringLiteral("btValider")));
-        Harness::advance(1000);
-    }
+    void commence(int c, int niveau, int compte) { ouvreExercice(c, "bt02", niveau, compte); }
     ExoLiaison* exo2() const { return dynamic_cast<ExoLiaison*>(genre()); }
     QPointF centreDot(bool droite, int i) const {
         return Harness::centre(part(exo2()->dot(droite, i), QStringLiteral("dot")));

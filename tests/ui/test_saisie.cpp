@@ -40,14 +40,7 @@ struct Run : Parcours {
         for (const ::Ecran& k : kEcrans)
             if (k.exercice == x.id) e = &k;
         QVERIFY(e);
-        h->click(boutonMenu(e->categorie - 1));
-        Harness::advance(900);
-        h->click(part(menuCat(), qs(e->bouton)));
-        Harness::advance(700);
-        h->click(part(configuration(), QStringLiteral("chooseLevel.bt0%1").arg(niveau)));
-        h->click(part(configuration(), QStringLiteral("chooseQuestions.bt0%1").arg(compte)));
-        h->click(part(configuration(), QStringLiteral("btValider")));
-        Harness::advance(1800);
+        ouvreExercice(e->categorie, std::string(e->bouton).c_str(), niveau, compte, 1800);
     }
     ExoSaisie* exo() const { return dynamic_cast<ExoSaisie*>(genre()); }
     QQuickItem* pave() const { return exo() ? exo()->clavier().clavier() : nullptr; }

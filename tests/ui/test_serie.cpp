@@ -29,21 +29,9 @@ struct Run : Parcours {
         return Scene::part(v, QString::fromLatin1(nom));
     }
     // From the main menu to the configuration of exercise 1 of category c.
-    void configure(int c) {
-        h->click(boutonMenu(c - 1));
-        Harness::advance(900);
-        h->click(part(menuCat(), "bt01"));
-        Harness::advance(700);
-    }
+    void configure(int c) { Parcours::configure(c, "bt01"); }
     // From the main menu to the first question of exercise 1 of category c.
-    void commence(int c, int niveau, int compte) {
-        configure(c);
-        h->click(part(configuration(), QStringLiteral("chooseLevel.bt0%1").arg(niveau).toLatin1()));
-        h->click(
-            part(configuration(), QStringLiteral("chooseQuestions.bt0%1").arg(compte).toLatin1()));
-        h->click(part(configuration(), "btValider"));
-        Harness::advance(1000);
-    }
+    void commence(int c, int niveau, int compte) { ouvreExercice(c, "bt01", niveau, compte); }
     ExoChoixUnite* exoChoix() const { return dynamic_cast<ExoChoixUnite*>(genre()); }
     QString sentence() const { return Harness::text(part(exo(), "val")); }
     // The button of a unit, or of another unit when juste is false.

@@ -22,14 +22,7 @@ struct Run : Parcours {
     // From the main menu to the first question of exercise 3 of category c, once it has come
     // in unless entree is false.
     void commence(int c, int niveau, bool entree = true) {
-        h->click(boutonMenu(c - 1));
-        Harness::advance(900);
-        h->click(part(menuCat(), "bt03"));
-        Harness::advance(800);
-        h->click(
-            part(configuration(), qPrintable(QStringLiteral("chooseLevel.bt0%1").arg(niveau))));
-        h->click(part(configuration(), "btValider"));
-        if (entree) Harness::advance(1800);
+        ouvreExercice(c, "bt03", niveau, 0, entree ? 1800 : 0);
     }
     // The first question of level 1 of exercise 3 of category c, once it has come in: its
     // kind, its quantity's table, the number and where it starts from.
