@@ -144,6 +144,8 @@ QQuickItem* instancie(QQmlComponent* c, QQmlEngine* engine, QQuickItem* parent, 
         }
     c->setInitialProperties(item, proprietes);
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    // Inside a view drawn as one picture while it fades, on that picture.
+    if (auto* surface = parent->property("surface").value<QQuickItem*>()) parent = surface;
     item->setParentItem(parent);
     item->setParent(parent); // destroyed with its parent
     item->setTransformOrigin(QQuickItem::TopLeft);

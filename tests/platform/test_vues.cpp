@@ -56,6 +56,21 @@ private Q_SLOTS:
         QVERIFY(garde.isNull());
     }
 
+    void vueCreeeDansUneVueVaSurSaSurface() {
+        QQuickItem* cadre = scene->creerVue(QStringLiteral("Cadre"));
+        QVERIFY(cadre);
+        auto* surface = cadre->property("surface").value<QQuickItem*>();
+        QVERIFY(surface && surface != cadre);
+        QQuickItem* dedans = scene->creerVue(QStringLiteral("Carte"), cadre);
+        QQuickItem* trait = scene->creerTrait(Qt::black, 2, cadre);
+        QVERIFY(dedans && trait);
+        QCOMPARE(dedans->parentItem(), surface);
+        QCOMPARE(trait->parentItem(), surface);
+        QPointer<QQuickItem> garde(dedans);
+        delete cadre;
+        QVERIFY(garde.isNull());
+    }
+
     void vueAbsenteOuCasseeDonneNull_data() {
         QTest::addColumn<QString>("nom");
         QTest::newRow("absente") << "Inexistante";

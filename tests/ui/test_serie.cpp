@@ -1,4 +1,5 @@
 // A pupil plays the "choose the adapted unit" series through to the results screen.
+#include <QQmlProperty>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -191,10 +192,22 @@ private Q_SLOTS:
         QCOMPARE(Scene::part(r.menuTop(), QStringLiteral("jauge"))->property("echelle").toDouble(),
                  1.0);
         // Quitting in the middle of the series, confirmed, leaves nothing of it behind.
+        QPointer<QQuickItem> vue = r.exo();
+        QPointer<QQuickItem> correction = r.exoChoix()->correction();
+        QVERIFY(correction);
         r.h->click(r.btQuitterExo());
         Harness::advance(600);
         r.h->click(r.part(r.confirmation(), "btAnnuler"));
-        Harness::advance(1200);
+        // Once the dialog has gone, the correction left on the screen fades inside the
+        // exercise's picture, as one drawing.
+        Harness::advance(600);
+        QVERIFY(vue && correction);
+        QVERIFY(vue->opacity() > 0 && vue->opacity() < 1);
+        bool dansLImage = false;
+        for (QQuickItem* i = correction->parentItem(); i && i != vue; i = i->parentItem())
+            dansLImage = dansLImage || QQmlProperty::read(i, "layer.enabled").toBool();
+        QVERIFY(dansLImage);
+        Harness::advance(600);
         QVERIFY(!r.genre() && !r.exo());
         QCOMPARE(Harness::state(r.menuCat()), 5);
     }
