@@ -10,6 +10,8 @@ Item {
     property real debord: 25
     property bool enMouvement: false
     default property alias contenu: dessin.data
+    // Where the program puts what it creates inside the view, so that it fades with the view.
+    readonly property Item surface: dessin
 
     // The layer covers the box and its glow: a layer is drawn over its own item's box, so the
     // glow must lie inside that item, not outside it (a wider source rectangle would be squeezed
@@ -17,14 +19,16 @@ Item {
     Item {
         id: cadre
         readonly property bool enveloppe: true // no level for the program's search of parts
+        // A whole number of pixels on the screen, and a picture of that many: the picture is then
+        // copied as it is, not filtered again at each frame.
+        readonly property real echelle: vue.scale > 0 ? vue.scale : 1
         x: -vue.debord
         y: -vue.debord
-        width: vue.width + 2 * vue.debord
-        height: vue.height + 2 * vue.debord
+        width: Math.ceil((vue.width + 2 * vue.debord) * echelle) / echelle
+        height: Math.ceil((vue.height + 2 * vue.debord) * echelle) / echelle
         layer.enabled: (vue.opacity > 0 && vue.opacity < 1) || vue.enMouvement
         layer.smooth: true
-        // At its size on the screen, so that it stays sharp while it fades.
-        layer.textureSize: Qt.size(Math.ceil(width * vue.scale), Math.ceil(height * vue.scale))
+        layer.textureSize: Qt.size(Math.round(width * echelle), Math.round(height * echelle))
 
         Item {
             id: dessin
