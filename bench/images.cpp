@@ -1,8 +1,9 @@
 // Frame work, from the start of the scene's synchronisation to the swap of its frame, through the
 // real program's transitions and through a bare animated Qt Quick scene, at the given size:
 //
-//   images programme WxH    the main menu's entrance, a category menu and back, a question's
-//                           correction, the results count
+//   images programme WxH    the main menu's wait and entrance, a category menu and back, a
+//                           question's correction, the results count, the keypad's slide, a
+//                           link and the table's marker dragged
 //   images nue WxH          20 moving rectangles and a changing text, for the same time
 //
 // Prints a line a phase: its name, then the work of each frame drawn in it, in microseconds.
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMutex>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,7 +45,16 @@ public:
         // Both signals come from the render thread when there is one.
         QObject::connect(
             fenetre, &QQuickWindow::beforeSynchronizing, fenetre,
-            [this] { debut_ = horloge_.nsecsElapsed(); }, Qt::DirectConnection);
+            [this] {
+                debut_ = horloge_.nsecsElapsed();
+                // The scene is blocked while it is synchronised: its state is this frame's.
+                QMutexLocker verrou(&mutex_);
+                if (condition_ && condition_()) {
+                    debute_(suivante_);
+                    condition_ = {};
+                }
+            },
+            Qt::DirectConnection);
         QObject::connect(
             fenetre, &QQuickWindow::frameSwapped, fenetre,
             [this] {
@@ -60,12 +72,18 @@ public:
     }
     void debute(const std::string& nom) {
         QMutexLocker verrou(&mutex_);
-        phase_ = nom;
-        if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end()) ordre_.push_back(nom);
+        debute_(nom);
+    }
+    // From the first frame whose scene meets the condition on, the frames go to that phase.
+    void bascule(const std::string& suivante, std::function<bool()> condition) {
+        QMutexLocker verrou(&mutex_);
+        suivante_ = suivante;
+        condition_ = std::move(condition);
     }
     void termine() {
         QMutexLocker verrou(&mutex_);
         phase_.clear();
+        condition_ = {};
     }
     void imprime() {
         QMutexLocker verrou(&mutex_);
@@ -78,10 +96,16 @@ public:
     }
 
 private:
+    void debute_(const std::string& nom) {
+        phase_ = nom;
+        if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end()) ordre_.push_back(nom);
+    }
+
     QElapsedTimer horloge_;
     qint64 debut_ = 0;
     QMutex mutex_;
-    std::string phase_;
+    std::string phase_, suivante_;
+    std::function<bool()> condition_;
     std::vector<std::string> ordre_;
     std::map<std::string, std::vector<qint64>> phases_;
 };
@@ -139,7 +163,16 @@ int programme(QSize taille) {
         QTest::qWait(1200);
     };
     app.demarre();
-    releve.phase("entree-menu", 700);
+    // The main menu waits, barely there, until its pictures are made and drawn once; its
+    // entrance starts then. The frames of the wait, where nothing moves, are counted apart.
+    QPointer<QQuickItem> premier = v.boutonMenu(0);
+    const double attente = premier ? premier->opacity() : 0;
+    releve.debute("attente-menu");
+    releve.bascule("entree-menu", [premier, attente] {
+        return premier && premier->opacity() != attente;
+    });
+    QTest::qWait(900);
+    releve.termine();
     clic(f, v.boutonMenu(0));
     releve.phase("vers-categorie", 1200);
     clic(f, v.btBack());
