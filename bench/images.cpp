@@ -4,7 +4,8 @@
 //   images programme WxH    the main menu's wait and entrance, a category menu and back, a
 //                           question's correction, the results count, the keypad's slide, a
 //                           link and the table's marker dragged
-//   images nue WxH          20 moving rectangles and a changing text, for the same time
+//   images nue WxH          20 moving rectangles and a changing text, for the same time; then,
+//                           for reference, a fade of the whole window
 //
 // Prints a line a phase: its name, then the work of each frame drawn in it, in microseconds.
 // bench/images.py runs both in turn on each renderer and compares them.
@@ -181,12 +182,14 @@ int programme(QSize taille) {
     QTest::qWait(1200);
     clic(f, Scene::part(v.exo(), QStringLiteral("bt02")));
     releve.phase("correction", 700);
+    // The other questions answered, the pupil's Continue on the correction ends the series.
     if (Serie* serie = v.cadre() ? v.cadre()->serie() : nullptr) {
         while (serie->numQuestion() < serie->nbQuestions()) {
             serie->nouvelleQuestion();
             serie->repond(serie->numQuestion() % 2 == 0);
         }
-        v.cadre()->finSerie();
+        if (auto* exo = dynamic_cast<ExoChoixUnite*>(v.genre()))
+            clic(f, Scene::part(exo->correction(), QStringLiteral("btContinuer")));
     }
     releve.phase("compte-bilan", 2600);
     // A keypad exercise: masses converted, the keypad sliding in.
@@ -250,23 +253,50 @@ Item {
 }
 )";
 
+// For reference, not a yardstick: a picture as large as the window, with a text, fading in and
+// out as one layer, as a view of the program does. What any fade of the whole screen costs.
+constexpr char qmlFondu[] = R"(import QtQuick
+Rectangle {
+    anchors.fill: parent
+    color: "white"
+    radius: 24
+    layer.enabled: opacity > 0 && opacity < 1
+    Text {
+        anchors.centerIn: parent
+        font.pixelSize: 120
+        text: "Convertis"
+    }
+    SequentialAnimation on opacity {
+        loops: Animation.Infinite
+        NumberAnimation { from: 0.01; to: 0.99; duration: 300 }
+        NumberAnimation { from: 0.99; to: 0.01; duration: 300 }
+    }
+}
+)";
+
 int nue(QSize taille) {
     QQmlEngine engine;
     QQuickWindow fenetre;
     fenetre.setColor(QColor(QStringLiteral("#F4F7FB")));
     fenetre.resize(taille);
     Releve releve(&fenetre);
-    QQmlComponent c(&engine);
-    c.setData(qmlNue, QUrl());
-    std::unique_ptr<QQuickItem> racine(qobject_cast<QQuickItem*>(c.create()));
-    if (!racine) {
-        std::fprintf(stderr, "%s\n", qPrintable(c.errorString()));
-        return 1;
-    }
-    racine->setParentItem(fenetre.contentItem());
+    const auto montre = [&](const char* qml) {
+        QQmlComponent c(&engine);
+        c.setData(qml, QUrl());
+        std::unique_ptr<QQuickItem> racine(qobject_cast<QQuickItem*>(c.create()));
+        if (!racine) std::fprintf(stderr, "%s\n", qPrintable(c.errorString()));
+        else racine->setParentItem(fenetre.contentItem());
+        return racine;
+    };
+    std::unique_ptr<QQuickItem> scene = montre(qmlNue);
+    if (!scene) return 1;
     fenetre.show();
     if (!QTest::qWaitForWindowExposed(&fenetre)) return 1;
     releve.phase("scene-nue", 3000);
+    scene = montre(qmlFondu);
+    if (!scene) return 1;
+    QTest::qWait(100);
+    releve.phase("fondu-nu", 1800);
     releve.imprime();
     return 0;
 }

@@ -3,7 +3,7 @@
 its frame) of each of the real program's transitions against a bare animated Qt Quick scene,
 at 1920x1080, run in turn (programme, bare, programme, bare...) in one session, on the software
 renderer (offscreen) and on OpenGL under Xvfb (llvmpipe), and on the software renderer under
-Xvfb.
+Xvfb. For reference, it also prints what a bare fade of the whole window costs there.
 
     python3 bench/images.py [build-dir] [rounds]
 """
@@ -37,15 +37,22 @@ def p99(values):
 
 
 def campaign(name, env):
-    programme, bare = {}, []
+    programme, bare, fondu = {}, [], []
     for _ in range(rounds):
         for phase, works in run("programme", env).items():
             programme.setdefault(phase, []).extend(works)
-        bare.extend(run("nue", env).get("scene-nue", []))
+        nue = run("nue", env)
+        bare.extend(nue.get("scene-nue", []))
+        fondu.extend(nue.get("fondu-nu", []))
     if not bare:
         raise SystemExit(f"{name}: the bare scene drew no frame")
     b_med, b_p99 = statistics.median(bare), p99(bare)
     print(f"\n{name}: bare scene {len(bare)} frames, median {b_med:.2f} ms, p99 {b_p99:.2f} ms")
+    if fondu:
+        # Not a yardstick: what a bare fade of the whole window costs on this renderer.
+        print(f"  for reference, a bare fade of the whole window: median "
+              f"{statistics.median(fondu):.2f} ms, p99 {p99(fondu):.2f} ms "
+              f"({p99(fondu) / b_p99:.1f}x the bare scene's p99)")
     print(f"{'phase':16} {'frames':>6} {'median':>8} {'p99':>8} {'x median':>9} {'x p99':>7}")
     for phase, works in programme.items():
         if not works:
