@@ -205,7 +205,6 @@ void Scene::quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int att
     struct Attente {
         Rappel pret;
         QList<QPointer<QQuickItem>> images;
-        int tick = 0;
         QObject garde; // the connection to the next frame, cut when the wait is over
     };
     auto a = std::make_shared<Attente>();
@@ -220,13 +219,13 @@ void Scene::quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int att
     auto fin = [this, a] {
         if (!a->pret) return;
         QObject::disconnect(fenetre_, nullptr, &a->garde, nullptr);
-        if (a->tick) retireTick(std::exchange(a->tick, 0));
         std::exchange(a->pret, {})();
     };
-    // Each frame, until the pictures are in; then the next frame drawn.
-    a->tick = ajouteTick([this, a, fin](qint64) {
+    // Each frame, until the pictures are in; then the wait ends once that frame, drawn with
+    // them, is on the screen.
+    connect(fenetre_, &QQuickWindow::afterAnimating, &a->garde, [this, a, fin] {
         if (std::any_of(a->images.begin(), a->images.end(), charge)) return;
-        retireTick(std::exchange(a->tick, 0));
+        QObject::disconnect(fenetre_, &QQuickWindow::afterAnimating, &a->garde, nullptr);
         connect(fenetre_, &QQuickWindow::frameSwapped, &a->garde, fin, Qt::QueuedConnection);
         fenetre_->update();
     });

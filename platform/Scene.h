@@ -123,8 +123,9 @@ public:
     void animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,
                      std::function<void(qreal)> surValeur, Rappel fini = {},
                      QObject* contexte = nullptr);
-    // Runs pret once the pictures under vues have loaded and a frame has been drawn since, so that
-    // an entrance is seen whole; at the latest after attenteMs of the animation clock.
+    // Runs pret once the pictures under vues have loaded and a frame drawn with them is on the
+    // screen, so that an entrance is seen whole; at the latest after attenteMs of the animation
+    // clock.
     void quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int attenteMs = 150);
     // Stops every tween of target without running their completions.
     void arreteAnimations(QObject* target);

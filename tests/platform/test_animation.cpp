@@ -4,6 +4,7 @@
 
 #include <QEasingCurve>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 
 #include "platform/Ecran.h"
@@ -295,6 +296,27 @@ private Q_SLOTS:
         });
         Harness::advance(160);
         QCOMPARE(appels, 2);
+    }
+
+    // An entrance waits until its pictures are in and a frame drawn with them is on the screen,
+    // and no longer: it starts at the end of that frame, before the clock moves on.
+    void uneEntreeAttendSesImagesEtLeurPremiereImage() {
+        Harness h(*scene);
+        scene->setViewsBase(QStringLiteral(FIXTURES));
+        QQuickItem* vue = scene->creerVue(QStringLiteral("AvecImage"));
+        QQuickItem* image = Scene::part(vue, QStringLiteral("image"));
+        QVERIFY(image);
+        int imagesDessinees = 0;
+        connect(scene->fenetre(), &QQuickWindow::frameSwapped, image, [&] {
+            if (image->property("status").toInt() == 1) ++imagesDessinees; // Image.Ready
+        });
+        int dessineesAuDepart = -1;
+        const qint64 debut = Harness::now();
+        scene->quandAffichable({vue}, [&] { dessineesAuDepart = imagesDessinees; });
+        QCOMPARE(dessineesAuDepart, -1); // still loading: it waits
+        QVERIFY(Harness::waitFor([&] { return dessineesAuDepart >= 0; }, 2000));
+        QCOMPARE(dessineesAuDepart, 1);
+        QCOMPARE(Harness::now(), debut); // the manual clock has not moved: no wait for it
     }
 };
 
