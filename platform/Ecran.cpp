@@ -12,8 +12,8 @@ Ecran::~Ecran() {
     }
 }
 
-QQuickItem* Ecran::cree(const QString& classe) const {
-    QQuickItem* vue = scene_.creerVue(classe);
+QQuickItem* Ecran::cree(const QString& classe, QQuickItem* dans) const {
+    QQuickItem* vue = scene_.creerVue(classe, dans);
     if (vue) vue->setProperty("classeVue", classe);
     if (vue) vues_.emplace_back(vue);
     return vue;

@@ -32,9 +32,9 @@ protected:
     double largeur() const { return taille_.width(); }
     double hauteur() const { return taille_.height(); }
 
-    // A view of the given class on the root, carrying its class name as classeVue (for the tests
-    // and for looking at a grab). Null when the class cannot be built.
-    QQuickItem* cree(const QString& classe) const;
+    // A view of the given class on the root, or on another view (dans), carrying its class name
+    // as classeVue (for the tests and for looking at a grab). Null when the class cannot be built.
+    QQuickItem* cree(const QString& classe, QQuickItem* dans = nullptr) const;
     static QQuickItem* part(QQuickItem* vue, const char* nom);
 
     // The completions below (pret, apres) run only while this screen exists: one replaced twice

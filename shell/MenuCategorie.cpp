@@ -27,21 +27,27 @@ MenuCategorie::~MenuCategorie() {
 void MenuCategorie::chargeSousmenu() {
     const Taille ecran{largeur(), hauteur()};
 
+    const Place fond = disposition(Regle::PanneauSousMenu, ecran, {1, 1});
     if ((fondSousMenu_ = cree(QStringLiteral("kit/Panneau")))) {
-        const Place p = disposition(Regle::PanneauSousMenu, ecran, {1, 1});
-        Scene::setTaille(fondSousMenu_, {p.largeur, p.hauteur});
-        Scene::setPosition(fondSousMenu_, {p.x, p.y - kDescente});
+        Scene::setTaille(fondSousMenu_, {fond.largeur, fond.hauteur});
+        Scene::setPosition(fondSousMenu_, {fond.x, fond.y - kDescente});
         Scene::setOpacite(fondSousMenu_, 0);
     }
 
-    // The menu moves with its panel, so that its title never shows above it.
-    if ((menuCat_ = cree(QStringLiteral("MenuCat")))) {
+    // The menu lies on its panel: they come down and fade as one picture, and its title never
+    // shows above the panel. Alone, it moves as the panel would.
+    if ((menuCat_ = cree(QStringLiteral("MenuCat"), fondSousMenu_))) {
         Scene::setEtat(menuCat_, categorie_);
         const Place p = disposition(Regle::MenuCat, ecran, {menuCat_->width(), menuCat_->height()});
         Scene::setEchelle(menuCat_, p.echelle);
-        Scene::setPosition(menuCat_, {p.x, p.y - kDescente});
-        Scene::setOpacite(menuCat_, 0);
-        scene().anime(menuCat_, {{"y", p.y}, {"opacity", 1.0}}, kTransition, 0, Easing::OutBack);
+        if (fondSousMenu_) {
+            Scene::setPosition(menuCat_, {p.x - fond.x, p.y - fond.y});
+        } else {
+            Scene::setPosition(menuCat_, {p.x, p.y - kDescente});
+            Scene::setOpacite(menuCat_, 0);
+            scene().anime(menuCat_, {{"y", p.y}, {"opacity", 1.0}}, kTransition, 0,
+                          Easing::OutBack);
+        }
     }
 
     auto ajouteRetour = [this, ecran] {
@@ -83,7 +89,7 @@ void MenuCategorie::fermeSousmenu(platform::Rappel apres) {
                              btBack_->y() + btBack_->height() * btBack_->scale() / 2);
         scene().anime(btBack_, {{"scale", 0.0}, {"x", centre.x()}, {"y", centre.y()}}, kTransition);
     }
-    if (menuCat_)
+    if (menuCat_ && !fondSousMenu_)
         scene().anime(menuCat_, {{"y", menuCat_->y() - kDescente}, {"opacity", 0.0}}, kTransition,
                       0, Easing::OutQuad);
     if (fondSousMenu_)

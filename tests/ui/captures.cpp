@@ -165,7 +165,8 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < 9; ++i)
             Harness::advance(16);
         v.photo(QStringLiteral("menu-fondu"));
-        v.miFondu([&v] { return v.menuCat(); }, QStringLiteral("categorie-fondu"));
+        v.miFondu([&v] { return v.sousMenu() ? v.sousMenu()->panneau() : nullptr; },
+                  QStringLiteral("categorie-fondu")); // the menu fades on its panel
         Harness::advance(600);
         v.photo(QStringLiteral("categorie-longueurs"));
         // A button under the pointer, then one held pressed (released off every button).

@@ -1,6 +1,7 @@
 // Whole flows through the real application: menus, every screen of the category menus,
 // the configuration screens, the exercise frame, the quit confirmation, the load-error
 // dialog and the results screen. Time is the manual clock; clicks are real mouse events.
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -130,7 +131,8 @@ private Q_SLOTS:
             QVERIFY(v);
             const Place p = disposition(regle, ecran, {v->width(), v->height()}, haut, rang);
             QCOMPARE(v->scale(), p.echelle);
-            QCOMPARE(v->position(), QPointF(p.x, p.y));
+            // On the root, or on a panel.
+            QCOMPARE(v->parentItem()->mapToScene(v->position()), QPointF(p.x, p.y));
         };
         verifie(r.principal()->barreIcone(), Regle::BarreIcone);
         QQuickItem* barre = r.principal()->barreIcone();
@@ -323,14 +325,28 @@ private Q_SLOTS:
         QQuickItem* panneau = r.sousMenu()->panneau();
         QQuickItem* menu = r.menuCat();
         QVERIFY(panneau && menu);
-        const double ecart = menu->y() - panneau->y();
+        // The menu lies on its panel: it comes down and fades with it, as one picture.
+        QVERIFY(panneau->isAncestorOf(menu));
+        const auto haut = [menu] { return menu->mapToScene(QPointF(0, 0)).y(); };
+        const double ecart = haut() - panneau->y();
         QVERIFY(ecart >= 0);
+        const auto dansUneImage = [menu, panneau] {
+            for (QQuickItem* i = menu->parentItem(); i && i != panneau; i = i->parentItem())
+                if (QQmlProperty::read(i, "layer.enabled").toBool()) return true;
+            return false;
+        };
+        int fondus = 0;
         for (int t = 0; t < 20; ++t) {
             Harness::advance(16);
-            QCOMPARE(menu->y() - panneau->y(), ecart);
-            QCOMPARE(menu->opacity(), panneau->opacity());
+            QCOMPARE(haut() - panneau->y(), ecart);
+            QCOMPARE(menu->opacity(), 1.0);
+            if (panneau->opacity() > 0 && panneau->opacity() < 1) {
+                QVERIFY(dansUneImage());
+                ++fondus;
+            }
         }
-        QCOMPARE(menu->opacity(), 1.0);
+        QVERIFY(fondus > 5);
+        QCOMPARE(panneau->opacity(), 1.0);
     }
 
     void configurationDeuxNiveauxEtRetour() {
