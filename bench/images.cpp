@@ -169,9 +169,8 @@ int programme(QSize taille) {
     QPointer<QQuickItem> premier = v.boutonMenu(0);
     const double attente = premier ? premier->opacity() : 0;
     releve.debute("attente-menu");
-    releve.bascule("entree-menu", [premier, attente] {
-        return premier && premier->opacity() != attente;
-    });
+    releve.bascule("entree-menu",
+                   [premier, attente] { return premier && premier->opacity() != attente; });
     QTest::qWait(900);
     releve.termine();
     clic(f, v.boutonMenu(0));
@@ -284,8 +283,10 @@ int nue(QSize taille) {
         QQmlComponent c(&engine);
         c.setData(qml, QUrl());
         std::unique_ptr<QQuickItem> racine(qobject_cast<QQuickItem*>(c.create()));
-        if (!racine) std::fprintf(stderr, "%s\n", qPrintable(c.errorString()));
-        else racine->setParentItem(fenetre.contentItem());
+        if (!racine)
+            std::fprintf(stderr, "%s\n", qPrintable(c.errorString()));
+        else
+            racine->setParentItem(fenetre.contentItem());
         return racine;
     };
     std::unique_ptr<QQuickItem> scene = montre(qmlNue);

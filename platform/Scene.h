@@ -75,10 +75,11 @@ public:
 
     // --- Views -----------------------------------------------------------------------------
     // Creates <viewsBase><className>.qml under parent (the root when null), or the registry's
-    // gabarit of that class with its properties. A parent with a `surface` item (a view that
-    // fades as one picture) takes it there, and so do the items made below. The view keeps its design size; scale it with
-    // setScale (origin top-left). A missing or broken view, or a property the drawing lacks,
-    // gives nullptr and a warning. The view belongs to its parent item: destroy it with detruit().
+    // gabarit of that class with its properties. A parent that gives a `surface` item (a view
+    // that fades as one picture) takes it on that surface, as it takes every item made below.
+    // The view keeps its design size; scale it with setScale (origin top-left). A missing or
+    // broken view, or a property the drawing lacks, gives nullptr and a warning. The view
+    // belongs to its parent item: destroy it with detruit().
     QQuickItem* creerVue(const QString& className, QQuickItem* parent = nullptr);
     void setViewsBase(const QString& base) { viewsBase_ = base; } // default qrc:/Convertis/Views/
     // Installed by the program at start-up; none by default.
