@@ -54,7 +54,7 @@ void ZoneSouris::rendActivable() {
 }
 
 void ZoneSouris::active() {
-    if (!sert() || !entiere() || sousUnVoile()) return;
+    if (!atteignable()) return;
     if (auto rappel = click) rappel();
 }
 
@@ -82,7 +82,7 @@ bool ZoneSouris::eventFilter(QObject* objet, QEvent* e) {
     auto* touche = static_cast<QKeyEvent*>(e);
     const int sens = touche->key() == Qt::Key_Left ? -1 : touche->key() == Qt::Key_Right ? 1 : 0;
     if (sens && glisse && flecheGlisse) {
-        if (!sert() || !entiere() || sousUnVoile()) return true;
+        if (!atteignable()) return true;
         // The first arrow picks the part up, as a press does; each one moves it.
         if (!std::exchange(glisseClavier_, true))
             if (auto rappel = appuiGlisse) rappel();
@@ -92,7 +92,7 @@ bool ZoneSouris::eventFilter(QObject* objet, QEvent* e) {
     if (!estActivation(touche)) return false;
     if (touche->isAutoRepeat()) return true;
     if (glisseClavier_) {
-        if (!sert() || !entiere() || sousUnVoile()) return true;
+        if (!atteignable()) return true;
         glisseClavier_ = false;
         if (auto rappel = relacheGlisse) rappel();
         return true;

@@ -108,6 +108,9 @@ private:
     bool entiere() const;
     // Whether a veil covers the view of its part, as it does for the pointer.
     bool sousUnVoile() const;
+    // Whether a key or an assistive technology reaches it now: in service, all there, and under
+    // no veil.
+    bool atteignable() const { return sert() && entiere() && !sousUnVoile(); }
     void marque(bool enfonce);
     QPointF prise_;
     bool presse_ = false;
