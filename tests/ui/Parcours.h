@@ -3,6 +3,7 @@
 // entrance milliseconds of the clock run (the main menu is in after 500).
 #pragma once
 
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -39,6 +40,13 @@ struct Parcours : Vues {
     }
     static QQuickItem* part(QQuickItem* v, const char* nom) {
         return platform::Scene::part(v, QString::fromLatin1(nom));
+    }
+    // Whether item is drawn into a layer of vue's, between the two: it fades as one picture
+    // with vue, not on its own.
+    static bool dansUneImage(QQuickItem* item, QQuickItem* vue) {
+        for (QQuickItem* i = item->parentItem(); i && i != vue; i = i->parentItem())
+            if (QQmlProperty::read(i, "layer.enabled").toBool()) return true;
+        return false;
     }
     // From the main menu to the configuration of the exercise under bouton in category c.
     void configure(int c, const char* bouton) {

@@ -1,7 +1,6 @@
 // Whole flows through the real application: menus, every screen of the category menus,
 // the configuration screens, the exercise frame, the quit confirmation, the load-error
 // dialog and the results screen. Time is the manual clock; clicks are real mouse events.
-#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -330,18 +329,13 @@ private Q_SLOTS:
         const auto haut = [menu] { return menu->mapToScene(QPointF(0, 0)).y(); };
         const double ecart = haut() - panneau->y();
         QVERIFY(ecart >= 0);
-        const auto dansUneImage = [menu, panneau] {
-            for (QQuickItem* i = menu->parentItem(); i && i != panneau; i = i->parentItem())
-                if (QQmlProperty::read(i, "layer.enabled").toBool()) return true;
-            return false;
-        };
         int fondus = 0;
         for (int t = 0; t < 20; ++t) {
             Harness::advance(16);
             QCOMPARE(haut() - panneau->y(), ecart);
             QCOMPARE(menu->opacity(), 1.0);
             if (panneau->opacity() > 0 && panneau->opacity() < 1) {
-                QVERIFY(dansUneImage());
+                QVERIFY(Parcours::dansUneImage(menu, panneau));
                 ++fondus;
             }
         }

@@ -1,5 +1,4 @@
 // A pupil plays the "choose the adapted unit" series through to the results screen.
-#include <QQmlProperty>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -203,10 +202,7 @@ private Q_SLOTS:
         Harness::advance(600);
         QVERIFY(vue && correction);
         QVERIFY(vue->opacity() > 0 && vue->opacity() < 1);
-        bool dansLImage = false;
-        for (QQuickItem* i = correction->parentItem(); i && i != vue; i = i->parentItem())
-            dansLImage = dansLImage || QQmlProperty::read(i, "layer.enabled").toBool();
-        QVERIFY(dansLImage);
+        QVERIFY(Parcours::dansUneImage(correction, vue));
         Harness::advance(600);
         QVERIFY(!r.genre() && !r.exo());
         QCOMPARE(Harness::state(r.menuCat()), 5);
