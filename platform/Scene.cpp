@@ -25,6 +25,10 @@
 
 #include <deque>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 // Silent unless asked (QT_LOGGING_RULES="convertis.vues.info=true"): the class of every view
@@ -60,9 +64,21 @@ Shape {
 }
 )";
 
+// The pictures of fading views weigh megabytes each, made at the first frame of a fade and freed
+// at its end. By default glibc hands blocks that large back to the system when they are freed,
+// and the system has to give the next picture fresh pages, cleared, one fault at a time, in the
+// middle of that first frame. Kept in the heap, they are reused as they are.
+void gardeLesGrandsBlocs() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024); // the largest glibc accepts
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
+
 } // namespace
 
 Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
+    gardeLesGrandsBlocs();
     // The views module lives in the resources under its URI.
     engine_->addImportPath(QStringLiteral("qrc:/"));
     engine_->addImageProvider(QStringLiteral("qr"), fournisseurQR());

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <sys/resource.h>
+
 using platform::Scene;
 
 namespace {
@@ -259,6 +261,29 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(10, 10), QColor(Qt::white));
         QCOMPARE(image.pixelColor(1000, 700), QColor("#F4F7FB"));
         QFile::remove(chemin);
+    }
+
+    void uneGrandeImageDefaitePuisRefaiteGardeSaMemoire() {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("the setting is glibc's allocator's");
+#else
+        // A picture of a large screen made, freed and made again, as at every fade: the second
+        // takes the pages of the first, instead of some 6000 fresh ones that the system faults
+        // in and clears.
+        const auto fautes = [] {
+            rusage u{};
+            getrusage(RUSAGE_SELF, &u);
+            return u.ru_minflt;
+        };
+        const auto peint = [] {
+            QImage image(2560, 2400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        };
+        peint();
+        const long avant = fautes();
+        peint();
+        QVERIFY2(fautes() - avant < 600, qPrintable(QString::number(fautes() - avant)));
+#endif
     }
 };
 
