@@ -34,13 +34,13 @@ struct Run : Parcours {
         Harness::waitFor([this] { return app->fichiersTraites() == 9; });
     }
     QQuickItem* part(QQuickItem* v, const QString& nom) const { return Scene::part(v, nom); }
-    // From the main menu to the first question of an exercise, keypad in.
-    void commence(const Exercice& x, int niveau, int compte = 1) {
+    // From the main menu to the first question of an exercise, keypad in after attente ms.
+    void commence(const Exercice& x, int niveau, int compte = 1, int attente = 1800) {
         const ::Ecran* e = nullptr;
         for (const ::Ecran& k : kEcrans)
             if (k.exercice == x.id) e = &k;
         QVERIFY(e);
-        ouvreExercice(e->categorie, std::string(e->bouton).c_str(), niveau, compte, 1800);
+        ouvreExercice(e->categorie, std::string(e->bouton).c_str(), niveau, compte, attente);
     }
     ExoSaisie* exo() const { return dynamic_cast<ExoSaisie*>(genre()); }
     QQuickItem* pave() const { return exo() ? exo()->clavier().clavier() : nullptr; }
@@ -278,6 +278,24 @@ private Q_SLOTS:
         Harness::advance(1200);
         QVERIFY(!pave);
         QVERIFY(!r.Vues::exo() && r.menuCat());
+    }
+
+    // While the exercise comes in, its picture covers the instruction and the answer row, not
+    // the correction waiting out of sight below them; the drawing keeps its place on the screen.
+    void lImageQuiEntreLaisseDeCoteLaCorrectionQuiAttend() {
+        Run r;
+        r.commence(*exercice("M4"), 1, 1, 350);
+        QQuickItem* vue = r.Vues::exo();
+        QVERIFY(vue && vue->opacity() > 0 && vue->opacity() < 1);
+        const QRectF image = Parcours::image(r.vue("saisie"), vue);
+        QVERIFY(!image.isNull());
+        for (const char* nom : {"consigne", "valeur", "saisie"})
+            QVERIFY2(image.contains(Parcours::boite(r.vue(nom))), nom);
+        QVERIFY(!image.intersects(Parcours::boite(r.vue("correction"))));
+        const QRectF saisie = Parcours::boite(r.vue("saisie"));
+        Harness::advance(600);
+        QCOMPARE(vue->opacity(), 1.0);
+        QCOMPARE(Parcours::boite(r.vue("saisie")), saisie);
     }
 
     // The keypad at the other sizes: as wide as the exercise, keys large enough.

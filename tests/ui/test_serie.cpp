@@ -203,6 +203,7 @@ private Q_SLOTS:
         QVERIFY(vue && correction);
         QVERIFY(vue->opacity() > 0 && vue->opacity() < 1);
         QVERIFY(Parcours::dansUneImage(correction, vue));
+        QVERIFY(Parcours::image(correction, vue).contains(Parcours::boite(correction)));
         Harness::advance(600);
         QVERIFY(!r.genre() && !r.exo());
         QCOMPARE(Harness::state(r.menuCat()), 5);
