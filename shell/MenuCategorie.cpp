@@ -89,12 +89,10 @@ void MenuCategorie::fermeSousmenu(platform::Rappel apres) {
                              btBack_->y() + btBack_->height() * btBack_->scale() / 2);
         scene().anime(btBack_, {{"scale", 0.0}, {"x", centre.x()}, {"y", centre.y()}}, kTransition);
     }
-    if (menuCat_ && !fondSousMenu_)
-        scene().anime(menuCat_, {{"y", menuCat_->y() - kDescente}, {"opacity", 0.0}}, kTransition,
-                      0, Easing::OutQuad);
-    if (fondSousMenu_)
-        scene().anime(fondSousMenu_, {{"y", fondSousMenu_->y() - kDescente}, {"opacity", 0.0}},
-                      kTransition, 0, Easing::OutQuad);
+    // The panel takes the menu lying on it; without a panel, the menu leaves alone.
+    if (QQuickItem* v = fondSousMenu_ ? fondSousMenu_.data() : menuCat_.data())
+        scene().anime(v, {{"y", v->y() - kDescente}, {"opacity", 0.0}}, kTransition, 0,
+                      Easing::OutQuad);
     sortEnsemble({&fondSousMenu_, &menuCat_, &btBack_}, kTransition, std::move(apres));
 }
 

@@ -282,7 +282,8 @@ private Q_SLOTS:
         peint();
         const long avant = fautes();
         peint();
-        QVERIFY2(fautes() - avant < 600, qPrintable(QString::number(fautes() - avant)));
+        const long nouvelles = fautes() - avant;
+        QVERIFY2(nouvelles < 600, qPrintable(QString::number(nouvelles)));
 #endif
     }
 };

@@ -41,17 +41,17 @@ struct Parcours : Vues {
     static QQuickItem* part(QQuickItem* v, const char* nom) {
         return platform::Scene::part(v, QString::fromLatin1(nom));
     }
+    // Where item lies on the screen.
+    static QRectF boite(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
     // Where on the screen the picture lies that item is drawn into, in a layer of vue's between
     // the two; empty when there is none.
     static QRectF image(QQuickItem* item, QQuickItem* vue) {
         for (QQuickItem* i = item->parentItem(); i && i != vue; i = i->parentItem())
-            if (QQmlProperty::read(i, "layer.enabled").toBool())
-                return i->mapRectToScene(i->boundingRect());
+            if (QQmlProperty::read(i, "layer.enabled").toBool()) return boite(i);
         return {};
     }
     // Whether item fades as one picture with vue, not on its own.
     static bool dansUneImage(QQuickItem* item, QQuickItem* vue) { return !image(item, vue).isNull(); }
-    static QRectF boite(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
     // From the main menu to the configuration of the exercise under bouton in category c.
     void configure(int c, const char* bouton) {
         h->click(boutonMenu(c - 1));

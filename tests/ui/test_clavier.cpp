@@ -176,7 +176,7 @@ private Q_SLOTS:
         Harness::advance(16);
         QQuickItem* anneau = r.anneau();
         QVERIFY(anneau && anneau->isVisible());
-        const QRectF bt = r.boutonMenu(3)->mapRectToScene(r.boutonMenu(3)->boundingRect());
+        const QRectF bt = Parcours::boite(r.boutonMenu(3));
         const QRectF autour(anneau->position(), anneau->size());
         QVERIFY(autour.contains(bt));
         QVERIFY(autour.width() - bt.width() < 20);

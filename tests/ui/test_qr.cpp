@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(code && Harness::visible(code));
         // On the code's place, a square as wide as it.
         QQuickItem* cible = r.qr("cibleQR");
-        QCOMPARE(code->mapRectToScene(code->boundingRect()),
+        QCOMPARE(Parcours::boite(code),
                  cible->mapRectToScene(QRectF(0, 0, cible->width(), cible->width())));
         QCOMPARE(lisCodeQR(r.scene.fenetre()->grabWindow()), std::optional<QByteArray>(attendu));
         // Beside it, the names as kept: the name in upper case, the first name as typed.

@@ -162,7 +162,7 @@ private Q_SLOTS:
         for (std::size_t i = 0; i < 13; ++i) {
             QQuickItem* t = r.touche(noms[i]);
             QVERIFY(t);
-            const QRectF rect = t->mapRectToScene(t->boundingRect());
+            const QRectF rect = Parcours::boite(t);
             QVERIFY2(rect.width() >= 48 && rect.height() >= 48, noms[i]);
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t);
             QVERIFY(a);
@@ -315,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(pave->x(), (taille.width() - pave->width() * pave->scale()) / 2);
         // The answer row stays above the keypad.
         QQuickItem* saisie = r.vue("saisie");
-        QVERIFY(saisie->mapRectToScene(saisie->boundingRect()).bottom() < pave->y());
+        QVERIFY(Parcours::boite(saisie).bottom() < pave->y());
     }
 };
 
