@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -65,6 +66,10 @@ void Tween::prend() {
         }
         scene_->reclame(this, p.nom);
     }
+    if (glisse) {
+        glisseEnCours = true;
+        scene_->glisse(glisse, cible, +1);
+    }
 }
 
 void Tween::updateCurrentTime(int t) {
@@ -97,7 +102,9 @@ void Tween::updateCurrentTime(int t) {
 }
 
 void Tween::updateState(State nouvel, State) {
-    if (nouvel == Stopped) scene_->oublie(this);
+    if (nouvel != Stopped) return;
+    scene_->oublie(this);
+    if (std::exchange(glisseEnCours, false)) scene_->glisse(glisse, cible, -1);
 }
 
 void Scene::demarre(Tween* t) {
@@ -121,10 +128,32 @@ void Scene::anime(QObject* target, const Proprietes& vers, int ms, int delaiMs, 
                   Rappel fini) {
     if (!target) return;
     auto* t = new Tween(this, target, ms, delaiMs, easing);
-    for (const auto& [nom, valeur] : vers)
+    bool deplace = false, redimensionne = false, apparait = false;
+    for (const auto& [nom, valeur] : vers) {
         t->pistes.push_back({nom, valeur, {}});
+        deplace |= nom == "x" || nom == "y";
+        redimensionne |= nom == "scale" || nom == "width" || nom == "height";
+        apparait |= nom == "opacity" && valeur.toReal() >= 1;
+    }
+    // A view that comes in, moving as it fades in, stays one picture until it is at rest: an
+    // overshooting ease makes it opaque before it stops, and it would be drawn again whole at
+    // each of its last steps. (Not one that changes size, whose picture would be made again at
+    // each step anyway.)
+    if (deplace && apparait && !redimensionne &&
+        target->metaObject()->indexOfProperty("enMouvement") >= 0)
+        t->glisse = target;
     t->fini = std::move(fini);
     demarre(t);
+}
+
+void Scene::glisse(const QObject* cle, QObject* vue, int tweens) {
+    const int avant = glissements_.value(cle);
+    const int apres = avant + tweens;
+    if (apres > 0)
+        glissements_.insert(cle, apres);
+    else
+        glissements_.remove(cle);
+    if (vue && (avant > 0) != (apres > 0)) vue->setProperty("enMouvement", apres > 0);
 }
 
 void Scene::animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,

@@ -230,6 +230,9 @@ private:
     void reclame(Tween* tween, const QByteArray& propriete);
     bool possede(const Tween* tween, const QByteArray& propriete) const;
     void oublie(const Tween* tween);
+    // A view brought in by a tween is drawn as one picture until the last such tween stops.
+    // vue is null once the view is gone.
+    void glisse(const QObject* cle, QObject* vue, int tweens);
     void battement(qint64 ms);
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool toucheFenetre(QEvent* evenement);
@@ -247,6 +250,7 @@ private:
     QHash<QByteArray, QQmlComponent*> composantsInline_;
     std::vector<QPointer<Tween>> tweens_;
     QHash<QPair<const QObject*, QByteArray>, const Tween*> proprietaires_;
+    QHash<const QObject*, int> glissements_; // moving tweens under way, per view
     Horloge* horloge_ = nullptr;
     qint64 maintenant_ = 0;
     int prochainId_ = 1;

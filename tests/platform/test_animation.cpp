@@ -298,6 +298,55 @@ private Q_SLOTS:
         QCOMPARE(appels, 2);
     }
 
+    // A view coming in (moving while it fades in) is one picture from the first step of its
+    // move to the end of the last tween bringing it in, even once an overshooting ease has made
+    // it opaque; not while it waits out a delay, nor when it only moves, fades or grows.
+    void uneVueQuiEntreEstUneImageJusquAuRepos() {
+        scene->setViewsBase(QStringLiteral(FIXTURES));
+        QPointer<QQuickItem> vue = scene->creerVue(QStringLiteral("Glissante"));
+        QVERIFY(vue);
+        const auto image = [&] { return vue->property("enMouvement").toBool(); };
+        Scene::setOpacite(vue, 0);
+        scene->anime(vue, {{"y", 100}, {"opacity", 1.0}}, 160, 80, Easing::OutBack);
+        Harness::advance(40);
+        QVERIFY(!image());
+        Harness::advance(120);
+        QCOMPARE(vue->opacity(), 1.0); // overshot, while it still moves
+        QVERIFY(vue->y() > 100);
+        QVERIFY(image());
+        scene->anime(vue, {{"x", 50}, {"opacity", 1.0}}, 160);
+        Harness::advance(80); // the first entrance has ended, not the second
+        QCOMPARE(vue->y(), 100.0);
+        QVERIFY(image());
+        Harness::advance(80);
+        QVERIFY(!image());
+
+        for (const platform::Proprietes& vers : {platform::Proprietes{{"y", 0}},
+                                                 {{"opacity", 1.0}},
+                                                 {{"y", 10}, {"opacity", 0.0}},
+                                                 {{"scale", 2}, {"x", 0}, {"opacity", 1.0}}}) {
+            scene->anime(vue, vers, 160);
+            Harness::advance(80);
+            QVERIFY(!image());
+            Harness::advance(160);
+        }
+
+        // Gone while it comes in: its count goes with it, and a view made next starts at rest.
+        scene->anime(vue, {{"y", 0}, {"opacity", 1.0}}, 160);
+        Harness::advance(80);
+        QVERIFY(image());
+        delete vue.data();
+        Harness::advance(160);
+        QPointer<QQuickItem> suivante = scene->creerVue(QStringLiteral("Glissante"));
+        QVERIFY(suivante);
+        QVERIFY(!suivante->property("enMouvement").toBool());
+        scene->anime(suivante, {{"y", 10}, {"opacity", 1.0}}, 160);
+        Harness::advance(80);
+        QVERIFY(suivante->property("enMouvement").toBool());
+        Harness::advance(120);
+        QVERIFY(!suivante->property("enMouvement").toBool());
+    }
+
     // An entrance waits until its pictures are in and a frame drawn with them is on the screen,
     // and no longer: it starts at the end of that frame, before the clock moves on.
     void uneEntreeAttendSesImagesEtLeurPremiereImage() {

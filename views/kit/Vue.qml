@@ -3,8 +3,8 @@ import QtQuick
 // A view that fades as one picture: while it is partly transparent its drawing is made once into
 // a layer, so that its overlapping parts do not show through one another, and the view's opacity
 // applies to that picture. `debord` is how far its drawing (a glow) reaches outside its box.
-// While `enMouvement` (set by the program for a slide), the picture is made once and moved,
-// instead of the whole drawing being made again at each step.
+// While `enMouvement` (set by the program for a slide, and by the scene while the view comes in),
+// the picture is made once and moved, instead of the whole drawing being made again at each step.
 Item {
     id: vue
     property real debord: 25
