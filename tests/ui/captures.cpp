@@ -167,6 +167,10 @@ int main(int argc, char* argv[]) {
         v.photo(QStringLiteral("menu-fondu"));
         v.miFondu([&v] { return v.sousMenu() ? v.sousMenu()->panneau() : nullptr; },
                   QStringLiteral("categorie-fondu")); // the menu fades on its panel
+        // Opaque already, still settling from its overshoot: drawn from its picture.
+        for (int i = 0; i < 30 && v.sousMenu() && v.sousMenu()->panneau()->opacity() < 1; ++i)
+            Harness::advance(16);
+        v.photo(QStringLiteral("categorie-arrivee"));
         Harness::advance(600);
         v.photo(QStringLiteral("categorie-longueurs"));
         // A button under the pointer, then one held pressed (released off every button).
