@@ -32,8 +32,8 @@ public:
     Rappel fini;
     QPointer<QObject> cible;
     const bool aCible;
-    const QObject* glisse = nullptr; // the view this tween moves, if it moves one
-    bool glisseEnCours = false;      // its move has started, and it has not stopped
+    const QObject* glisse = nullptr; // the view this tween brings in, if it brings one in
+    bool glisseEnCours = false;      // it has started to move it, and has not stopped
 
 protected:
     void updateCurrentTime(int t) override;

@@ -250,7 +250,7 @@ private:
     QHash<QByteArray, QQmlComponent*> composantsInline_;
     std::vector<QPointer<Tween>> tweens_;
     QHash<QPair<const QObject*, QByteArray>, const Tween*> proprietaires_;
-    QHash<const QObject*, int> glissements_; // moving tweens under way, per view
+    QHash<const QObject*, int> glissements_; // entrances under way, per view
     Horloge* horloge_ = nullptr;
     qint64 maintenant_ = 0;
     int prochainId_ = 1;
