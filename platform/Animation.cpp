@@ -5,7 +5,6 @@
 #include <QQuickWindow>
 
 #include <algorithm>
-#include <utility>
 
 namespace platform {
 
@@ -66,10 +65,7 @@ void Tween::prend() {
         }
         scene_->reclame(this, p.nom);
     }
-    if (glisse) {
-        glisseEnCours = true;
-        scene_->glisse(glisse, cible, +1);
-    }
+    if (glisse) scene_->glisse(glisse, cible, +1);
 }
 
 void Tween::updateCurrentTime(int t) {
@@ -104,7 +100,7 @@ void Tween::updateCurrentTime(int t) {
 void Tween::updateState(State nouvel, State) {
     if (nouvel != Stopped) return;
     scene_->oublie(this);
-    if (std::exchange(glisseEnCours, false)) scene_->glisse(glisse, cible, -1);
+    if (glisse && parti_) scene_->glisse(glisse, cible, -1); // once: a stopped tween is deleted
 }
 
 void Scene::demarre(Tween* t) {

@@ -33,7 +33,6 @@ public:
     QPointer<QObject> cible;
     const bool aCible;
     const QObject* glisse = nullptr; // the view this tween brings in, if it brings one in
-    bool glisseEnCours = false;      // it has started to move it, and has not stopped
 
 protected:
     void updateCurrentTime(int t) override;
