@@ -65,7 +65,10 @@ void Tween::prend() {
         }
         scene_->reclame(this, p.nom);
     }
-    if (glisse) scene_->glisse(glisse, cible, +1);
+    if (glisse)
+        scene_->glisse(glisse, cible, +1);
+    else if (cible)
+        scene_->changeDans(cible);
 }
 
 void Tween::updateCurrentTime(int t) {
@@ -134,7 +137,7 @@ void Scene::anime(QObject* target, const Proprietes& vers, int ms, int delaiMs, 
     // A view that comes in, moving as it fades in, stays one picture until it is at rest: an
     // overshooting ease makes it opaque before it stops, and it would be drawn again whole at
     // each of its last steps. (Not one that changes size, whose picture would be made again at
-    // each step anyway.)
+    // each step anyway, nor one in which something else starts to change: see changeDans.)
     if (deplace && apparait && !redimensionne &&
         target->metaObject()->indexOfProperty("enMouvement") >= 0)
         t->glisse = target;
@@ -150,6 +153,14 @@ void Scene::glisse(const QObject* cle, QObject* vue, int tweens) {
     else
         glissements_.remove(cle);
     if (vue && (avant > 0) != (apres > 0)) vue->setProperty("enMouvement", apres > 0);
+}
+
+void Scene::changeDans(QObject* cible) {
+    for (QObject* o = cible; o && !glissements_.isEmpty();) {
+        if (glissements_.remove(o)) o->setProperty("enMouvement", false);
+        auto* item = qobject_cast<QQuickItem*>(o);
+        o = item ? item->parentItem() : nullptr;
+    }
 }
 
 void Scene::animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,

@@ -233,6 +233,9 @@ private:
     // A view brought in by a tween is drawn as one picture until the last such tween stops.
     // vue is null once the view is gone.
     void glisse(const QObject* cle, QObject* vue, int tweens);
+    // Something in a view that comes in starts to change: its picture would be made again at
+    // each step, so the view is drawn directly from now on.
+    void changeDans(QObject* cible);
     void battement(qint64 ms);
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool toucheFenetre(QEvent* evenement);

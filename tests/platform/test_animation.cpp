@@ -331,6 +331,37 @@ private Q_SLOTS:
             Harness::advance(160);
         }
 
+        // Something in it starts to change while it comes in, a part or a count about the view:
+        // from then on it is drawn directly, and stays so until the entrance has ended. Something
+        // changing elsewhere leaves it one picture.
+        QQuickItem* part = Scene::part(vue, QStringLiteral("part"));
+        QVERIFY(part);
+        QPointer<QQuickItem> ailleurs = scene->creerVue(QStringLiteral("Glissante"));
+        QVERIFY(ailleurs);
+        const std::vector<std::function<void()>> changements{
+            [&] { scene->anime(part, {{"opacity", 0.5}}, 40); },
+            [&] { scene->animeNombre(0, 1, 40, 0, Easing::Lineaire, [](qreal) {}, {}, vue); }};
+        for (const auto& change : changements) {
+            scene->anime(vue, {{"y", 0}, {"opacity", 1.0}}, 160);
+            Harness::advance(40);
+            scene->anime(ailleurs, {{"opacity", 0.5}}, 40);
+            Harness::advance(20);
+            QVERIFY(image());
+            change();
+            Harness::advance(20);
+            QVERIFY(!image());
+            Harness::advance(60); // the change over, the entrance still under way
+            QVERIFY(!image());
+            Harness::advance(80);
+            QVERIFY(!image());
+            scene->anime(vue, {{"y", 10}, {"opacity", 1.0}}, 80); // the next entrance is marked
+            Harness::advance(40);
+            QVERIFY(image());
+            Harness::advance(80);
+            QVERIFY(!image());
+        }
+        delete ailleurs.data();
+
         // Gone while it comes in: its count goes with it, and a view made next starts at rest.
         scene->anime(vue, {{"y", 0}, {"opacity", 1.0}}, 160);
         Harness::advance(80);
