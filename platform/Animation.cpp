@@ -157,7 +157,7 @@ void Scene::glisse(const QObject* cle, QObject* vue, int tweens) {
 
 void Scene::changeDans(QObject* cible) {
     for (QObject* o = cible; o && !glissements_.isEmpty();) {
-        if (glissements_.remove(o)) o->setProperty("enMouvement", false);
+        if (const int tweens = glissements_.value(o)) glisse(o, o, -tweens);
         auto* item = qobject_cast<QQuickItem*>(o);
         o = item ? item->parentItem() : nullptr;
     }
