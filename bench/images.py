@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Frame benchmark: the frame work (from the start of the scene's synchronisation to the swap of
 its frame) of each of the real program's transitions against a bare animated Qt Quick scene,
-at 1920x1080, run in turn (programme, bare, programme, bare...) in one session, on the software
-renderer (offscreen) and on OpenGL under Xvfb (llvmpipe), and on the software renderer under
-Xvfb. For reference, it also prints what a bare fade of the whole window costs there.
+at 1920x1080, run in turn (programme, bare, programme, bare...) in one session, after one run of
+each that fills the shader caches, on the software renderer (offscreen) and on OpenGL under Xvfb
+(llvmpipe), and on the software renderer under Xvfb. For reference, it also prints what a bare
+fade of the whole window costs there.
 
     python3 bench/images.py [build-dir] [rounds]
 """
@@ -37,6 +38,10 @@ def p99(values):
 
 
 def campaign(name, env):
+    # Once each, unrecorded: the first run on a machine compiles the shaders (Qt's and the
+    # driver's caches, under XDG_CACHE_HOME), which every later start finds ready.
+    run("programme", env)
+    run("nue", env)
     programme, bare, fondu = {}, [], []
     for _ in range(rounds):
         for phase, works in run("programme", env).items():
