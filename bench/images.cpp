@@ -1,18 +1,19 @@
 // Frame work, from the start of the scene's synchronisation to the swap of its frame, through the
 // real program's transitions and through a bare animated Qt Quick scene, at the given size:
 //
-//   images programme WxH    the main menu's wait and entrance, a category menu and back, a
+//   images programme WxH    the main menu's entrance, a category menu and back, a
 //                           question's correction, the results count, the keypad's slide, a
 //                           link and the table's marker dragged
 //   images nue WxH          20 moving rectangles and a changing text, for the same time; then,
 //                           for reference, a fade of the whole window
 //
 // Prints a line a phase: its name, then the work of each frame drawn in it, in microseconds.
+// The frames where views wait, barely there, for their pictures to be made and drawn once before
+// they come in (nothing moves) are counted apart, whatever the phase, under "attente-images".
 // bench/images.py runs both in turn on each renderer and compares them.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMutex>
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -41,7 +42,8 @@ namespace {
 // The frames drawn in each phase.
 class Releve {
 public:
-    explicit Releve(QQuickWindow* fenetre) {
+    // attente: whether views wait for their pictures.
+    Releve(QQuickWindow* fenetre, std::function<bool()> attente) : attente_(std::move(attente)) {
         horloge_.start();
         // Both signals come from the render thread when there is one.
         QObject::connect(
@@ -50,10 +52,7 @@ public:
                 debut_ = horloge_.nsecsElapsed();
                 // The scene is blocked while it is synchronised: its state is this frame's.
                 QMutexLocker verrou(&mutex_);
-                if (condition_ && condition_()) {
-                    debute_(suivante_);
-                    condition_ = {};
-                }
+                enAttente_ = attente_ && attente_();
             },
             Qt::DirectConnection);
         QObject::connect(
@@ -61,7 +60,11 @@ public:
             [this] {
                 const qint64 us = (horloge_.nsecsElapsed() - debut_) / 1000;
                 QMutexLocker verrou(&mutex_);
-                if (!phase_.empty()) phases_[phase_].push_back(us);
+                if (phase_.empty()) return;
+                const std::string& nom = enAttente_ ? kAttente : phase_;
+                if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end())
+                    ordre_.push_back(nom);
+                phases_[nom].push_back(us);
             },
             Qt::DirectConnection);
     }
@@ -73,18 +76,12 @@ public:
     }
     void debute(const std::string& nom) {
         QMutexLocker verrou(&mutex_);
-        debute_(nom);
-    }
-    // From the first frame whose scene meets the condition on, the frames go to that phase.
-    void bascule(const std::string& suivante, std::function<bool()> condition) {
-        QMutexLocker verrou(&mutex_);
-        suivante_ = suivante;
-        condition_ = std::move(condition);
+        phase_ = nom;
+        if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end()) ordre_.push_back(nom);
     }
     void termine() {
         QMutexLocker verrou(&mutex_);
         phase_.clear();
-        condition_ = {};
     }
     void imprime() {
         QMutexLocker verrou(&mutex_);
@@ -97,16 +94,13 @@ public:
     }
 
 private:
-    void debute_(const std::string& nom) {
-        phase_ = nom;
-        if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end()) ordre_.push_back(nom);
-    }
-
+    inline static const std::string kAttente = "attente-images";
+    std::function<bool()> attente_;
+    bool enAttente_ = false;
     QElapsedTimer horloge_;
     qint64 debut_ = 0;
     QMutex mutex_;
-    std::string phase_, suivante_;
-    std::function<bool()> condition_;
+    std::string phase_;
     std::vector<std::string> ordre_;
     std::map<std::string, std::vector<qint64>> phases_;
 };
@@ -140,7 +134,7 @@ int programme(QSize taille) {
     scene.setTailleFenetre(taille);
     scene.setDossierFichiers(QStringLiteral(CONVERTIS_SOURCE_DIR));
     scene.setOuvreur([](const QUrl&) { return true; });
-    Releve releve(scene.fenetre());
+    Releve releve(scene.fenetre(), [&scene] { return scene.attendDesImages(); });
     scene.montre();
     if (!QTest::qWaitForWindowExposed(scene.fenetre())) return 1;
     Application app(scene);
@@ -164,15 +158,7 @@ int programme(QSize taille) {
         QTest::qWait(1200);
     };
     app.demarre();
-    // The main menu waits, barely there, until its pictures are made and drawn once; its
-    // entrance starts then. The frames of the wait, where nothing moves, are counted apart.
-    QPointer<QQuickItem> premier = v.boutonMenu(0);
-    const double attente = premier ? premier->opacity() : 0;
-    releve.debute("attente-menu");
-    releve.bascule("entree-menu",
-                   [premier, attente] { return premier && premier->opacity() != attente; });
-    QTest::qWait(900);
-    releve.termine();
+    releve.phase("entree-menu", 900);
     clic(f, v.boutonMenu(0));
     releve.phase("vers-categorie", 1200);
     clic(f, v.btBack());
@@ -278,7 +264,7 @@ int nue(QSize taille) {
     QQuickWindow fenetre;
     fenetre.setColor(QColor(QStringLiteral("#F4F7FB")));
     fenetre.resize(taille);
-    Releve releve(&fenetre);
+    Releve releve(&fenetre, {});
     const auto montre = [&](const char* qml) {
         QQmlComponent c(&engine);
         c.setData(qml, QUrl());

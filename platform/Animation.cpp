@@ -238,33 +238,40 @@ bool charge(const QPointer<QQuickItem>& image) {
 } // namespace
 
 void Scene::quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int attenteMs) {
+    // Barely there: drawn, as the pictures they will move as, but not seen.
+    constexpr double kAttente = 0.01;
     struct Attente {
         Rappel pret;
-        QList<QPointer<QQuickItem>> images;
+        QList<QPointer<QQuickItem>> vues, images;
         QObject garde; // the connection to the next frame, cut when the wait is over
     };
     auto a = std::make_shared<Attente>();
     a->pret = std::move(pret);
-    for (QQuickItem* v : vues)
+    // Not drawn while their images load: a view's picture made before an image is in does not
+    // always take it in afterwards.
+    for (QQuickItem* v : vues) {
         images(v, a->images);
-    // Once the window shows frames, pictures already made come at once: no frame to wait for.
-    if (imageMontree_ && std::none_of(a->images.begin(), a->images.end(), charge)) {
-        std::exchange(a->pret, {})();
-        return;
+        a->vues << v;
+        setOpacite(v, 0);
     }
+    ++attentes_;
     auto fin = [this, a] {
         if (!a->pret) return;
+        --attentes_;
         QObject::disconnect(fenetre_, nullptr, &a->garde, nullptr);
         std::exchange(a->pret, {})();
     };
-    // Each frame, until the pictures are in; then the wait ends once that frame, drawn with
-    // them, is on the screen.
+    // Each frame, until the images are in; then the views are drawn once, barely there, and
+    // the wait ends once that frame is on the screen.
     connect(fenetre_, &QQuickWindow::afterAnimating, &a->garde, [this, a, fin] {
         if (std::any_of(a->images.begin(), a->images.end(), charge)) return;
         QObject::disconnect(fenetre_, &QQuickWindow::afterAnimating, &a->garde, nullptr);
+        for (const QPointer<QQuickItem>& v : a->vues)
+            setOpacite(v, kAttente);
         connect(fenetre_, &QQuickWindow::frameSwapped, &a->garde, fin, Qt::QueuedConnection);
         fenetre_->update();
     });
+    fenetre_->update(); // a frame comes even when nothing else has changed
     animeNombre(
         0, 1, attenteMs, 0, Easing::Lineaire, [](qreal) {}, fin);
 }

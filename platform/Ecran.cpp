@@ -39,6 +39,10 @@ void Ecran::entreDialogue(QQuickItem* vue, QPointF place, int ms, int delai, Eas
                  tantQueLa(std::move(pret)));
 }
 
+void Ecran::quandAffichable(const QList<QQuickItem*>& vues, Rappel pret) const {
+    scene_.quandAffichable(vues, tantQueLa(std::move(pret)));
+}
+
 void Ecran::entre(QQuickItem* vue, int ms, int delai, Easing easing, Rappel pret) const {
     if (!vue) return;
     Scene::setOpacite(vue, 0);

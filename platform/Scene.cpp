@@ -106,9 +106,6 @@ Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
         montreDansSonDefilement(fenetre_->activeFocusItem());
         suitFocus();
     });
-    connect(
-        fenetre_, &QQuickWindow::frameSwapped, this, [this] { imageMontree_ = true; },
-        Qt::QueuedConnection);
     // The ring follows its control as it moves and fades.
     connect(fenetre_, &QQuickWindow::afterAnimating, this, [this] {
         if (anneau_ && anneau_->isVisible()) suitFocus();

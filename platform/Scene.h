@@ -124,10 +124,15 @@ public:
     void animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,
                      std::function<void(qreal)> surValeur, Rappel fini = {},
                      QObject* contexte = nullptr);
-    // Runs pret once the pictures under vues have loaded and a frame drawn with them is on the
+    // Runs pret once the images under vues have loaded and a frame drawn with them is on the
     // screen, so that an entrance is seen whole; at the latest after attenteMs of the animation
-    // clock.
+    // clock. The views are hidden until their images are in, then drawn once barely there, as
+    // the pictures they will move as, while nothing moves: that frame's work is not spent in
+    // the entrance's first step, which starts from there.
     void quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int attenteMs = 150);
+    // Some views wait for their pictures before they come in (for the frame benchmark, which
+    // counts those frames apart).
+    bool attendDesImages() const { return attentes_ > 0; }
     // Stops every tween of target without running their completions.
     void arreteAnimations(QObject* target);
 
@@ -271,7 +276,7 @@ private:
     Rappel echap_;
     const void* proprietaireEchap_ = nullptr;
     QQuickItem* anneau_ = nullptr;
-    bool imageMontree_ = false; // the window has drawn a frame
+    int attentes_ = 0; // views waiting for their pictures (quandAffichable)
 };
 
 } // namespace platform

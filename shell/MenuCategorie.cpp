@@ -31,7 +31,6 @@ void MenuCategorie::chargeSousmenu() {
     if ((fondSousMenu_ = cree(QStringLiteral("kit/Panneau")))) {
         Scene::setTaille(fondSousMenu_, {fond.largeur, fond.hauteur});
         Scene::setPosition(fondSousMenu_, {fond.x, fond.y - kDescente});
-        Scene::setOpacite(fondSousMenu_, 0);
     }
 
     // The menu lies on its panel: they come down and fade as one picture, and its title never
@@ -44,9 +43,6 @@ void MenuCategorie::chargeSousmenu() {
             Scene::setPosition(menuCat_, {p.x - fond.x, p.y - fond.y});
         } else {
             Scene::setPosition(menuCat_, {p.x, p.y - kDescente});
-            Scene::setOpacite(menuCat_, 0);
-            scene().anime(menuCat_, {{"y", p.y}, {"opacity", 1.0}}, kTransition, 0,
-                          Easing::OutBack);
         }
     }
 
@@ -62,11 +58,17 @@ void MenuCategorie::chargeSousmenu() {
         }
         activeBoutonsSousMenu();
     };
-    if (fondSousMenu_)
-        scene().anime(fondSousMenu_, {{"y", fondSousMenu_->y() + kDescente}, {"opacity", 1.0}},
-                      kTransition, 0, Easing::OutBack, ajouteRetour);
-    else
-        ajouteRetour();
+    // The panel comes down with the menu on it, then the back button comes; the menu alone
+    // comes down as the back button comes.
+    const bool panneau = fondSousMenu_;
+    const QPointer<QQuickItem> vue = panneau ? fondSousMenu_ : menuCat_;
+    if (!vue) return ajouteRetour();
+    quandAffichable({vue}, [this, vue, panneau, ajouteRetour] {
+        if (!vue) return;
+        scene().anime(vue, {{"y", vue->y() + kDescente}, {"opacity", 1.0}}, kTransition, 0,
+                      Easing::OutBack, panneau ? platform::Rappel(ajouteRetour) : nullptr);
+        if (!panneau) ajouteRetour();
+    });
 }
 
 void MenuCategorie::activeBoutonsSousMenu() {

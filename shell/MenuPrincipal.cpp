@@ -29,9 +29,6 @@ MenuPrincipal::~MenuPrincipal() {
 
 void MenuPrincipal::chargeMain() {
     const Taille ecran{largeur(), hauteur()};
-    // Each view waits where its entrance starts, barely there, so that its pictures are made
-    // and drawn once before the entrance, which is then seen whole.
-    constexpr double kAttente = 0.01;
     struct Entree {
         QPointer<QQuickItem> vue;
         platform::Proprietes vers;
@@ -67,12 +64,11 @@ void MenuPrincipal::chargeMain() {
         entrees.push_back({bt, {{"y", p.y}, {"opacity", 1.0}}, Easing::OutQuad});
     }
 
+    // Each view waits where its entrance starts.
     QList<QQuickItem*> vues;
-    for (const Entree& e : entrees) {
-        Scene::setOpacite(e.vue, kAttente);
+    for (const Entree& e : entrees)
         vues << e.vue;
-    }
-    scene().quandAffichable(vues, [&scene = scene(), entrees, pret = std::exchange(pret_, {})] {
+    quandAffichable(vues, [&scene = scene(), entrees, pret = std::exchange(pret_, {})] {
         for (std::size_t k = 0; k < entrees.size(); ++k)
             if (const Entree& e = entrees[k]; e.vue)
                 scene.anime(e.vue, e.vers, kTransition, 0, e.easing,

@@ -3,6 +3,7 @@
 #include <QAbstractAnimation>
 #include <QAnimationDriver>
 #include <QDir>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,6 +41,7 @@ protected:
 
 HorlogeManuelle* horloge = nullptr;
 qint64 origine = 0;
+QPointer<Scene> sceneMontree; // the scene of the last harness
 
 void definitSiVide(const char* nom, const QByteArray& valeur) {
     if (qEnvironmentVariableIsEmpty(nom)) qputenv(nom, valeur);
@@ -87,6 +89,11 @@ void Harness::advance(int ms) {
     while (ms > 0) {
         const int pas = std::min(ms, 16);
         processEvents(); // animations started since the last frame join this one
+        // Views waiting for their pictures get them drawn before the clock moves on: on the
+        // screen that frame comes when the window can draw it, not after a set time.
+        if (sceneMontree && sceneMontree->attendDesImages() &&
+            !QTest::qWaitFor([] { return !sceneMontree || !sceneMontree->attendDesImages(); }))
+            qWarning("Convertis: views waited for a frame that never came");
         horloge->pas(pas);
         processEvents();
         ms -= pas;
@@ -100,6 +107,7 @@ bool Harness::waitFor(const std::function<bool()>& pred, int timeoutMs) {
 }
 
 Harness::Harness(Scene& scene) : scene_(scene) {
+    sceneMontree = &scene;
     // A script error in a view fails the test that meets it: the view would go on, drawn wrong.
     QObject::connect(scene_.engine(), &QQmlEngine::warnings, &scene_,
                      [](const QList<QQmlError>& erreurs) {

@@ -398,6 +398,30 @@ private Q_SLOTS:
         QCOMPARE(dessineesAuDepart, 1);
         QCOMPARE(Harness::now(), debut); // the manual clock has not moved: no wait for it
     }
+
+    // Pictures already made still wait for one frame drawn with the views, where nothing moves:
+    // a view's first frame, where its picture is made, is not its entrance's first step.
+    void uneEntreeAuxImagesPretesAttendUneImageDessinee() {
+        Harness h(*scene);
+        scene->setViewsBase(QStringLiteral(FIXTURES));
+        QQuickItem* vue = scene->creerVue(QStringLiteral("Glissante"));
+        QVERIFY(vue);
+        int images = 0;
+        connect(scene->fenetre(), &QQuickWindow::frameSwapped, vue, [&] { ++images; });
+        scene->fenetre()->update();
+        QVERIFY(Harness::waitFor([&] { return images > 0; }, 2000)); // the window shows frames
+        images = 0;
+        int imagesAuDepart = -1;
+        const qint64 debut = Harness::now();
+        QVERIFY(!scene->attendDesImages());
+        scene->quandAffichable({vue}, [&] { imagesAuDepart = images; });
+        QCOMPARE(imagesAuDepart, -1);
+        QVERIFY(scene->attendDesImages());
+        QVERIFY(Harness::waitFor([&] { return imagesAuDepart >= 0; }, 2000));
+        QVERIFY(imagesAuDepart >= 1);
+        QVERIFY(!scene->attendDesImages());
+        QCOMPARE(Harness::now(), debut);
+    }
 };
 
 CONVERTIS_SCREEN_TEST(TestAnimation)

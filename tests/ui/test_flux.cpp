@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/Scene.h"
@@ -95,6 +96,35 @@ private Q_SLOTS:
         Harness::advance(500);
         QCOMPARE(bt->width() * bt->scale(), cote);
         QCOMPARE(Harness::centre(bt), centre);
+    }
+
+    // The category menu comes in as one picture, with every picture of its buttons and title
+    // in it, though they load while it waits to come in.
+    void leMenuDUneCategorieEntreAvecSesImages() {
+        Run r;
+        r.h->click(r.boutonMenu(0));
+        for (int i = 0; i < 60 && !(r.sousMenu() && r.sousMenu()->panneau()->opacity() >= 0.4);
+             ++i)
+            Harness::advance(16);
+        QVERIFY(r.menuCat());
+        QVERIFY(r.sousMenu()->panneau()->opacity() < 1);
+        const QImage image = r.scene.fenetre()->grabWindow();
+        int vues = 0;
+        for (QQuickItem* i : r.menuCat()->findChildren<QQuickItem*>()) {
+            if (!i->inherits("QQuickImageBase") || !Harness::visible(i)) continue;
+            ++vues;
+            // Inside the picture's box, the drawing shows lines, not a plain face.
+            const QRect boite = i->mapRectToScene(i->boundingRect()).toAlignedRect();
+            int sombre = 255, clair = 0;
+            for (int y = boite.top() + 2; y < boite.bottom() - 2; ++y)
+                for (int x = boite.left() + 2; x < boite.right() - 2; ++x) {
+                    const int g = qGray(image.pixel(x, y));
+                    sombre = std::min(sombre, g);
+                    clair = std::max(clair, g);
+                }
+            QVERIFY2(clair - sombre > 40, qPrintable(i->property("source").toString()));
+        }
+        QVERIFY(vues >= 6); // the title's and every button's
     }
 
     void unBoutonSurvoleEnEntrantRejointSaPlace() {
