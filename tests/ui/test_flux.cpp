@@ -127,6 +127,26 @@ private Q_SLOTS:
         QVERIFY(vues >= 6); // the title's and every button's
     }
 
+    // Nothing of the category menu answers while it waits for its pictures or comes in, not
+    // even a double click; once it is in, its buttons do.
+    void leMenuDUneCategorieNeRepondQuEntre() {
+        Run r;
+        r.h->click(r.boutonMenu(0));
+        Harness::advance(300); // the main menu has gone
+        QVERIFY(r.sousMenu());
+        for (int t = 0; t < 30 && r.sousMenu() && r.sousMenu()->panneau()->opacity() < 1; ++t) {
+            QTest::mouseDClick(r.scene.fenetre(), Qt::LeftButton, {},
+                               Harness::centre(r.menu("bt04")).toPoint());
+            Harness::advance(16);
+        }
+        QVERIFY(r.sousMenu());
+        QVERIFY(!r.configuration());
+        Harness::advance(600);
+        r.h->click(r.menu("bt04"));
+        Harness::advance(700);
+        QCOMPARE(classe(r.configuration()), QStringLiteral("ConfigL4"));
+    }
+
     void unBoutonSurvoleEnEntrantRejointSaPlace() {
         Run r;
         r.ouvreCategorie(2);
