@@ -8,8 +8,9 @@
 //                           for reference, a fade of the whole window
 //
 // Prints a line a phase: its name, then the work of each frame drawn in it, in microseconds.
-// The frames where views wait, barely there, for their pictures to be made and drawn once before
-// they come in (nothing moves) are counted apart, whatever the phase, under "attente-images".
+// The frames where views wait, hidden or barely there, for their pictures to be made and drawn
+// before they come in (nothing moves) are counted apart, whatever the phase, under
+// "attente-images".
 // bench/images.py runs both in turn on each renderer and compares them.
 #include <QElapsedTimer>
 #include <QGuiApplication>

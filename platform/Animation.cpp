@@ -243,7 +243,10 @@ void Scene::quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int att
     struct Attente {
         Rappel pret;
         QList<QPointer<QQuickItem>> vues, images;
-        QObject garde; // the connection to the next frame, cut when the wait is over
+        // Frames drawn with the views barely there: the frame after a picture is first made
+        // makes it again, at about the same cost (measured with the software renderer).
+        int aDessiner = 2;
+        QObject garde; // the connection to the frames, cut when the wait is over
     };
     auto a = std::make_shared<Attente>();
     a->pret = std::move(pret);
@@ -261,14 +264,22 @@ void Scene::quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int att
         QObject::disconnect(fenetre_, nullptr, &a->garde, nullptr);
         std::exchange(a->pret, {})();
     };
-    // Each frame, until the images are in; then the views are drawn once, barely there, and
-    // the wait ends once that frame is on the screen.
+    // Each frame, until the images are in; then the views are drawn barely there, and the wait
+    // ends once those frames are on the screen.
     connect(fenetre_, &QQuickWindow::afterAnimating, &a->garde, [this, a, fin] {
         if (std::any_of(a->images.begin(), a->images.end(), charge)) return;
         QObject::disconnect(fenetre_, &QQuickWindow::afterAnimating, &a->garde, nullptr);
         for (const QPointer<QQuickItem>& v : a->vues)
             setOpacite(v, kAttente);
-        connect(fenetre_, &QQuickWindow::frameSwapped, &a->garde, fin, Qt::QueuedConnection);
+        connect(
+            fenetre_, &QQuickWindow::frameSwapped, &a->garde,
+            [this, a, fin] {
+                if (--a->aDessiner > 0)
+                    fenetre_->update();
+                else
+                    fin();
+            },
+            Qt::QueuedConnection);
         fenetre_->update();
     });
     fenetre_->update(); // a frame comes even when nothing else has changed

@@ -45,7 +45,7 @@ protected:
     void entreDialogue(QQuickItem* vue, QPointF place, int ms, int delai, Easing easing,
                        Rappel pret = {}) const;
     // Views about to come in wait where their entrance starts until their pictures are made
-    // and drawn once (Scene::quandAffichable); then pret runs, which starts their entrances.
+    // and drawn (Scene::quandAffichable); then pret runs, which starts their entrances.
     void quandAffichable(const QList<QQuickItem*>& vues, Rappel pret) const;
     // Fades a view in where it stands; pret runs once it is opaque.
     void entre(QQuickItem* vue, int ms, int delai, Easing easing = Easing::Lineaire,

@@ -126,9 +126,9 @@ public:
                      QObject* contexte = nullptr);
     // Runs pret once the images under vues have loaded and a frame drawn with them is on the
     // screen, so that an entrance is seen whole; at the latest after attenteMs of the animation
-    // clock. The views are hidden until their images are in, then drawn once barely there, as
-    // the pictures they will move as, while nothing moves: that frame's work is not spent in
-    // the entrance's first step, which starts from there.
+    // clock. The views are hidden until their images are in, then drawn for two frames barely
+    // there, as the pictures they will move as, while nothing moves: the work of making those
+    // pictures is not spent in the entrance's first steps, which start from there.
     void quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int attenteMs = 150);
     // Some views wait for their pictures before they come in (for the frame benchmark, which
     // counts those frames apart).

@@ -378,8 +378,9 @@ private Q_SLOTS:
         QVERIFY(!suivante->property("enMouvement").toBool());
     }
 
-    // An entrance waits until its pictures are in and a frame drawn with them is on the screen,
-    // and no longer: it starts at the end of that frame, before the clock moves on.
+    // An entrance waits, hidden, until its pictures are in, then barely there until two frames
+    // drawn with them are on the screen, and no longer: it starts at the end of the second,
+    // before the clock moves on.
     void uneEntreeAttendSesImagesEtLeurPremiereImage() {
         Harness h(*scene);
         scene->setViewsBase(QStringLiteral(FIXTURES));
@@ -394,13 +395,15 @@ private Q_SLOTS:
         const qint64 debut = Harness::now();
         scene->quandAffichable({vue}, [&] { dessineesAuDepart = imagesDessinees; });
         QCOMPARE(dessineesAuDepart, -1); // still loading: it waits
+        QCOMPARE(vue->opacity(), 0.0);
         QVERIFY(Harness::waitFor([&] { return dessineesAuDepart >= 0; }, 2000));
-        QCOMPARE(dessineesAuDepart, 1);
+        QCOMPARE(dessineesAuDepart, 2);
+        QVERIFY(vue->opacity() > 0 && vue->opacity() < 0.05);
         QCOMPARE(Harness::now(), debut); // the manual clock has not moved: no wait for it
     }
 
-    // Pictures already made still wait for one frame drawn with the views, where nothing moves:
-    // a view's first frame, where its picture is made, is not its entrance's first step.
+    // Pictures already made still wait for the frames drawn with the views, where nothing
+    // moves: the frames where a view's picture is made are not its entrance's first steps.
     void uneEntreeAuxImagesPretesAttendUneImageDessinee() {
         Harness h(*scene);
         scene->setViewsBase(QStringLiteral(FIXTURES));
@@ -418,7 +421,7 @@ private Q_SLOTS:
         QCOMPARE(imagesAuDepart, -1);
         QVERIFY(scene->attendDesImages());
         QVERIFY(Harness::waitFor([&] { return imagesAuDepart >= 0; }, 2000));
-        QVERIFY(imagesAuDepart >= 1);
+        QCOMPARE(imagesAuDepart, 2);
         QVERIFY(!scene->attendDesImages());
         QCOMPARE(Harness::now(), debut);
     }
