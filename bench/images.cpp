@@ -62,10 +62,7 @@ public:
                 const qint64 us = (horloge_.nsecsElapsed() - debut_) / 1000;
                 QMutexLocker verrou(&mutex_);
                 if (phase_.empty()) return;
-                const std::string& nom = enAttente_ ? kAttente : phase_;
-                if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end())
-                    ordre_.push_back(nom);
-                phases_[nom].push_back(us);
+                phases_[retiens(enAttente_ ? kAttente : phase_)].push_back(us);
             },
             Qt::DirectConnection);
     }
@@ -77,8 +74,7 @@ public:
     }
     void debute(const std::string& nom) {
         QMutexLocker verrou(&mutex_);
-        phase_ = nom;
-        if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end()) ordre_.push_back(nom);
+        phase_ = retiens(nom);
     }
     void termine() {
         QMutexLocker verrou(&mutex_);
@@ -95,6 +91,12 @@ public:
     }
 
 private:
+    // A phase is printed in the order it first came.
+    const std::string& retiens(const std::string& nom) {
+        if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end()) ordre_.push_back(nom);
+        return nom;
+    }
+
     inline static const std::string kAttente = "attente-images";
     std::function<bool()> attente_;
     bool enAttente_ = false;

@@ -124,8 +124,8 @@ public:
     void animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,
                      std::function<void(qreal)> surValeur, Rappel fini = {},
                      QObject* contexte = nullptr);
-    // Runs pret once the images under vues have loaded and a frame drawn with them is on the
-    // screen, so that an entrance is seen whole; at the latest after attenteMs of the animation
+    // Runs pret once the images under vues have loaded and the frames drawn with them are on
+    // the screen, so that an entrance is seen whole; at the latest after attenteMs of the animation
     // clock. The views are hidden until their images are in, then drawn for two frames barely
     // there, as the pictures they will move as, while nothing moves: the work of making those
     // pictures is not spent in the entrance's first steps, which start from there.

@@ -90,7 +90,7 @@ void Harness::advance(int ms) {
         const int pas = std::min(ms, 16);
         processEvents(); // animations started since the last frame join this one
         // Views waiting for their pictures get them drawn before the clock moves on: on the
-        // screen that frame comes when the window can draw it, not after a set time.
+        // screen those frames come when the window can draw them, not after a set time.
         if (sceneMontree && sceneMontree->attendDesImages() &&
             !QTest::qWaitFor([] { return !sceneMontree || !sceneMontree->attendDesImages(); }))
             qWarning("Convertis: views waited for a frame that never came");

@@ -381,7 +381,7 @@ private Q_SLOTS:
     // An entrance waits, hidden, until its pictures are in, then barely there until two frames
     // drawn with them are on the screen, and no longer: it starts at the end of the second,
     // before the clock moves on.
-    void uneEntreeAttendSesImagesEtLeurPremiereImage() {
+    void uneEntreeAttendSesImagesPuisDeuxImagesDessinees() {
         Harness h(*scene);
         scene->setViewsBase(QStringLiteral(FIXTURES));
         QQuickItem* vue = scene->creerVue(QStringLiteral("AvecImage"));
@@ -404,7 +404,7 @@ private Q_SLOTS:
 
     // Pictures already made still wait for the frames drawn with the views, where nothing
     // moves: the frames where a view's picture is made are not its entrance's first steps.
-    void uneEntreeAuxImagesPretesAttendUneImageDessinee() {
+    void uneEntreeAuxImagesPretesAttendDeuxImagesDessinees() {
         Harness h(*scene);
         scene->setViewsBase(QStringLiteral(FIXTURES));
         QQuickItem* vue = scene->creerVue(QStringLiteral("Glissante"));
