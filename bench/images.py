@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Frame benchmark: the frame work (from the start of the scene's synchronisation to the swap of
 its frame) of each of the real program's transitions against a bare animated Qt Quick scene,
-at 1920x1080, run in turn (programme, bare, programme, bare...) in one session, after one run of
+at 1920x1080, run in turn in one session (the order rotated at each round), after one run of
 each that fills the shader caches, on the software renderer (offscreen) and on OpenGL under Xvfb
 (llvmpipe), and on the software renderer under Xvfb. For reference, it also prints what a bare
 fade of the whole window costs there.
 
-    python3 bench/images.py [build-dir] [rounds]
+    python3 bench/images.py [build-dir] [rounds] [before-build-dir]
+
+With a second build (another commit, built the same way), both programs run in the same
+session, the order rotated at each round, and each phase is printed before and after.
 """
 import os
 import shutil
@@ -19,12 +22,16 @@ import time
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
 images = os.path.join(build, "bench", "images")
+# The programs measured, the one before (if any) first; the bare scene is this build's.
+programs = {"after": images}
+if len(sys.argv) > 3:
+    programs = {"before": os.path.join(sys.argv[3], "bench", "images"), **programs}
 SIZE = "1920x1080"
 
 
-def run(mode, env):
-    out = subprocess.run([images, mode, SIZE], env=env, capture_output=True, text=True,
-                         timeout=120, check=True).stdout
+def run(binary, mode, env):
+    out = subprocess.run([binary, mode, SIZE], env=env, capture_output=True, text=True,
+                         timeout=180, check=True).stdout
     phases = {}
     for line in out.splitlines():
         name, *works = line.split()
@@ -40,15 +47,21 @@ def p99(values):
 def campaign(name, env):
     # Once each, unrecorded: the first run on a machine compiles the shaders (Qt's and the
     # driver's caches, under XDG_CACHE_HOME), which every later start finds ready.
-    run("programme", env)
-    run("nue", env)
-    programme, bare, fondu = {}, [], []
-    for _ in range(rounds):
-        for phase, works in run("programme", env).items():
-            programme.setdefault(phase, []).extend(works)
-        nue = run("nue", env)
-        bare.extend(nue.get("scene-nue", []))
-        fondu.extend(nue.get("fondu-nu", []))
+    runs = [(who, binary, "programme") for who, binary in programs.items()]
+    runs.append(("bare", images, "nue"))
+    for _, binary, mode in runs:
+        run(binary, mode, env)
+    measured = {who: {} for who in programs}
+    bare, fondu = [], []
+    for i in range(rounds):
+        for who, binary, mode in runs[i % len(runs):] + runs[:i % len(runs)]:
+            phases = run(binary, mode, env)
+            if who == "bare":
+                bare.extend(phases.get("scene-nue", []))
+                fondu.extend(phases.get("fondu-nu", []))
+                continue
+            for phase, works in phases.items():
+                measured[who].setdefault(phase, []).extend(works)
     if not bare:
         raise SystemExit(f"{name}: the bare scene drew no frame")
     b_med, b_p99 = statistics.median(bare), p99(bare)
@@ -58,13 +71,22 @@ def campaign(name, env):
         print(f"  for reference, a bare fade of the whole window: median "
               f"{statistics.median(fondu):.2f} ms, p99 {p99(fondu):.2f} ms "
               f"({p99(fondu) / b_p99:.1f}x the bare scene's p99)")
-    print(f"{'phase':16} {'frames':>6} {'median':>8} {'p99':>8} {'x median':>9} {'x p99':>7}")
-    for phase, works in programme.items():
-        if not works:
-            print(f"{phase:16} {0:6d}  (no frame drawn)")
-            continue
-        med, hi = statistics.median(works), p99(works)
-        print(f"{phase:16} {len(works):6d} {med:8.2f} {hi:8.2f} {med / b_med:9.2f} {hi / b_p99:7.2f}")
+    label = {who: f"{who} frames" if len(programs) > 1 else "frames" for who in programs}
+    head = "".join(f" | {label[who]:>13} {'median':>8} {'p99':>8} {'x median':>9} {'x p99':>7}"
+                   for who in programs)
+    print(f"{'phase':16}{head}")
+    # This build's phases in their order, then any that only the other build has.
+    names = dict.fromkeys([*measured["after"], *(p for m in measured.values() for p in m)])
+    for phase in names:
+        line = f"{phase:16}"
+        for who in programs:
+            works = measured[who].get(phase, [])
+            if not works:
+                line += f" | {0:13d} {'(no frame drawn)':>34}"
+                continue
+            med, hi = statistics.median(works), p99(works)
+            line += f" | {len(works):13d} {med:8.2f} {hi:8.2f} {med / b_med:9.2f} {hi / b_p99:7.2f}"
+        print(line.rstrip(), flush=True)
 
 
 runtime = tempfile.mkdtemp()
