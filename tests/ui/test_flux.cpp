@@ -103,8 +103,7 @@ private Q_SLOTS:
     void leMenuDUneCategorieEntreAvecSesImages() {
         Run r;
         r.h->click(r.boutonMenu(0));
-        for (int i = 0; i < 60 && !(r.sousMenu() && r.sousMenu()->panneau()->opacity() >= 0.4);
-             ++i)
+        for (int i = 0; i < 60 && !(r.sousMenu() && r.sousMenu()->panneau()->opacity() >= 0.4); ++i)
             Harness::advance(16);
         QVERIFY(r.menuCat());
         QVERIFY(r.sousMenu()->panneau()->opacity() < 1);
