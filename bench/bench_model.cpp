@@ -1,11 +1,11 @@
 // Speed of the measurement core on each of the five scales (argument: category 1 to 5).
 #include <benchmark/benchmark.h>
 
-#include "Conversions/Echelles.h"
-#include "Conversions/Mesure.h"
-#include "exercises/Saisie.h"
-#include "input/Clavier.h"
-#include "table/TableConversion.h"
+#include "model/exercices/Saisie.h"
+#include "model/mesures/Echelles.h"
+#include "model/mesures/Mesure.h"
+#include "model/saisie/Clavier.h"
+#include "model/tableau/TableConversion.h"
 
 namespace {
 

@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "exercises/ExoChoixUnite.h"
-#include "exercises/ExoLiaison.h"
 #include "platform/Scene.h"
-#include "table/OutilConversion.h"
+#include "screens/ExoChoixUnite.h"
+#include "screens/ExoLiaison.h"
+#include "screens/OutilConversion.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "classe/Classe.h"
 #include "classe/Lecteur.h"
+#include "model/classe/Classe.h"
 #include "platform/Scene.h"
 
 class QPagedPaintDevice;

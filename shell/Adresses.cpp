@@ -1,6 +1,6 @@
 #include "shell/Adresses.h"
 
-#include "shell/Reglages.h"
+#include "model/faits/Reglages.h"
 
 using platform::qs;
 

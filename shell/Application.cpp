@@ -2,12 +2,13 @@
 
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "Conversions/Echelles.h"
-#include "Conversions/NombresFrancais.h"
+#include "model/faits/Disposition.h"
+#include "model/menus/Menus.h"
+#include "model/mesures/Echelles.h"
+#include "model/mesures/NombresFrancais.h"
 #include "shell/CadreExercice.h"
 #include "shell/EcranBilan.h"
 #include "shell/EcranConfiguration.h"
-#include "shell/Ecrans.h"
 #include "shell/MenuCategorie.h"
 #include "shell/MenuPrincipal.h"
 

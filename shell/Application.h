@@ -10,9 +10,9 @@
 #include <memory>
 #include <string_view>
 
-#include "content/Decoupage.h"
-#include "exercises/Serie.h"
-#include "exercises/TableExercices.h"
+#include "model/contenu/Decoupage.h"
+#include "model/exercices/Serie.h"
+#include "model/exercices/TableExercices.h"
 #include "platform/Ecran.h"
 #include "shell/FenetreQR.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/Disposition.h"
+#include "model/faits/Disposition.h"
 
 using platform::Easing;
 using platform::qs;

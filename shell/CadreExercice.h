@@ -7,15 +7,15 @@
 #include <optional>
 #include <vector>
 
-#include "content/Decoupage.h"
-#include "exercises/GenreExercice.h"
-#include "exercises/Serie.h"
-#include "exercises/TableExercices.h"
-#include "lessons/LecteurLecon.h"
+#include "model/contenu/Decoupage.h"
+#include "model/exercices/Serie.h"
+#include "model/exercices/TableExercices.h"
+#include "model/menus/Menus.h"
 #include "platform/Ecran.h"
-#include "shell/Ecrans.h"
-#include "table/OutilConversion.h"
-#include "views/Contrats.h"
+#include "screens/Contrats.h"
+#include "screens/GenreExercice.h"
+#include "screens/LecteurLecon.h"
+#include "screens/OutilConversion.h"
 
 class CadreExercice : public platform::Ecran {
 public:

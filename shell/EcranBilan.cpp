@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "model/faits/Disposition.h"
+#include "model/faits/Reglages.h"
+#include "model/menus/Menus.h"
 #include "shell/Adresses.h"
-#include "platform/Disposition.h"
-#include "shell/Ecrans.h"
-#include "shell/Reglages.h"
 
 using platform::Easing;
 using platform::qs;

@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 
-#include "exercises/Serie.h"
-#include "exercises/TableExercices.h"
+#include "model/exercices/Serie.h"
+#include "model/exercices/TableExercices.h"
 #include "platform/Ecran.h"
+#include "screens/Contrats.h"
 #include "shell/FenetreQR.h"
-#include "views/Contrats.h"
 
 class EcranBilan : public platform::Ecran {
 public:

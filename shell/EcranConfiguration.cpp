@@ -1,6 +1,6 @@
 #include "shell/EcranConfiguration.h"
 
-#include "platform/Disposition.h"
+#include "model/faits/Disposition.h"
 
 using platform::Easing;
 using platform::qs;

@@ -2,9 +2,9 @@
 // The configuration screen of an exercise: its level and its number of questions, then go.
 #include <functional>
 
-#include "exercises/TableExercices.h"
+#include "model/exercices/TableExercices.h"
 #include "platform/Ecran.h"
-#include "views/Contrats.h"
+#include "screens/Contrats.h"
 
 class EcranConfiguration : public platform::Ecran {
 public:

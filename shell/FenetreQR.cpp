@@ -1,7 +1,7 @@
 #include "shell/FenetreQR.h"
 
-#include "shell/ContenuQR.h"
-#include "platform/Disposition.h"
+#include "model/faits/Disposition.h"
+#include "model/qr/ContenuQR.h"
 
 using platform::Easing;
 using platform::qs;

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "exercises/Serie.h"
-#include "exercises/TableExercices.h"
+#include "model/exercices/Serie.h"
+#include "model/exercices/TableExercices.h"
 #include "platform/Ecran.h"
-#include "views/Contrats.h"
+#include "screens/Contrats.h"
 
 // The last names validated in the run: the name in upper case, the first name as typed.
 struct Noms {

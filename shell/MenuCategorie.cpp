@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Disposition.h"
-#include "shell/Ecrans.h"
+#include "model/faits/Disposition.h"
+#include "model/menus/Menus.h"
 
 using platform::Easing;
 using platform::Scene;

@@ -1,7 +1,7 @@
 #include "shell/MenuPrincipal.h"
 
-#include "platform/Disposition.h"
-#include "views/Contrats.h"
+#include "model/faits/Disposition.h"
+#include "screens/Contrats.h"
 
 using platform::Easing;
 using platform::Scene;

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "model/faits/Disposition.h"
+#include "model/faits/Reglages.h"
 #include "shell/Adresses.h"
-#include "platform/Disposition.h"
-#include "shell/Reglages.h"
 
 using platform::Easing;
 using platform::Scene;

@@ -2,7 +2,7 @@
 // The about and more-apps panels, over the main menu behind a light veil: they grow in from
 // half their size and shrink away when closed.
 #include "platform/Ecran.h"
-#include "views/Contrats.h"
+#include "screens/Contrats.h"
 
 class PanneauMenu : public platform::Ecran {
 public:

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "exercises/Couleurs.h"
+#include "model/faits/Couleurs.h"
+#include "model/faits/Lisibilite.h"
+#include "model/menus/Menus.h"
 #include "platform/Scene.h"
-#include "shell/Ecrans.h"
-#include "shell/Lisibilite.h"
 
 using platform::qs;
 

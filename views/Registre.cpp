@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <string>
 
-#include "exercises/ChoixUnite.h"
-#include "exercises/Comparaison.h"
-#include "exercises/Liaison.h"
-#include "exercises/TableExercices.h"
-#include "exercises/Tableau.h"
-#include "lessons/Lecons.h"
-#include "shell/Ecrans.h"
-#include "table/SaisieOutil.h"
+#include "model/exercices/ChoixUnite.h"
+#include "model/exercices/Comparaison.h"
+#include "model/exercices/Liaison.h"
+#include "model/exercices/TableExercices.h"
+#include "model/exercices/Tableau.h"
+#include "model/lecons/Lecons.h"
+#include "model/menus/Menus.h"
+#include "model/tableau/SaisieOutil.h"
 
 using platform::Gabarit;
 using platform::qs;

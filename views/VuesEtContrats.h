@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "exercises/ChoixUnite.h"
-#include "exercises/Comparaison.h"
-#include "exercises/Liaison.h"
-#include "exercises/TableExercices.h"
-#include "lessons/Lecons.h"
+#include "model/exercices/ChoixUnite.h"
+#include "model/exercices/Comparaison.h"
+#include "model/exercices/Liaison.h"
+#include "model/exercices/TableExercices.h"
+#include "model/lecons/Lecons.h"
+#include "model/menus/Menus.h"
+#include "model/tableau/SaisieOutil.h"
 #include "platform/Scene.h"
-#include "shell/Ecrans.h"
-#include "table/SaisieOutil.h"
-#include "views/Contrats.h"
+#include "screens/Contrats.h"
 
 namespace vues {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Conversions/Hasard.h"
+#include "model/mesures/Hasard.h"
 #include "support/SourceScriptee.h"
 
 namespace {

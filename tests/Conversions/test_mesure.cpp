@@ -6,8 +6,8 @@
 #include <random>
 #include <set>
 
-#include "Conversions/Echelles.h"
-#include "Conversions/Mesure.h"
+#include "model/mesures/Echelles.h"
+#include "model/mesures/Mesure.h"
 #include "support/SourceScriptee.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <numeric>
 
-#include "Conversions/NombresFrancais.h"
+#include "model/mesures/NombresFrancais.h"
 #include "support/SourceScriptee.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Conversions/Echelles.h"
+#include "model/mesures/Echelles.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "classe/Pupitre.h"
+#include "model/qr/ContenuQR.h"
 #include "platform/testing/Harness.h"
-#include "shell/ContenuQR.h"
 
 Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
 

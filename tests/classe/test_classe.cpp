@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "classe/Classe.h"
-#include "shell/ContenuQR.h"
+#include "model/classe/Classe.h"
+#include "model/qr/ContenuQR.h"
 
 namespace {
 

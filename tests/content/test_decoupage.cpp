@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/Decoupage.h"
+#include "model/contenu/Decoupage.h"
 
 namespace {
 

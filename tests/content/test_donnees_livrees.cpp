@@ -10,10 +10,10 @@
 #include <set>
 #include <sstream>
 
-#include "Conversions/Echelles.h"
-#include "Conversions/Mesure.h"
-#include "Conversions/NombresFrancais.h"
-#include "content/Decoupage.h"
+#include "model/contenu/Decoupage.h"
+#include "model/mesures/Echelles.h"
+#include "model/mesures/Mesure.h"
+#include "model/mesures/NombresFrancais.h"
 
 namespace {
 

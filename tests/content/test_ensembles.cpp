@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Conversions/Echelles.h"
-#include "Conversions/Mesure.h"
-#include "content/EnsemblesEgaux.h"
+#include "model/contenu/EnsemblesEgaux.h"
+#include "model/mesures/Echelles.h"
+#include "model/mesures/Mesure.h"
 #include "support/SourceScriptee.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "content/Decoupage.h"
+#include "model/contenu/Decoupage.h"
 
 namespace {
 

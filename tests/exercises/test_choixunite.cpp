@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "exercises/ChoixUnite.h"
-#include "exercises/Couleurs.h"
+#include "model/exercices/ChoixUnite.h"
+#include "model/faits/Couleurs.h"
 
 namespace {
 

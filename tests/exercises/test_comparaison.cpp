@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Conversions/Echelles.h"
-#include "exercises/Comparaison.h"
+#include "model/exercices/Comparaison.h"
+#include "model/mesures/Echelles.h"
 #include "support/SourceScriptee.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/Liaison.h"
+#include "model/exercices/Liaison.h"
 #include "support/SourceScriptee.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "Conversions/Echelles.h"
-#include "exercises/Saisie.h"
-#include "input/Clavier.h"
+#include "model/exercices/Saisie.h"
+#include "model/mesures/Echelles.h"
+#include "model/saisie/Clavier.h"
 #include "support/SourceScriptee.h"
 
 namespace {

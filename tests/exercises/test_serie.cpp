@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "exercises/Serie.h"
+#include "model/exercices/Serie.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <string>
 
-#include "Conversions/Echelles.h"
-#include "content/Donnees.h"
-#include "exercises/Tableau.h"
-#include "input/Clavier.h"
+#include "model/contenu/Donnees.h"
+#include "model/exercices/Tableau.h"
+#include "model/mesures/Echelles.h"
+#include "model/saisie/Clavier.h"
 #include "support/SourceScriptee.h"
 
 namespace {

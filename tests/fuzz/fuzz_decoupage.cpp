@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "Conversions/Echelles.h"
-#include "Conversions/Mesure.h"
-#include "content/Decoupage.h"
+#include "model/contenu/Decoupage.h"
+#include "model/mesures/Echelles.h"
+#include "model/mesures/Mesure.h"
 
 // A broken invariant: the condition is told, and the fuzzer keeps the input.
 #define exige(condition)                                                                           \

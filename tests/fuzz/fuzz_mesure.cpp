@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "Conversions/Echelles.h"
-#include "Conversions/Hasard.h"
-#include "Conversions/Mesure.h"
+#include "model/mesures/Echelles.h"
+#include "model/mesures/Hasard.h"
+#include "model/mesures/Mesure.h"
 
 // A broken invariant: the condition is told, and the fuzzer keeps the input.
 #define exige(condition)                                                                           \

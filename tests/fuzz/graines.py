@@ -2,7 +2,7 @@
 """Seeds of the fuzz targets, from the data files: graines.py SOURCE_DIR CORPUS_DIR.
 
 fuzz_decoupage: each data file, behind the byte that picks its row of the data table (read
-from content/Donnees.h, in its order). fuzz_mesure: the numbers of the item files, two by
+from model/contenu/Donnees.h, in its order). fuzz_mesure: the numbers of the item files, two by
 two, behind twelve bytes of scale, units, seed and draw arguments.
 """
 import hashlib

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "input/Clavier.h"
+#include "model/saisie/Clavier.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cctype>
 #include <string>
 
-#include "Conversions/NombresFrancais.h"
-#include "lessons/Lecons.h"
-#include "shell/Ecrans.h"
+#include "model/lecons/Lecons.h"
+#include "model/menus/Menus.h"
+#include "model/mesures/NombresFrancais.h"
 
 using namespace lecons;
 

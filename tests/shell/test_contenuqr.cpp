@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/ContenuQR.h"
+#include "model/qr/ContenuQR.h"
 
 namespace {
 

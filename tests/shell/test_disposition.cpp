@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/Disposition.h"
+#include "model/faits/Disposition.h"
 
 namespace {
 
@@ -146,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             0,
             {(1024 - 1200 * (0.95 * 1024 / 1200)) / 2, (768 - 780 * 0.95 * 1024 / 1200) / 2,
-             0.95 * 1024 / 1200, 972.8,
-             780 * 0.95 * 1024 / 1200}},
+             0.95 * 1024 / 1200, 972.8, 780 * 0.95 * 1024 / 1200}},
         Cas{"panneau_menu_large",
             Regle::PanneauMenu,
             k1920,

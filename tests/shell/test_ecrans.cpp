@@ -4,8 +4,10 @@
 #include <string>
 #include <tuple>
 
-#include "exercises/TableExercices.h"
-#include "shell/Ecrans.h"
+#include "model/exercices/Serie.h"
+#include "model/exercices/TableExercices.h"
+#include "model/faits/Disposition.h"
+#include "model/menus/Menus.h"
 
 namespace {
 

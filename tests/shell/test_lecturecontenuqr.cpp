@@ -4,9 +4,9 @@
 #include <string>
 #include <variant>
 
-#include "exercises/TableExercices.h"
-#include "shell/ContenuQR.h"
-#include "shell/LectureContenuQR.h"
+#include "model/exercices/TableExercices.h"
+#include "model/qr/ContenuQR.h"
+#include "model/qr/LectureContenuQR.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
-#include "exercises/Couleurs.h"
-#include "exercises/Saisie.h"
-#include "shell/Ecrans.h"
-#include "shell/Lisibilite.h"
+#include "model/exercices/Saisie.h"
+#include "model/faits/Couleurs.h"
+#include "model/faits/Lisibilite.h"
+#include "model/menus/Menus.h"
 
 // A pair is listed by its colours, the same from run to run.
 static void PrintTo(const TexteSurFond& t, std::ostream* os) {

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "Conversions/Hasard.h"
+#include "model/mesures/Hasard.h"
 
 class SourceScriptee {
 public:

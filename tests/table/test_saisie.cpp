@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Conversions/NombresFrancais.h"
-#include "table/SaisieOutil.h"
+#include "model/mesures/NombresFrancais.h"
+#include "model/tableau/SaisieOutil.h"
 
 using tableau::SaisieOutil;
 

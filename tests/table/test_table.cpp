@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Conversions/NombresFrancais.h"
-#include "table/TableConversion.h"
+#include "model/mesures/NombresFrancais.h"
+#include "model/tableau/TableConversion.h"
 
 using tableau::TableConversion;
 

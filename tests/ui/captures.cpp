@@ -8,18 +8,18 @@
 
 #include <memory>
 
-#include "exercises/ExoChoixUnite.h"
-#include "exercises/ExoComparaison.h"
-#include "exercises/ExoLiaison.h"
-#include "exercises/ExoSaisie.h"
-#include "exercises/ExoTableau.h"
-#include "lessons/LecteurLecon.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
+#include "screens/Contrats.h"
+#include "screens/ExoChoixUnite.h"
+#include "screens/ExoComparaison.h"
+#include "screens/ExoLiaison.h"
+#include "screens/ExoSaisie.h"
+#include "screens/ExoTableau.h"
+#include "screens/LecteurLecon.h"
+#include "screens/OutilConversion.h"
 #include "shell/Application.h"
-#include "table/OutilConversion.h"
 #include "tests/ui/Vues.h"
-#include "views/Contrats.h"
 #include "views/Registre.h"
 
 using platform::Harness;

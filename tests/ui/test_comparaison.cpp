@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "exercises/ExoComparaison.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
+#include "screens/ExoComparaison.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/faits/Disposition.h"
+#include "model/menus/Menus.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
-#include "platform/Disposition.h"
-#include "shell/Ecrans.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
@@ -50,8 +50,7 @@ constexpr std::string_view kInsuffisant =
     "encore.";
 constexpr std::string_view kFragile =
     "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !";
-constexpr std::string_view kSatisfaisant =
-    "Le niveau de maîtrise de l'exercice est satisfaisant !";
+constexpr std::string_view kSatisfaisant = "Le niveau de maîtrise de l'exercice est satisfaisant !";
 constexpr std::string_view kTresSatisfaisant =
     "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo !";
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "lessons/LecteurLecon.h"
+#include "model/menus/Menus.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
-#include "shell/Ecrans.h"
+#include "screens/LecteurLecon.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "Conversions/NombresFrancais.h"
-#include "exercises/ExoLiaison.h"
+#include "model/mesures/NombresFrancais.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
+#include "screens/ExoLiaison.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "Conversions/NombresFrancais.h"
+#include "model/menus/Menus.h"
+#include "model/mesures/NombresFrancais.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
-#include "shell/Ecrans.h"
-#include "table/OutilConversion.h"
+#include "screens/OutilConversion.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"

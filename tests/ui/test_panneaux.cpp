@@ -3,7 +3,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-#include "platform/Disposition.h"
+#include "model/faits/Disposition.h"
 #include "tests/ui/Parcours.h"
 
 using platform::Harness;

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "exercises/ExoSaisie.h"
-#include "input/ClavierNum.h"
+#include "model/menus/Menus.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
-#include "shell/Ecrans.h"
+#include "screens/ClavierNum.h"
+#include "screens/ExoSaisie.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "exercises/Couleurs.h"
-#include "exercises/ExoChoixUnite.h"
+#include "model/faits/Couleurs.h"
+#include "model/menus/Menus.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
-#include "shell/Ecrans.h"
+#include "screens/ExoChoixUnite.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"

@@ -3,8 +3,8 @@
 // wrong value, a right value wrongly placed, and whole series through to the results screen.
 #include <QtTest>
 
-#include "exercises/ExoTableau.h"
 #include "platform/testing/Harness.h"
+#include "screens/ExoTableau.h"
 #include "tests/ui/Parcours.h"
 
 using platform::Harness;

@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "exercises/ChoixUnite.h"
-#include "exercises/TableExercices.h"
-#include "shell/Ecrans.h"
+#include "model/exercices/ChoixUnite.h"
+#include "model/exercices/Serie.h"
+#include "model/exercices/TableExercices.h"
+#include "model/menus/Menus.h"
 
 namespace {
 

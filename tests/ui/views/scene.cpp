@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "exercises/TableExercices.h"
+#include "model/exercices/TableExercices.h"
+#include "model/faits/Disposition.h"
 #include "platform/Scene.h"
-#include "platform/Disposition.h"
 #include "views/Registre.h"
 
 namespace scene {

@@ -20,10 +20,10 @@
 #include <memory>
 #include <set>
 
-#include "exercises/ChoixUnite.h"
-#include "exercises/Couleurs.h"
+#include "model/exercices/ChoixUnite.h"
+#include "model/faits/Couleurs.h"
+#include "model/faits/Lisibilite.h"
 #include "platform/Scene.h"
-#include "shell/Lisibilite.h"
 #include "views/Registre.h"
 #include "views/VuesEtContrats.h"
 

@@ -1,0 +1,40 @@
+#pragma once
+// Compare two measures (L5, M5, A5, V5, C5): two measures, a sign to choose between them, then
+// validate; after a wrong answer the correction converts one measure into the other's unit.
+#include <QPointer>
+#include <QQuickItem>
+
+#include <optional>
+#include <string>
+
+#include "model/exercices/Comparaison.h"
+#include "screens/Contrats.h"
+#include "screens/GenreExercice.h"
+
+class ExoComparaison : public GenreExercice {
+public:
+    ExoComparaison(Contexte contexte, const Exercice& exercice,
+                   const VarianteComparaison& variante);
+    ~ExoComparaison() override;
+
+    void prepare() override;
+    void nouvelleQuestion() override;
+
+    // The sign of button k (1 "<", 2 "=", 3 ">"), then validate.
+    void choisit(int k);
+    void setCorrection();
+    const DeuxMesures& mesures() const { return *mesures_; }
+    const VueComparaison& parties() const { return parties_; }
+
+private:
+    void activeSelecteurs();
+    void desactiveSelecteurs();
+    void afficheCorrection(bool juste);
+    void suite();
+
+    const VarianteComparaison& variante_;
+    VueComparaison parties_;
+    std::optional<DeuxMesures> mesures_;
+    std::string signe_;      // the sign chosen, empty before
+    double yCorrection_ = 0; // where the drawing keeps its correction panel
+};

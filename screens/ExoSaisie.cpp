@@ -1,0 +1,88 @@
+#include "screens/ExoSaisie.h"
+
+#include <QColor>
+
+#include "model/faits/Couleurs.h"
+#include "platform/Scene.h"
+
+using platform::qs;
+using platform::Scene;
+
+namespace {
+constexpr int kGlisse = 300, kFonduValeur = 500;
+} // namespace
+
+ExoSaisie::ExoSaisie(Contexte contexte, const Exercice& exercice)
+    : GenreExercice(std::move(contexte), exercice), clavier_(ctx_.scene, ctx_.scene.tailleEcran()) {
+}
+
+void ExoSaisie::prepare() {
+    parties_ = platform::lie<VueSaisie>(ctx_.vue);
+    questions_.emplace(exercice_, ctx_.serie.niveau(), ctx_.maxChar, ctx_.questions);
+    Scene::setOpacite(parties_.valeur, 0);
+    Scene::setOpacite(parties_.saisie, 0);
+    // The panel waits out of view below the exercise, transparent.
+    if (QQuickItem* c = parties_.correction) {
+        yCorrection_ = c->y();
+        Scene::setEtat(c, 1);
+        Scene::setOpacite(c, 0);
+        Scene::setPosition(c, {c->x(), ctx_.vue ? ctx_.vue->height() : yCorrection_});
+    }
+}
+
+void ExoSaisie::nouvelleQuestion() {
+    if (!ctx_.vue || !questions_) return;
+    question_ = questions_->question(ctx_.serie.numQuestion());
+    if (!question_) return;
+    Scene::setTeinte(parties_.saisie, QColor(qs(couleurs::kNeutre)));
+    Scene::setTexteRiche(parties_.consigne, qs(question_->consigne));
+    Scene::setTexteRiche(parties_.valeur, qs(question_->valeur));
+    Scene::setTexte(parties_.saisie, QString::fromLatin1(Clavier::kVide));
+    Scene::setTexteRiche(parties_.text_unite, qs(question_->unite));
+    for (QQuickItem* v : {parties_.valeur.data(), parties_.saisie.data()})
+        if (v && v->opacity() < 1) ctx_.scene.anime(v, {{"opacity", 1.0}}, kFonduValeur);
+    const double largeur = ctx_.vue->width() * ctx_.vue->scale();
+    clavier_.initClavierNum(parties_.saisie, largeur, ctx_.maxChar,
+                            [this](const std::string& s) { verifierExo(s); });
+}
+
+void ExoSaisie::quitte() {
+    clavier_.removeClavierNumerique();
+}
+
+void ExoSaisie::verifierExo(const std::string& saisie) {
+    clavier_.removeClavierNumerique();
+    if (!ctx_.vue || !question_) return; // the screen is leaving
+    const bool juste = reponseJuste(saisie, question_->mesure2);
+    Scene::setTeinte(parties_.saisie,
+                     QColor(qs(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
+    afficheCorrection(juste);
+    ctx_.corrigee(juste);
+}
+
+void ExoSaisie::afficheCorrection(bool juste) {
+    QQuickItem* c = parties_.correction;
+    if (!c) return;
+    Scene::setEtat(c, juste ? 1 : 2);
+    // Every line is written afresh: nothing is left over from an earlier correction.
+    const QPointer<QQuickItem> lignes[] = {parties_.val, parties_.val2, parties_.val3};
+    for (std::size_t i = 0; i < 3; ++i)
+        Scene::setTexteRiche(lignes[i], juste ? QString() : qs(question_->lignes[i]));
+    Scene::setVisible(parties_.blocTexte1, !juste && question_->blocs[0]);
+    Scene::setVisible(parties_.blocTexte2, !juste && question_->blocs[1]);
+    ctx_.scene.arreteAnimations(c);
+    ctx_.scene.anime(c, {{"y", yCorrection_}, {"opacity", 1.0}}, kGlisse, 0,
+                     platform::Easing::OutQuad, [this] {
+                         // Continue answers once the panel has arrived.
+                         if (parties_.btContinuer)
+                             Scene::onClick(parties_.btContinuer, [this] { suite(); });
+                         Scene::prendFocus(parties_.correction); // read at once
+                     });
+}
+
+void ExoSaisie::suite() {
+    Scene::detache(parties_.btContinuer);
+    if (QQuickItem* c = parties_.correction; c && ctx_.vue)
+        ctx_.scene.anime(c, {{"y", ctx_.vue->height()}, {"opacity", 0.0}}, kGlisse);
+    ctx_.suite(); // the next question is set at once
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The exercises answered on the numeric keypad without the table: convert a measure (L4, M4, A4,
+// V4, C4), agrarian units (A2), volumes and capacities (V2). A question shows a measure and a
+// target unit; the pupil types the number and validates; the view's own correction panel slides
+// in.
+#include <QPointer>
+#include <QQuickItem>
+
+#include <optional>
+
+#include "model/exercices/Saisie.h"
+#include "screens/ClavierNum.h"
+#include "screens/Contrats.h"
+#include "screens/GenreExercice.h"
+
+class ExoSaisie : public GenreExercice {
+public:
+    ExoSaisie(Contexte contexte, const Exercice& exercice);
+
+    void prepare() override;
+    void nouvelleQuestion() override;
+    void quitte() override;
+
+    // The keypad's validate key: the entry as the pupil's answer.
+    void verifierExo(const std::string& saisie);
+
+    // What the screen tests look at.
+    const std::optional<QuestionSaisie>& question() const { return question_; }
+    ClavierNum& clavier() { return clavier_; }
+
+private:
+    void afficheCorrection(bool juste);
+    void suite();
+
+    std::optional<QuestionsSaisie> questions_;
+    std::optional<QuestionSaisie> question_;
+    VueSaisie parties_; // of the exercise view
+    ClavierNum clavier_;
+    double yCorrection_ = 0; // where the drawing rests its correction panel
+};

@@ -1,0 +1,54 @@
+#pragma once
+// What one kind of exercise adds to the question series that every exercise shares: its own
+// preparation and its questions. The series itself (counters, score, gauge, continue, end and
+// results) belongs to the exercise frame; a kind sees only the context it is given.
+#include <QPointer>
+#include <QQuickItem>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/contenu/Decoupage.h"
+#include "model/exercices/Serie.h"
+#include "model/exercices/TableExercices.h"
+
+namespace platform {
+class Scene;
+}
+
+struct Contexte {
+    platform::Scene& scene;
+    const QPointer<QQuickItem>& vue; // its exercise view, null once the screen is leaving
+    const Serie& serie;
+    std::vector<Entree>* questions;           // the chosen level's list of its data file, or null
+    int maxChar;                              // the keypad's input limit
+    std::function<void(bool juste)> corrigee; // the answer has been checked
+    std::function<void()> suite;              // continue after the correction
+    // The quit confirmation's veil is up: nothing under it answers, not even what listens to
+    // the whole screen.
+    const bool& voile;
+};
+
+class GenreExercice {
+public:
+    GenreExercice(Contexte contexte, const Exercice& exercice)
+        : ctx_(std::move(contexte)), exercice_(exercice) {}
+    virtual ~GenreExercice() = default;
+    GenreExercice(const GenreExercice&) = delete;
+    GenreExercice& operator=(const GenreExercice&) = delete;
+
+    // After the frame and the view are up, before the first question.
+    virtual void prepare() = 0;
+    // Shows the series' current question and arms its answer controls.
+    virtual void nouvelleQuestion() = 0;
+    // The screen is leaving: what the kind shows beyond its view (a keypad) leaves with it.
+    virtual void quitte() {}
+
+protected:
+    Contexte ctx_;
+    const Exercice& exercice_;
+};
+
+// The kind of an exercise, or nullptr while that kind is still a placeholder view.
+std::unique_ptr<GenreExercice> creeGenre(Contexte contexte, const Exercice& exercice);

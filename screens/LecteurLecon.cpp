@@ -1,0 +1,65 @@
+#include "screens/LecteurLecon.h"
+
+#include <QColor>
+
+using platform::qs;
+using platform::Scene;
+
+namespace {
+constexpr double kEteint = 0.35; // a button that has nowhere to turn to
+} // namespace
+
+LecteurLecon::LecteurLecon(QQuickItem* vue, const lecons::Lecon& lecon)
+    : lecon_(lecon), q_(lecon.tableau ? tableau::quantite(lecon.categorie) : nullptr),
+      lecteur_(static_cast<int>(lecon.pages.size())), vue_(platform::lie<VueLecon>(vue)) {}
+
+QQuickItem* LecteurLecon::cellule(int i) const {
+    return i >= 0 && i < static_cast<int>(cellules_.size()) ? cellules_[static_cast<std::size_t>(i)]
+                                                            : nullptr;
+}
+
+void LecteurLecon::ouvre() {
+    if (q_)
+        for (int i = 0; i < q_->nbCellules; ++i)
+            cellules_.push_back(Scene::part(vue_.tableau, QStringLiteral("txt_%1").arg(i)));
+    for (QQuickItem* interne : {vue_.unite.data(), vue_.uniteL.data(), vue_.virgule.data()})
+        if (interne) interne->setAcceptedMouseButtons(Qt::NoButton);
+    Scene::onClick(vue_.btNext, [this] { suivante(); });
+    Scene::onClick(vue_.btPrev, [this] { precedente(); });
+    affichePage();
+}
+
+void LecteurLecon::suivante() {
+    if (lecteur_.suivante()) affichePage();
+}
+
+void LecteurLecon::precedente() {
+    if (lecteur_.precedente()) affichePage();
+}
+
+void LecteurLecon::affichePage() {
+    const lecons::Page& p = lecon_.pages[static_cast<std::size_t>(lecteur_.page() - 1)];
+    Scene::setTexte(vue_.titre, qs(lecons::texteAffiche(p.titre)));
+    Scene::setTexte(vue_.texte, qs(lecons::texteAffiche(p.texte)));
+    Scene::setTexte(vue_.numeroPage,
+                    QStringLiteral("%1 / %2").arg(lecteur_.page()).arg(lecteur_.nbPages()));
+    if (vue_.illustration) vue_.illustration->setProperty("nom", qs(p.image));
+    Scene::setOpacite(vue_.btPrev, lecteur_.premiere() ? kEteint : 1.0);
+    Scene::setOpacite(vue_.btNext, lecteur_.derniere() ? kEteint : 1.0);
+    if (q_) afficheTableau(p.tableau);
+}
+
+void LecteurLecon::afficheTableau(const lecons::TableauPage& page) {
+    const lecons::EtatTableau e = lecons::etatTableau(*q_, page);
+    for (std::size_t i = 0; i < cellules_.size() && i < e.cases.size(); ++i)
+        Scene::setTexte(cellules_[i], qs(e.cases[i]));
+    Scene::setVisible(vue_.marque, e.marque);
+    if (vue_.marque && vue_.tableau && e.marque) {
+        const QPointF origine = vue_.tableau->property("origine").toPointF();
+        vue_.marque->setX(origine.x() + e.x);
+        Scene::setTexte(vue_.unite, qs(e.unite));
+        Scene::setTexte(vue_.uniteL, qs(e.uniteL));
+        Scene::setTexte(vue_.cube, q_->cube ? QStringLiteral("3") : QString());
+    }
+    Scene::setVisible(vue_.virgule, e.virgule);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The lesson player: shows page 1 of a lesson's view and turns its pages with the view's Next
+// and Previous buttons; on a table lesson each page sets the whole table. The frame shows the
+// screen's bar and view and starts the player; quitting is the frame's.
+#include <QPointer>
+#include <QQuickItem>
+
+#include <vector>
+
+#include "model/lecons/Lecons.h"
+#include "platform/Scene.h"
+#include "screens/Contrats.h"
+
+class LecteurLecon {
+public:
+    LecteurLecon(QQuickItem* vue, const lecons::Lecon& lecon);
+
+    // Page 1, and the buttons armed.
+    void ouvre();
+    void suivante();
+    void precedente();
+
+    // What the screen tests look at.
+    int page() const { return lecteur_.page(); }
+    const lecons::Lecon& lecon() const { return lecon_; }
+    const VueLecon& parties() const { return vue_; }
+    QQuickItem* cellule(int i) const;
+
+private:
+    void affichePage();
+    void afficheTableau(const lecons::TableauPage& page);
+
+    const lecons::Lecon& lecon_;
+    const tableau::Quantite* q_;
+    lecons::Lecteur lecteur_;
+    VueLecon vue_;
+    std::vector<QPointer<QQuickItem>> cellules_;
+};

@@ -1,0 +1,2 @@
+#pragma once
+#include "model/b/B.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "model/a/A.h"
+#include <QString>
