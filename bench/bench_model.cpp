@@ -66,7 +66,10 @@ void BM_QuestionSaisie(benchmark::State& state) {
                                           ? Entree{"250", "cL", "dm3"}
                                       : x.id[0] == 'A' ? Entree{"4 700", "cm²", "dm²"}
                                                        : Entree{"9 000", "cm3", "dm3"}};
-    const QuestionsSaisie questions(x, x.niveaux, x.maxChar, &donnees);
+    const LectureSaisie lecture = x.genre == Genre::Agraires           ? lectureAgraire
+                                  : x.genre == Genre::VolumesCapacites ? lectureVolumeCapacite
+                                                                       : lectureConversion;
+    const QuestionsSaisie questions(x, lecture, x.niveaux, &donnees);
     int n = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(questions.question(++n));

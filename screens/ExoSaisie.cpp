@@ -12,13 +12,13 @@ namespace {
 constexpr int kGlisse = 300, kFonduValeur = 500;
 } // namespace
 
-ExoSaisie::ExoSaisie(Contexte contexte, const Exercice& exercice)
-    : GenreExercice(std::move(contexte), exercice), clavier_(ctx_.scene, ctx_.scene.tailleEcran()) {
-}
+ExoSaisie::ExoSaisie(Contexte contexte, const Exercice& exercice, LectureSaisie lecture)
+    : GenreExercice(std::move(contexte), exercice), lecture_(lecture),
+      clavier_(ctx_.scene, ctx_.scene.tailleEcran()) {}
 
 void ExoSaisie::prepare() {
     parties_ = platform::lie<VueSaisie>(ctx_.vue);
-    questions_.emplace(exercice_, ctx_.serie.niveau(), ctx_.maxChar, ctx_.questions);
+    questions_.emplace(exercice_, lecture_, ctx_.serie.niveau(), ctx_.questions);
     Scene::setOpacite(parties_.valeur, 0);
     Scene::setOpacite(parties_.saisie, 0);
     // The panel waits out of view below the exercise, transparent.
@@ -42,7 +42,7 @@ void ExoSaisie::nouvelleQuestion() {
     for (QQuickItem* v : {parties_.valeur.data(), parties_.saisie.data()})
         if (v && v->opacity() < 1) ctx_.scene.anime(v, {{"opacity", 1.0}}, kFonduValeur);
     const double largeur = ctx_.vue->width() * ctx_.vue->scale();
-    clavier_.initClavierNum(parties_.saisie, largeur, ctx_.maxChar,
+    clavier_.initClavierNum(parties_.saisie, largeur, exercice_.maxChar,
                             [this](const std::string& s) { verifierExo(s); });
 }
 

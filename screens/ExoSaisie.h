@@ -15,7 +15,7 @@
 
 class ExoSaisie : public GenreExercice {
 public:
-    ExoSaisie(Contexte contexte, const Exercice& exercice);
+    ExoSaisie(Contexte contexte, const Exercice& exercice, LectureSaisie lecture);
 
     void prepare() override;
     void nouvelleQuestion() override;
@@ -32,6 +32,7 @@ private:
     void afficheCorrection(bool juste);
     void suite();
 
+    LectureSaisie lecture_;
     std::optional<QuestionsSaisie> questions_;
     std::optional<QuestionSaisie> question_;
     VueSaisie parties_; // of the exercise view

@@ -32,7 +32,7 @@ QPointF ExoTableau::positionSur(double x) const {
 
 void ExoTableau::prepare() {
     parties_ = platform::lie<VueTableau>(ctx_.vue);
-    questions_.emplace(variante_, ctx_.serie.niveau(), ctx_.maxChar, ctx_.questions);
+    questions_.emplace(variante_, ctx_.serie.niveau(), exercice_.maxChar, ctx_.questions);
     if (parties_.nombre) depart_ = parties_.nombre->position();
     if (ctx_.vue) ligneTableau_ = ctx_.vue->property("ligneTableau").toDouble();
     if (QQuickItem* c = parties_.correction) {
@@ -130,7 +130,8 @@ void ExoTableau::stopDragNumber() {
     if (!clavierVenu_) {
         clavierVenu_ = true;
         clavier_.initClavierNum(parties_.saisie, ctx_.vue->width() * ctx_.vue->scale(),
-                                ctx_.maxChar, [this](const std::string& s) { verifierExo(s); });
+                                exercice_.maxChar,
+                                [this](const std::string& s) { verifierExo(s); });
     }
     const double ancre =
         parties_.nombre->x() + distanceAncre(variante_, variante_.nbTuiles) - centre();

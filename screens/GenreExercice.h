@@ -22,7 +22,6 @@ struct Contexte {
     const QPointer<QQuickItem>& vue; // its exercise view, null once the screen is leaving
     const Serie& serie;
     std::vector<Entree>* questions;           // the chosen level's list of its data file, or null
-    int maxChar;                              // the keypad's input limit
     std::function<void(bool juste)> corrigee; // the answer has been checked
     std::function<void()> suite;              // continue after the correction
     // The quit confirmation's veil is up: nothing under it answers, not even what listens to
@@ -49,6 +48,3 @@ protected:
     Contexte ctx_;
     const Exercice& exercice_;
 };
-
-// The kind of an exercise, or nullptr while that kind is still a placeholder view.
-std::unique_ptr<GenreExercice> creeGenre(Contexte contexte, const Exercice& exercice);

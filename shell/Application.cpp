@@ -41,7 +41,6 @@ void Application::demarre() {
     dataSuccess_.fill(false);
     for (std::size_t i = 0; i < fichiersDonnees.size(); ++i)
         chargementData(static_cast<Donnee>(i));
-    maxChar_ = 13;
     retourMenu();
 }
 
@@ -112,9 +111,6 @@ Application::Rappel Application::goExoCategorie(int categorie, int n) {
             return;
         }
         const Exercice& x = *exercice(e->exercice);
-        // The table exercises of areas and volumes take longer numbers on the keypad from the
-        // moment their configuration opens.
-        if (x.genre == Genre::Tableau && x.maxChar > 13) maxChar_ = x.maxChar;
         auto config = std::make_unique<EcranConfiguration>(
             scene_, taille_, x, [this, &x](int niveau, int nb) { goExo(x, niveau, nb); },
             [this] { retourMenu(); });
@@ -128,17 +124,17 @@ void Application::goExo(const Exercice& x, int niveau, int nbQuestions) {
         [this](const Serie& s, const Exercice& ex) { chargeBilan(s, ex); });
     CadreExercice& c = change(std::move(cadre));
     std::vector<Entree>* questions = nullptr;
-    if (x.donnee != Donnee::Aucune) {
+    if (x.donnee != Donnee::Aucune && donneeLue(x.donnee)) {
         Listes& listes = donnees_[static_cast<std::size_t>(x.donnee)];
         questions = niveau == 1 ? &listes.niveau1 : &listes.niveau2;
-        // A level without questions cannot start, even when the other one has some.
-        if (!donneeLue(x.donnee) || questions->empty()) {
-            c.openErrorLoading();
-            return;
-        }
     }
-    if (x.maxChar > 0) maxChar_ = x.maxChar;
-    c.chargeExo(x, niveau, nbQuestions, questions, maxChar_);
+    // A series that cannot be asked at this level, from a file unread or whose entries its kind
+    // cannot ask, even when the other level has some, gives the load-error dialog.
+    if (!ligneGenre(x.genre).posable(x, niveau, questions)) {
+        c.openErrorLoading();
+        return;
+    }
+    c.chargeExo(x, niveau, nbQuestions, questions);
 }
 
 void Application::chargeBilan(const Serie& serie, const Exercice& exercice) {

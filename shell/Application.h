@@ -54,7 +54,6 @@ public:
     QSizeF taille() const { return taille_; }
     bool ecranLarge() const { return ecranLarge_; }
     int numCourant() const { return numCourant_; } // the current category, 0 on the main menu
-    int maxChar() const { return maxChar_; }
     // One success flag per data file, in load order, and the lists read from each.
     bool donneeLue(Donnee d) const { return dataSuccess_[static_cast<std::size_t>(d)]; }
     const Listes& donnees(Donnee d) const { return donnees_[static_cast<std::size_t>(d)]; }
@@ -79,7 +78,6 @@ private:
     QSizeF taille_;
     bool ecranLarge_ = false;
     int numCourant_ = 0;
-    int maxChar_ = 13;
     std::array<bool, 9> dataSuccess_{};
     std::array<Listes, 9> donnees_;
     int fichiersTraites_ = 0;

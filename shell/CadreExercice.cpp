@@ -160,7 +160,7 @@ void CadreExercice::quitteExoEnCours() {
 // The series
 
 void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
-                              std::vector<Entree>* questions, int maxChar) {
+                              std::vector<Entree>* questions) {
     exercice_ = &x;
     serie_.emplace(niveau, nbQuestions);
     const Categorie* c = categorieDeLettre(x.id[0]);
@@ -169,11 +169,10 @@ void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
     // A drawing shared by several quantities (ExoL5) takes the colours of this one.
     if (exo_ && exo_->property("categorie").isValid())
         exo_->setProperty("categorie", numeroCategorie(x.id[0]));
-    genre_ = creeGenre(Contexte{scene(), exo_, *serie_, questions, maxChar,
-                                [this](bool juste) { reponseCorrigee(juste); }, [this] { suite(); },
-                                voile_},
-                       x);
-    if (!genre_) return; // a kind still shown as its placeholder view
+    genre_ = ligneGenre(x.genre).cree(Contexte{scene(), exo_, *serie_, questions,
+                                               [this](bool juste) { reponseCorrigee(juste); },
+                                               [this] { suite(); }, voile_},
+                                      x);
     genre_->prepare();
     setNewQuestion();
 }

@@ -14,6 +14,7 @@
 #include "platform/Ecran.h"
 #include "screens/Contrats.h"
 #include "screens/GenreExercice.h"
+#include "screens/Genres.h"
 #include "screens/LecteurLecon.h"
 #include "screens/OutilConversion.h"
 
@@ -27,11 +28,10 @@ public:
 
     // A lesson or a tool: its simple top bar and its view.
     void ouvre(const ::Ecran& ecran);
-    // A series: the bar, the view and the kind, then the first question. questions is the chosen
-    // level's list of the exercise's data file (null when it reads none); maxChar the keypad's
-    // limit.
+    // A series that its kind can ask: the bar, the view and the kind, then the first question.
+    // questions is the chosen level's list of the exercise's data file (null when it reads none).
     void chargeExo(const Exercice& exercice, int niveau, int nbQuestions,
-                   std::vector<Entree>* questions, int maxChar);
+                   std::vector<Entree>* questions);
     void openErrorLoading();
     void quitErrorLoading();
 

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/exercices/ChoixUnite.h"
-#include "model/exercices/Comparaison.h"
 #include "model/exercices/Liaison.h"
 #include "model/exercices/TableExercices.h"
 #include "model/lecons/Lecons.h"
@@ -18,6 +16,7 @@
 #include "model/tableau/SaisieOutil.h"
 #include "platform/Scene.h"
 #include "screens/Contrats.h"
+#include "screens/Genres.h"
 
 namespace vues {
 
@@ -28,17 +27,18 @@ struct VueEtContrat {
     QStringList absentes;                       // the parts of its contract this class has not
 };
 
-template <class Vue> QStringList manquantesDe(QQuickItem* vue) {
-    return platform::manquantes(platform::lie<Vue>(vue));
+inline void ajouteVue(std::vector<VueEtContrat>& vues, std::string_view classe,
+                      QStringList (*manquantes)(QQuickItem*), QStringList absentes = {}) {
+    const QString c = platform::qs(classe);
+    for (const VueEtContrat& v : vues)
+        if (v.classe == c) return; // a view that several screens share
+    vues.push_back({c, manquantes, std::move(absentes)});
 }
 
 template <class Vue>
 void ajouteVue(std::vector<VueEtContrat>& vues, std::string_view classe,
                QStringList absentes = {}) {
-    const QString c = platform::qs(classe);
-    for (const VueEtContrat& v : vues)
-        if (v.classe == c) return; // a view that several screens share
-    vues.push_back({c, &manquantesDe<Vue>, std::move(absentes)});
+    ajouteVue(vues, classe, &manquantesDe<Vue>, std::move(absentes));
 }
 
 // Every view class the program creates by name, with its contract; from the tables where they
@@ -50,37 +50,10 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
     for (const Exercice& e : kExercices) {
         ajouteVue<VueBarreExo>(r, e.topBar);
         ajouteVue<VueConfiguration>(r, e.configuration);
-        if (e.genre == Genre::Comparaison) {
-            QStringList absentes;
-            if (!varianteComparaison(e.id[0])->exposant)
-                for (const char* p : VueComparaison::desVolumes)
-                    absentes << QString::fromLatin1(p);
-            ajouteVue<VueComparaison>(r, e.vue, absentes);
-            continue;
-        }
-        if (e.genre == Genre::Liaison) {
-            ajouteVue<VueLiaison>(r, e.vue);
-            continue;
-        }
-        const BoutonsUnites* b = e.genre == Genre::ChoixUnite ? boutonsUnites(e.id[0]) : nullptr;
-        if (e.genre == Genre::Conversion || e.genre == Genre::Agraires ||
-            e.genre == Genre::VolumesCapacites) {
-            ajouteVue<VueSaisie>(r, e.vue);
-            continue;
-        }
-        if (e.genre == Genre::Tableau) {
-            ajouteVue<VueTableau>(r, e.vue);
-            continue;
-        }
-        if (!b) {
-            ajouteVue<VueSansPartie>(r, e.vue);
-            continue;
-        }
-        QStringList absentes;
-        for (std::size_t k = b->unites.size() + 1; k <= 4; ++k)
-            absentes << QStringLiteral("bt0%1").arg(k);
-        ajouteVue<VueChoixUnite>(r, e.vue, absentes);
-        ajouteVue<VueCorrection>(r, b->correction);
+        const LigneGenre& g = ligneGenre(e.genre);
+        ajouteVue(r, e.vue, g.manquantes, g.absentes(e));
+        if (const std::string_view autre = g.autreVue(e); !autre.empty())
+            ajouteVue<VueCorrection>(r, autre);
     }
     // The conversion tools; the three-part line and the raised 3s are the volumes' only, and
     // only the masses' keypad has nine unit keys.

@@ -12,12 +12,10 @@
 using Entree = std::vector<std::string>;          // the field texts of one record, as cut
 using Champs = std::span<const std::string_view>; // the fields of a record being read
 
+// The records of a file by level; whether a series can be asked from them is its kind's to say.
 struct Listes {
     std::vector<Entree> niveau1;
     std::vector<Entree> niveau2;
-    // A file is usable when a series of either level can draw from it; otherwise the
-    // loader leaves its flag false and the exercise shows the load-error dialog.
-    bool utilisable() const { return !niveau1.empty() && !niveau2.empty(); }
 };
 
 // Drops a leading byte-order mark and reads CRLF line ends as LF.

@@ -3,6 +3,10 @@
 #include "model/faits/Couleurs.h"
 #include "model/mesures/NombresFrancais.h"
 
+bool choixUnitePosable(const Exercice& x, int, const std::vector<Entree>* donnees) {
+    return boutonsUnites(x.id[0]) && donnees && !donnees->empty();
+}
+
 const BoutonsUnites* boutonsUnites(char lettre) {
     for (const BoutonsUnites& b : kBoutonsUnites)
         if (b.lettre == lettre) return &b;

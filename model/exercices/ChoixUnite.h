@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/contenu/Donnees.h"
+#include "model/exercices/TableExercices.h"
 
 struct BoutonsUnites {
     char lettre;
@@ -22,6 +23,9 @@ inline constexpr std::array<BoutonsUnites, 3> kBoutonsUnites{{
 }};
 
 const BoutonsUnites* boutonsUnites(char lettre);
+
+// A series can be asked: its quantity has unit buttons and the level's list a sentence.
+bool choixUnitePosable(const Exercice& exercice, int niveau, const std::vector<Entree>* donnees);
 
 // The sentence as rich text: its own characters escaped, line breaks kept, the groups of its
 // numbers joined by no-break spaces.

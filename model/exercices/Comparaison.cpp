@@ -23,6 +23,11 @@ long long puissanceDix(int k) {
 
 } // namespace
 
+bool comparaisonPosable(const Exercice& x, int, const std::vector<Entree>* donnees) {
+    const VarianteComparaison* v = varianteComparaison(x.id[0]);
+    return v && (!v->depuisListe || (donnees && !donnees->empty()));
+}
+
 const VarianteComparaison* varianteComparaison(char lettre) {
     for (const VarianteComparaison& v : kVariantesComparaison)
         if (v.lettre == lettre) return &v;

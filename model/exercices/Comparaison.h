@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/contenu/Decoupage.h"
+#include "model/exercices/TableExercices.h"
 #include "model/mesures/Echelles.h"
 #include "model/mesures/Mesure.h"
 
@@ -26,6 +27,9 @@ inline constexpr std::array<VarianteComparaison, 5> kVariantesComparaison{{
 }};
 
 const VarianteComparaison* varianteComparaison(char lettre);
+
+// A series can be asked: its measures are drawn, or the level's list has an entry.
+bool comparaisonPosable(const Exercice& exercice, int niveau, const std::vector<Entree>* donnees);
 
 struct DeuxMesures {
     Mesure gauche, droite;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/contenu/EnsemblesEgaux.h"
+#include "model/exercices/TableExercices.h"
 
 // The views of the left and right dots.
 inline constexpr std::string_view kVueDotGauche = "DotLeft";
@@ -18,6 +19,11 @@ using Ordre = std::vector<int>;
 // The shuffle table of a level (arrayMelange3, 4, 5), in its fixed order: no row keeps the
 // right measures in the order of the left ones.
 std::vector<Ordre> tableMelange(int niveau);
+
+// A series can always be asked: its measures are made, not read.
+inline bool liaisonPosable(const Exercice&, int, const std::vector<Entree>*) {
+    return true;
+}
 
 // The colours of the links of left dots 1 to 5, before their shuffle; unlinked dots are
 // couleurs::kNeutre.

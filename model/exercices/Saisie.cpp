@@ -1,5 +1,6 @@
 #include "model/exercices/Saisie.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/faits/Couleurs.h"
@@ -201,39 +202,54 @@ std::optional<QuestionSaisie> volumeCapaciteDeDonnee(const Entree& e, int maxCha
     return q;
 }
 
-QuestionsSaisie::QuestionsSaisie(const Exercice& exercice, int niveau, int maxChar,
+std::optional<QuestionSaisie> lectureConversion(const Exercice& x, const Entree& e) {
+    const VarianteConversion* v = varianteConversion(x.id[0]);
+    return v ? conversionDeDonnee(*v, e, x.maxChar) : std::nullopt;
+}
+
+std::optional<QuestionSaisie> lectureAgraire(const Exercice& x, const Entree& e) {
+    return agraireDeDonnee(e, x.maxChar);
+}
+
+std::optional<QuestionSaisie> lectureVolumeCapacite(const Exercice& x, const Entree& e) {
+    return volumeCapaciteDeDonnee(e, x.maxChar);
+}
+
+namespace {
+
+// The variant of the conversions drawn at random (L4, M4, C4), or null.
+const VarianteConversion* tiree(const Exercice& x, LectureSaisie lecture) {
+    const VarianteConversion* v =
+        lecture == &lectureConversion ? varianteConversion(x.id[0]) : nullptr;
+    return v && v->aleatoire ? v : nullptr;
+}
+
+} // namespace
+
+QuestionsSaisie::QuestionsSaisie(const Exercice& exercice, LectureSaisie lecture, int niveau,
                                  const std::vector<Entree>* donnees)
-    : exercice_(exercice), variante_(varianteConversion(exercice.id[0])), niveau_(niveau),
-      maxChar_(maxChar) {
+    : exercice_(exercice), lecture_(lecture), aleatoire_(tiree(exercice, lecture)),
+      niveau_(niveau) {
     // An entry that cannot be asked would give a wrong expected answer, or none: never asked,
     // whatever the loader let through.
-    if (donnees)
+    if (donnees && !aleatoire_)
         for (const Entree& e : *donnees)
-            if (deDonnee(e)) entrees_.push_back(e);
+            if (lecture_(exercice_, e)) entrees_.push_back(e);
     randomize(entrees_);
 }
 
-std::optional<QuestionSaisie> QuestionsSaisie::deDonnee(const Entree& e) const {
-    switch (exercice_.genre) {
-    case Genre::Agraires:
-        return agraireDeDonnee(e, maxChar_);
-    case Genre::VolumesCapacites:
-        return volumeCapaciteDeDonnee(e, maxChar_);
-    default:
-        return variante_ ? conversionDeDonnee(*variante_, e, maxChar_) : std::nullopt;
-    }
-}
-
-bool QuestionsSaisie::pretes() const {
-    return (exercice_.genre == Genre::Conversion && variante_ && variante_->aleatoire) ||
-           !entrees_.empty();
+bool QuestionsSaisie::posables(const Exercice& exercice, LectureSaisie lecture,
+                               const std::vector<Entree>* donnees) {
+    if (tiree(exercice, lecture)) return true;
+    return donnees && std::any_of(donnees->begin(), donnees->end(), [&](const Entree& e) {
+               return lecture(exercice, e).has_value();
+           });
 }
 
 std::optional<QuestionSaisie> QuestionsSaisie::question(int numQuestion) const {
-    if (exercice_.genre == Genre::Conversion && variante_ && variante_->aleatoire)
-        return tireConversion(*variante_, niveau_, numQuestion, maxChar_);
+    if (aleatoire_) return tireConversion(*aleatoire_, niveau_, numQuestion, exercice_.maxChar);
     if (entrees_.empty()) return std::nullopt;
     // The lists hold more entries than the longest series; should one not, it starts over.
     const auto i = static_cast<std::size_t>(std::max(0, numQuestion - 1)) % entrees_.size();
-    return deDonnee(entrees_[i]);
+    return lecture_(exercice_, entrees_[i]);
 }

@@ -89,23 +89,32 @@ std::optional<QuestionSaisie> agraireDeDonnee(const Entree& e, int maxChar);
 // V2: one capacity (its unit ends with "L") and one volume, through 1 L = 1 dm3.
 std::optional<QuestionSaisie> volumeCapaciteDeDonnee(const Entree& e, int maxChar);
 
+// How a typed-answer exercise reads one entry of its data list, under its keypad's limit; none when
+// the entry cannot be asked.
+using LectureSaisie = std::optional<QuestionSaisie> (*)(const Exercice& exercice, const Entree& e);
+std::optional<QuestionSaisie> lectureConversion(const Exercice& exercice,
+                                                const Entree& e);                        // A4, V4
+std::optional<QuestionSaisie> lectureAgraire(const Exercice& exercice, const Entree& e); // A2
+std::optional<QuestionSaisie> lectureVolumeCapacite(const Exercice& exercice,
+                                                    const Entree& e); // V2
+
 // The questions of one series of a typed-answer exercise: drawn at random, or taken one after
 // the other from its level's data list, once that list is cleared of what cannot be asked and
 // shuffled.
 class QuestionsSaisie {
 public:
-    QuestionsSaisie(const Exercice& exercice, int niveau, int maxChar,
+    QuestionsSaisie(const Exercice& exercice, LectureSaisie lecture, int niveau,
                     const std::vector<Entree>* donnees);
-    // False when the exercise reads data and none of its entries can be asked.
-    bool pretes() const;
-    // None only when the series is not ready.
+    // A series can be asked: its questions are drawn at random, or some entry can be asked.
+    static bool posables(const Exercice& exercice, LectureSaisie lecture,
+                         const std::vector<Entree>* donnees);
+    // None only when the series cannot be asked.
     std::optional<QuestionSaisie> question(int numQuestion) const;
 
 private:
-    std::optional<QuestionSaisie> deDonnee(const Entree& e) const;
     const Exercice& exercice_;
-    const VarianteConversion* variante_;
+    LectureSaisie lecture_;
+    const VarianteConversion* aleatoire_; // the variant whose questions are drawn, if they are
     int niveau_;
-    int maxChar_;
     std::vector<Entree> entrees_;
 };

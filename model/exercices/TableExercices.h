@@ -2,6 +2,9 @@
 // The 23 exercises as data: what each series shows, asks and reads.
 #include <array>
 #include <string_view>
+#include <vector>
+
+#include "model/contenu/Decoupage.h"
 
 // The nine data files, in the order start-up loads them.
 enum class Donnee {
@@ -27,6 +30,7 @@ enum class Genre {
     Comparaison,      // compare two measures
     Agraires,         // agrarian units
     VolumesCapacites, // volumes and capacities
+    Fin,              // not a kind: their number, which the table of kinds checks itself against
 };
 
 struct Exercice {
@@ -46,6 +50,10 @@ struct Exercice {
     std::string_view intituleLong; // two lines: the quantity, then what the pupil does
     std::string_view intituleCourt;
 };
+
+// Whether a series of an exercise can be asked at a level, from that level's list of its data file
+// (null when it reads none): each kind's question source says it, before the series starts.
+using Posable = bool (*)(const Exercice& exercice, int niveau, const std::vector<Entree>* donnees);
 
 // clang-format off
 inline constexpr std::array<Exercice, 23> kExercices{{

@@ -1,5 +1,6 @@
 #include "model/exercices/Tableau.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -167,6 +168,15 @@ QuestionsTableau::QuestionsTableau(const VarianteTableau& v, int niveau, int max
         for (const Entree& e : *donnees)
             if (tableauDeDonnee(v, e, maxChar)) entrees_.push_back(e);
     randomize(entrees_);
+}
+
+bool QuestionsTableau::posables(const Exercice& x, int, const std::vector<Entree>* donnees) {
+    const VarianteTableau* v = varianteTableau(x.id[0]);
+    if (!v) return false;
+    if (v->aleatoire) return true;
+    return donnees && std::any_of(donnees->begin(), donnees->end(), [&](const Entree& e) {
+               return tableauDeDonnee(*v, e, x.maxChar).has_value();
+           });
 }
 
 std::optional<QuestionTableau> QuestionsTableau::question(int numQuestion) const {

@@ -96,7 +96,8 @@ class QuestionsTableau {
 public:
     QuestionsTableau(const VarianteTableau& v, int niveau, int maxChar,
                      const std::vector<Entree>* donnees);
-    bool pretes() const { return variante_.aleatoire || !entrees_.empty(); }
+    // A series can be asked: its questions are drawn at random, or some entry can be asked.
+    static bool posables(const Exercice& exercice, int niveau, const std::vector<Entree>* donnees);
     std::optional<QuestionTableau> question(int numQuestion) const;
 
 private:

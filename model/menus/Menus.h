@@ -65,6 +65,14 @@ inline constexpr std::array<Ecran, 40> kEcrans{{
     {5, "bt05", GenreEcran::Configuration, "", "", "C5"},
 }};
 
+// Every exercise that a button starts is in the table of exercises.
+constexpr bool exercicesConnus() {
+    for (const Ecran& e : kEcrans)
+        if (e.genre == GenreEcran::Configuration && !exercice(e.exercice)) return false;
+    return true;
+}
+static_assert(exercicesConnus());
+
 // The screen index of a menu button: btM1 0, btM2 1, btOutil 2, bt01..bt05 3..7; the extra
 // lesson btM0 of areas and volumes takes 3, the place of their missing bt01. -1 otherwise.
 constexpr int indexEcran(std::string_view bouton) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "model/contenu/Decoupage.h"
 
@@ -223,14 +224,21 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"fichierVide", aires, "", {}, {}}),
     nomDuCas);
 
-TEST(Decoupage, UtilisableSeulementAvecLesDeuxNiveaux) {
-    EXPECT_FALSE(decoupeFichier("", aires()).utilisable());
-    EXPECT_FALSE(decoupeFichier("x;y;z;1\n", aires()).utilisable());
-    // Only level-2 records: a level-1 series would have nothing to ask.
-    EXPECT_FALSE(decoupeFichier("3;m²;dm²;2\n", aires()).utilisable());
-    EXPECT_TRUE(decoupeFichier("3;m²;dm²;1\n", aires()).utilisable());
-    EXPECT_FALSE(decoupeFichier("A 2;kg.", masses()).utilisable());
-    EXPECT_TRUE(decoupeFichier("A 2;kg;1.", masses()).utilisable());
+// How many records each level's list receives: a level-1 record serves both levels, a level-2
+// record the second only, a record that cannot be read neither.
+TEST(Decoupage, ChaqueNiveauSaListe) {
+    const std::tuple<std::string, const FichierDonnees& (*)(), std::size_t, std::size_t> cas[] = {
+        {"", aires, 0, 0},
+        {"x;y;z;1\n", aires, 0, 0},
+        {"3;m²;dm²;2\n", aires, 0, 1},
+        {"3;m²;dm²;1\n", aires, 1, 1},
+        {"A 2;kg;1.", masses, 1, 1},
+    };
+    for (const auto& [texte, fichier, n1, n2] : cas) {
+        const Listes l = decoupeFichier(texte, fichier());
+        EXPECT_EQ(l.niveau1.size(), n1) << texte;
+        EXPECT_EQ(l.niveau2.size(), n2) << texte;
+    }
 }
 
 TEST(Decoupage, LireNiveau) {

@@ -168,7 +168,7 @@ TEST_P(FichierPhrases, AUneFormeExacte) {
     EXPECT_EQ(texte.substr(texte.rfind('.') + 1), f.apresDernierPoint);
 
     const Listes l = decoupePhrases(texte, *fichierDonnees(f.chemin));
-    EXPECT_TRUE(l.utilisable());
+    EXPECT_FALSE(l.niveau1.empty());
     ASSERT_EQ(l.niveau2.size(), f.records) << "every record is usable";
     EXPECT_EQ(l.niveau1.size(), f.niveau1);
     std::size_t un = 0, deux = 0, sans = 0;
@@ -345,7 +345,7 @@ TEST_P(FichierItems, ChaqueLigneEstUneQuestion) {
     EXPECT_EQ(listes.niveau2.size(), n) << "every line is usable";
     EXPECT_GE(listes.niveau1.size(), 25u);
     EXPECT_GE(listes.niveau2.size() - listes.niveau1.size(), 25u);
-    EXPECT_TRUE(listes.utilisable());
+    EXPECT_FALSE(listes.niveau1.empty());
 }
 
 TEST_P(FichierItems, NombresEnFormeFrancaise) {

@@ -178,12 +178,15 @@ TEST(Saisie, EntriesThatCannotBeAskedAreNever) {
 
     const Exercice& a2 = *exercice("A2");
     const std::vector<Entree> liste{{"3", "ha", "L"}, {"2,5", "ha", "a"}, {"1", "xx", "a"}};
-    const QuestionsSaisie questions(a2, 1, 21, &liste);
-    ASSERT_TRUE(questions.pretes());
+    ASSERT_TRUE(QuestionsSaisie::posables(a2, lectureAgraire, &liste));
+    const QuestionsSaisie questions(a2, lectureAgraire, 1, &liste);
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(questions.question(n)->valeur, "2,5" + nb + "ha");
     const std::vector<Entree> rien{{"3", "ha", "L"}};
-    EXPECT_FALSE(QuestionsSaisie(a2, 1, 21, &rien).pretes());
+    EXPECT_FALSE(QuestionsSaisie::posables(a2, lectureAgraire, &rien));
+    EXPECT_FALSE(QuestionsSaisie::posables(a2, lectureAgraire, nullptr));
+    // Drawn at random, a conversion needs no list.
+    EXPECT_TRUE(QuestionsSaisie::posables(*exercice("L4"), lectureConversion, nullptr));
 }
 
 struct CasV2 {

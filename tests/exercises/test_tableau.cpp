@@ -185,12 +185,15 @@ TEST(Tableau, DataEntriesThatCannotBeAskedAreLeftOut) {
     EXPECT_FALSE(tableauDeDonnee(A, {"12345", "km²", "m²"}, 16)); // does not fit the table
     EXPECT_FALSE(tableauDeDonnee(A, {"12", "m3", "dm3"}, 16));
     const std::vector<Entree> liste{{"0", "m²", "dm²"}, {"3", "a", "m²"}, {"7", "dm²", "cm²"}};
+    const Exercice& a3 = *exercice("A3");
+    ASSERT_TRUE(QuestionsTableau::posables(a3, 1, &liste));
     const QuestionsTableau qs(A, 1, 16, &liste);
-    ASSERT_TRUE(qs.pretes());
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(qs.question(n)->mesure1.getValeurString(), "7");
     const std::vector<Entree> vide{{"0", "m²", "dm²"}};
-    EXPECT_FALSE(QuestionsTableau(A, 1, 16, &vide).pretes());
+    EXPECT_FALSE(QuestionsTableau::posables(a3, 1, &vide));
+    EXPECT_FALSE(QuestionsTableau::posables(a3, 1, nullptr));
+    EXPECT_TRUE(QuestionsTableau::posables(*exercice("L3"), 1, nullptr)); // drawn at random
 }
 
 // The delivered lists: every entry of both levels can be asked and placed.

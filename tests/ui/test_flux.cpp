@@ -347,24 +347,6 @@ private Q_SLOTS:
                  QStringLiteral("Convertir (unités agraires, sans tableau)."));
     }
 
-    void laLimiteDuClavierSuitLExercice() {
-        Run r;
-        QCOMPARE(r.app->maxChar(), 13);
-        // Set as soon as the configuration of the table exercises of areas and volumes opens.
-        r.ouvreConfiguration(3, "bt03");
-        QCOMPARE(r.app->maxChar(), 16);
-        r.h->click(r.config("btBack"));
-        Harness::advance(800);
-        // Before the first question of every other keypad exercise.
-        r.h->click(r.btBack());
-        Harness::advance(800);
-        r.ouvreConfiguration(1, "bt04");
-        QCOMPARE(r.app->maxChar(), 16);
-        r.h->click(r.config("btValider"));
-        Harness::advance(1000);
-        QCOMPARE(r.app->maxChar(), 13);
-    }
-
     void leMenuDescendAvecSonPanneau() {
         Run r;
         r.h->click(r.boutonMenu(2));
@@ -529,6 +511,75 @@ private Q_SLOTS:
         Harness::advance(900);
         QCOMPARE(classe(r.menuTop()), QStringLiteral("TopL2"));
         QVERIFY(!r.confirmation());
+    }
+
+    // A data file that the loader reads but whose entries the exercise cannot ask, at the chosen
+    // level: the load-error dialog, never a question screen with nothing to answer.
+    void rienADemander_data() {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("contenu");
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<int>("niveau");
+        // Choosing the unit and comparing ask every entry the loader keeps: only the level can
+        // be empty. The linking exercises read no file.
+        QTest::newRow("L1 sans phrase de niveau 1")
+            << "longueurs.txt"
+            << "Une règle mesure 30;cm;2." << 1 << "bt01" << 1;
+        QTest::newRow("A5 sans mesure de niveau 1") << "airesComp.txt"
+                                                    << "3;m²;300;dm²;2\n"
+                                                    << 3 << "bt05" << 1;
+        QTest::newRow("A2 deux unités pareilles") << "airesAgraire.txt"
+                                                  << "3;ha;ha;1\n"
+                                                  << 3 << "bt02" << 1;
+        QTest::newRow("A3 une aire nulle") << "aires.txt"
+                                           << "0;m²;dm²;1\n"
+                                           << 3 << "bt03" << 1;
+        QTest::newRow("A4 une aire nulle") << "aires.txt"
+                                           << "0;m²;dm²;1\n"
+                                           << 3 << "bt04" << 2;
+        QTest::newRow("V2 un volume nul") << "volumeCapacite.txt"
+                                          << "0;L;dm3;1\n"
+                                          << 4 << "bt02" << 1;
+        QTest::newRow("V3 trop long pour le tableau") << "volumes.txt"
+                                                      << "123456;km3;mm3;1\n"
+                                                      << 4 << "bt03" << 1;
+        QTest::newRow("V4 un volume nul") << "volumes.txt"
+                                          << "0;m3;dm3;1\n"
+                                          << 4 << "bt04" << 2;
+    }
+    void rienADemander() {
+        QFETCH(QString, fichier);
+        QFETCH(QString, contenu);
+        QFETCH(int, categorie);
+        QFETCH(QString, bouton);
+        QFETCH(int, niveau);
+        QTemporaryDir dossier;
+        const QDir data(dossier.filePath(QStringLiteral("data")));
+        QVERIFY(QDir().mkpath(data.path()));
+        const QDir livres(QStringLiteral(CONVERTIS_SOURCE_DIR "/data"));
+        for (const QString& f : livres.entryList(QDir::Files))
+            QVERIFY(QFile::copy(livres.filePath(f), data.filePath(f)));
+        QFile f(data.filePath(fichier));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenu.toUtf8());
+        f.close();
+
+        Run r({1024, 768}, dossier.path());
+        const FichierDonnees* lu = fichierDonnees(("data/" + fichier).toStdString());
+        QVERIFY(lu);
+        QVERIFY2(r.app->donneeLue(static_cast<Donnee>(lu - fichiersDonnees.data())),
+                 "the loader kept the file");
+        r.ouvreConfiguration(categorie, bouton.toLatin1().constData());
+        r.h->click(r.config(niveau == 1 ? "chooseLevel.bt01" : "chooseLevel.bt02"));
+        r.h->click(r.config("btValider"));
+        Harness::advance(700);
+        QCOMPARE(classe(r.confirmation()), QStringLiteral("LoadError"));
+        QVERIFY(!r.menuTop() && !r.exo());
+        r.h->click(Scene::part(r.confirmation(), QStringLiteral("btAnnuler")));
+        Harness::advance(800);
+        QVERIFY(!r.confirmation());
+        QCOMPARE(Harness::state(r.menuCat()), categorie);
     }
 
     void bilanCompteEtVerdict() {

@@ -93,6 +93,7 @@ private Q_SLOTS:
         r.lache(r.exo()->mapToScene(QPointF(40, 40)));
         QCOMPARE(nombre->position(), depart);
         QVERIFY(exo->clavier().clavier());
+        QCOMPARE(exo->clavier().etat()->maxChar(), r.cadre()->exercice()->maxChar);
         r.lache(r.surColonne(t, r.colonne(t, 1)));
         QVERIFY(exo->clavier().clavier());
         r.tape(r.reponse());
