@@ -109,12 +109,11 @@ bool Harness::waitFor(const std::function<bool()>& pred, int timeoutMs) {
 Harness::Harness(Scene& scene) : scene_(scene) {
     sceneMontree = &scene;
     // A script error in a view fails the test that meets it: the view would go on, drawn wrong.
-    QObject::connect(scene_.engine(), &QQmlEngine::warnings, &scene_,
-                     [](const QList<QQmlError>& erreurs) {
-                         if (!erreurs.isEmpty())
-                             QTest::qFail(qPrintable(erreurs.first().toString()), __FILE__,
-                                          __LINE__);
-                     });
+    QObject::connect(
+        scene_.engine(), &QQmlEngine::warnings, &scene_, [](const QList<QQmlError>& erreurs) {
+            if (!erreurs.isEmpty())
+                QTest::qFail(qPrintable(erreurs.first().toString()), __FILE__, __LINE__);
+        });
     scene_.montre();
     if (!QTest::qWaitForWindowExposed(scene_.fenetre()))
         qWarning("Convertis: the test window was never exposed");

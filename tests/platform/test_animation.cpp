@@ -339,8 +339,13 @@ private Q_SLOTS:
         QPointer<QQuickItem> ailleurs = scene->creerVue(QStringLiteral("Glissante"));
         QVERIFY(ailleurs);
         const std::vector<std::function<void()>> changements{
-            [&] { scene->anime(part, {{"opacity", 0.5}}, 40); },
-            [&] { scene->animeNombre(0, 1, 40, 0, Easing::Lineaire, [](qreal) {}, {}, vue); }};
+            [&] {
+                scene->anime(part, {{"opacity", 0.5}}, 40);
+            },
+            [&] {
+                scene->animeNombre(
+                    0, 1, 40, 0, Easing::Lineaire, [](qreal) {}, {}, vue);
+            }};
         for (const auto& change : changements) {
             scene->anime(vue, {{"y", 0}, {"opacity", 1.0}}, 160);
             Harness::advance(40);

@@ -51,7 +51,9 @@ struct Parcours : Vues {
         return {};
     }
     // Whether item fades as one picture with vue, not on its own.
-    static bool dansUneImage(QQuickItem* item, QQuickItem* vue) { return !image(item, vue).isNull(); }
+    static bool dansUneImage(QQuickItem* item, QQuickItem* vue) {
+        return !image(item, vue).isNull();
+    }
     // From the main menu to the configuration of the exercise under bouton in category c.
     void configure(int c, const char* bouton) {
         h->click(boutonMenu(c - 1));
