@@ -18,7 +18,7 @@ PACKAGES=(
   fonts-sil-andika zbar-tools xvfb xauth hunspell hunspell-fr grammalecte-cli python3
   dpkg-dev file lintian appstream desktop-file-utils
   at-spi2-core python3-pyatspi dbus-daemon dbus-x11 xdotool
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libzbar-dev qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-libav imagemagick ffmpeg
 )
