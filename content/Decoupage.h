@@ -20,7 +20,7 @@ struct Listes {
     bool utilisable() const { return !niveau1.empty() && !niveau2.empty(); }
 };
 
-// Drops a leading byte-order mark and reads CRLF line ends as LF.
+// Drops a leading byte-order mark and reads CRLF and lone CR line ends as LF.
 std::string normaliseTexte(std::string_view texte);
 
 // The level flag read as a number, white space around it (no-break spaces included)
