@@ -100,7 +100,7 @@ constexpr std::array<Page, 14> kCapacites{{
 
 constexpr std::array<Page, 8> kConvertirLongueurs{{
     {"Le mètre", "Le mètre est l'unité de base des longueurs.\nUne grande enjambée d'adulte mesure environ 1 m, tout comme la hauteur d'une poignée de porte.", "ruler"},
-    {"Les petites unités", "Le décimètre, c'est à peu près la largeur d'une main : 1 dm = 10 cm.\nLe centimètre, c'est la largeur d'un ongle. Le millimètre est le plus petit écart entre deux traits de ta règle.", "ruler"},
+    {"Les petites unités", "Le décimètre, c'est à peu près la largeur d'une main : 1 dm = 10 cm.\nLe centimètre, c'est à peu près la largeur d'un ongle. Le millimètre est le plus petit écart entre deux traits de ta règle.", "ruler"},
     {"Les grandes unités", "Le décamètre vaut 10 m, à peu près la longueur d'un bus.\nL'hectomètre vaut 100 m, la longueur d'un terrain de football. Le kilomètre vaut 1 000 m : un quart d'heure de marche.", "ruler"},
     {"L'échelle des unités", "Les unités km, hm, dam, m, dm, cm et mm se suivent comme les barreaux d'une échelle.\nChaque unité vaut 10 fois celle qui la suit.", "echelle"},
     {"Vers une unité plus petite : × 10", "Pour passer à l'unité juste plus petite, on multiplie par 10.\nPar exemple, 3 m = 30 dm et 4 cm = 40 mm.", "echelle"},
@@ -149,7 +149,7 @@ constexpr std::array<Page, 10> kVolume{{
     {"Compter des cubes", "Pour mesurer un volume, on compte combien de petits cubes identiques le remplissent.\nUne boîte de 2 cubes de long, 2 de large et 2 de haut en contient 8.", "cubes"},
     {"Le centimètre cube", "Un centimètre cube est le volume d'un cube de 1 cm d'arête. On l'écrit cm³.\nC'est à peu près le volume d'un petit dé à jouer.", "cube"},
     {"Le décimètre cube", "Un décimètre cube est le volume d'un cube de 1 dm d'arête. On l'écrit dm³.\nUne brique de lait a à peu près ce volume.", "cube"},
-    {"Le mètre cube", "Un mètre cube est le volume d'un cube de 1 m d'arête. On l'écrit m³.\nAvec 1 m³ d'eau, on remplit environ cinq baignoires.", "cube"},
+    {"Le mètre cube", "Un mètre cube est le volume d'un cube de 1 m d'arête. On l'écrit m³.\nAvec 1 m³ d'eau, on remplit six à sept baignoires.", "cube"},
     {"Combien de cm³ dans 1 dm³ ?", "Un cube de 1 dm d'arête contient 10 couches de 10 rangées de 10 petits cubes de 1 cm d'arête.\nCela fait 10 × 10 × 10 = 1 000 : 1 dm³ = 1 000 cm³.", "cubes"},
     {"Et dans 1 m³ ?", "De la même façon, 1 m³ = 1 000 dm³.\nChaque unité de volume vaut 1 000 fois celle qui la suit.", "cubes"},
     {"Les autres unités", "Le millimètre cube est minuscule : c'est à peu près un grain de sable.\nLe décamètre cube, l'hectomètre cube et le kilomètre cube servent pour l'eau d'un lac ou d'un barrage.", "cube"},
@@ -169,9 +169,9 @@ constexpr std::array<Page, 8> kVolumesCapacites{{
 }};
 
 constexpr std::array<Page, 8> kConvertirCapacites{{
-    {"Le litre", "Le litre est l'unité de base des capacités.\nUne brique de lait contient 1 L ; une grande bouteille d'eau, 1,5 L.", "jug"},
+    {"Le litre", "Le litre est l'unité de base des capacités.\nUne brique de lait contient 1 L ; une bouteille d'eau, 1,5 L.", "jug"},
     {"Les petites unités", "Le décilitre vaut un dixième de litre, à peu près un petit verre.\nLe centilitre sert pour les boissons : une canette contient 33 cL. Le millilitre sert pour les médicaments.", "jug"},
-    {"Les grandes unités", "Le décalitre vaut 10 L, à peu près un seau d'eau.\nL'hectolitre vaut 100 L, comme une baignoire à moitié pleine. Le kilolitre vaut 1 000 L.", "jug"},
+    {"Les grandes unités", "Le décalitre vaut 10 L, à peu près un seau d'eau.\nL'hectolitre vaut 100 L, un peu moins qu'une baignoire pleine. Le kilolitre vaut 1 000 L.", "jug"},
     {"L'échelle des unités", "Les unités kL, hL, daL, L, dL, cL et mL se suivent comme les barreaux d'une échelle.\nComme pour les longueurs, chaque unité vaut 10 fois celle qui la suit.", "echelle"},
     {"Vers une unité plus petite : × 10", "Vers l'unité juste plus petite, on multiplie par 10 : 2 L = 20 dL.\nDeux unités plus loin, par 100 : 2 L = 200 cL.", "echelle"},
     {"Vers une unité plus grande : ÷ 10", "Vers l'unité juste plus grande, on divise par 10 : 60 cL = 6 dL.\nTrois unités plus loin, par 1 000 : 500 mL = 0,5 L.", "echelle"},
