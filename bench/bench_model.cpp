@@ -1,6 +1,7 @@
 // Speed of the measurement core on each of the five scales (argument: category 1 to 5).
 #include <benchmark/benchmark.h>
 
+#include "model/contenu/Decoupage.h"
 #include "model/exercices/Saisie.h"
 #include "model/mesures/Echelles.h"
 #include "model/mesures/Mesure.h"
@@ -131,6 +132,28 @@ void BM_RelectureTableau(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Cutting a data file as large as the loader takes (4 MiB): made of field separators, of
+// record separators, or of ordinary sentences. A record is not cut past the fields it can
+// have, so a file of ";" costs about what a file of sentences costs, not a view per ";".
+void BM_DecoupageFichierMaximal(benchmark::State& state) {
+    constexpr std::size_t kTailleMax = 4 * 1024 * 1024;
+    std::string texte;
+    if (state.range(0) == 2) {
+        while (texte.size() < kTailleMax)
+            texte += "Le ruban numéro " + std::to_string(texte.size()) + " mesure 12;cm;1.\n";
+        texte.resize(kTailleMax);
+    } else {
+        texte.assign(kTailleMax, state.range(0) == 0 ? ';' : '.');
+    }
+    const FichierDonnees& f = *fichierDonnees("data/longueurs.txt");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decoupeFichier(texte, f).niveau2.size());
+    state.SetLabel(state.range(0) == 0   ? "separateurs de champs"
+                   : state.range(0) == 1 ? "separateurs de records"
+                                         : "phrases");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texte.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_QuestionSaisie)->Apply(exercicesSaisie);
@@ -142,4 +165,5 @@ BENCHMARK(BM_FormeFrancaise)->DenseRange(1, 5);
 BENCHMARK(BM_Comparaison)->DenseRange(1, 5);
 BENCHMARK(BM_PlacementTableau)->DenseRange(1, 5);
 BENCHMARK(BM_RelectureTableau)->DenseRange(1, 5);
+BENCHMARK(BM_DecoupageFichierMaximal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -51,8 +51,11 @@ void LecteurLecon::affichePage() {
 
 void LecteurLecon::afficheTableau(const lecons::TableauPage& page) {
     const lecons::EtatTableau e = lecons::etatTableau(*q_, page);
-    for (std::size_t i = 0; i < cellules_.size() && i < e.cases.size(); ++i)
+    for (std::size_t i = 0; i < cellules_.size() && i < e.cases.size(); ++i) {
         Scene::setTexte(cellules_[i], qs(e.cases[i]));
+        Scene::setTeinte(cellules_[i], QColor(qs(e.ajoutes[i] ? tableau::couleurs::kZero
+                                                              : tableau::couleurs::kChiffre)));
+    }
     Scene::setVisible(vue_.marque, e.marque);
     if (vue_.marque && vue_.tableau && e.marque) {
         const QPointF origine = vue_.tableau->property("origine").toPointF();

@@ -15,7 +15,7 @@ BOM = "\ufeff"
 NBSP = "\u00a0"
 
 # ---------------------------------------------------------------- sentence files
-# (sentence up to its number, unit, level flag or None for a record without flag)
+# (sentence up to its number, unit, level flag: every record carries its own)
 
 LONGUEURS = [
     # level 1, cm
@@ -231,8 +231,7 @@ MASSES = [
     ("Un trombone en métal pèse 0,5", "g", 2),
     ("Avec ses deux feuilles, la lettre pèse 12,5", "g", 2),
     ("La bague en or de ma grand-mère pèse 3,5", "g", 2),
-    # the one record without a level flag
-    ("Un sachet de thé pèse 2,2", "g", None),
+    ("Un sachet de thé pèse 2,2", "g", 2),
     # level 2, mg
     ("Une puce pèse environ 0,5", "mg", 2),
     ("Une graine de pavot pèse 0,3", "mg", 2),
@@ -298,7 +297,7 @@ def phrases(records):
         # The groups of a number never part at the end of a line: "3 500" is written 3, a
         # no-break space, 500.
         phrase = re.sub(r"(?<=[0-9]) (?=[0-9]{3}\b)", NBSP, phrase)
-        out.append(f"{phrase};{unite}" + ("" if niveau is None else f";{niveau}") + ".")
+        out.append(f"{phrase};{unite};{niveau}.")
     return "".join(out)
 
 

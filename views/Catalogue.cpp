@@ -57,6 +57,13 @@ QColor Catalogue::neutreTexte() const {
     return couleurDe(couleurs::kNeutreTexte);
 }
 
+QColor Catalogue::chiffre() const {
+    return couleurDe(tableau::couleurs::kChiffre);
+}
+QColor Catalogue::lavisSansUnite() const {
+    return couleurDe(tableau::couleurs::kLavisSansUnite);
+}
+
 QColor Catalogue::encreSur(const QColor& fond) const {
     // The table writes its codes in capitals.
     return couleurDe(::encreSur(fond.name().toUpper().toStdString()));

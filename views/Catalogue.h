@@ -23,6 +23,8 @@ class Catalogue : public QObject {
     Q_PROPERTY(QColor justeTexte READ justeTexte CONSTANT)
     Q_PROPERTY(QColor fauxTexte READ fauxTexte CONSTANT)
     Q_PROPERTY(QColor neutreTexte READ neutreTexte CONSTANT)
+    Q_PROPERTY(QColor chiffre READ chiffre CONSTANT)
+    Q_PROPERTY(QColor lavisSansUnite READ lavisSansUnite CONSTANT)
 public:
     explicit Catalogue(QObject* parent = nullptr) : QObject(parent) {}
 
@@ -38,6 +40,9 @@ public:
     QColor justeTexte() const;
     QColor fauxTexte() const;
     QColor neutreTexte() const;
+    // The conversion table: the digits of a number, the wash of a column without a unit.
+    QColor chiffre() const;
+    QColor lavisSansUnite() const;
     // The ink of the labels written on a fill.
     Q_INVOKABLE QColor encreSur(const QColor& fond) const;
 

@@ -22,9 +22,20 @@ std::string_view sansBlancs(std::string_view s) {
     return s;
 }
 
-// Nothing but white space, no-break spaces included.
+// Nothing but white space, no-break spaces included. Read in place: a record may be as long
+// as its file.
 bool estVide(std::string_view s) {
-    return sansBlancs(espacesOrdinaires(s)).empty();
+    while (!s.empty()) {
+        if (estBlanc(s.front()))
+            s.remove_prefix(1);
+        else if (s.starts_with(kInsecable))
+            s.remove_prefix(kInsecable.size());
+        else if (s.starts_with(kInsecableEtroite))
+            s.remove_prefix(kInsecableEtroite.size());
+        else
+            return false;
+    }
+    return true;
 }
 
 // A sentence is made of words: a bare number is the tail of one cut at a stray full stop.
@@ -46,12 +57,14 @@ bool commenceUnePhrase(std::string_view s) {
            (c == 0xC5 && d == 0x92);                                          // Œ
 }
 
-// The pieces of a text between separators, as views into it: nothing is copied until a
-// record is kept.
-std::vector<std::string_view> coupe(std::string_view texte, char separateur) {
+// The fields of a record, as views into it: nothing is copied until a record is kept. Past
+// the fields a record can have, the rest stays one last piece, separators and all: a record
+// of a million ";" costs a few views, not a million.
+std::vector<std::string_view> coupe(std::string_view texte, char separateur, std::size_t maximum) {
     std::vector<std::string_view> morceaux;
     for (;;) {
-        const auto fin = texte.find(separateur);
+        const auto fin =
+            morceaux.size() + 1 < maximum ? texte.find(separateur) : std::string_view::npos;
         morceaux.push_back(texte.substr(0, fin));
         if (fin == std::string_view::npos) return morceaux;
         texte.remove_prefix(fin + 1);
@@ -115,7 +128,7 @@ Listes decoupe(std::string_view texte, const FichierDonnees& f, char separateur)
     bool phraseCoupee = false;
     const auto lit = [&](std::string_view r, int requis) {
         if (estVide(r)) return;
-        const auto champs = coupe(r, ';');
+        const auto champs = coupe(r, ';', static_cast<std::size_t>(f.nbChamps) + 1);
         const bool sansChamps = f.famille == Famille::phrases && champs.size() == 1;
         const bool resteDePhrase = phraseCoupee && !commenceUnePhrase(r);
         if (!resteDePhrase && static_cast<int>(champs.size()) >= requis) ajoute(champs);
@@ -137,8 +150,12 @@ std::string normaliseTexte(std::string_view texte) {
     if (texte.starts_with(kBom)) texte.remove_prefix(kBom.size());
     std::string out;
     out.reserve(texte.size());
+    // CRLF, and a CR alone as old editors wrote it, end a line as LF does.
     for (std::size_t i = 0; i < texte.size(); ++i)
-        if (!(texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n')) out += texte[i];
+        if (texte[i] != '\r')
+            out += texte[i];
+        else if (i + 1 == texte.size() || texte[i + 1] != '\n')
+            out += '\n';
     return out;
 }
 

@@ -18,7 +18,7 @@ struct Listes {
     std::vector<Entree> niveau2;
 };
 
-// Drops a leading byte-order mark and reads CRLF line ends as LF.
+// Drops a leading byte-order mark and reads CRLF and lone CR line ends as LF.
 std::string normaliseTexte(std::string_view texte);
 
 // The level flag read as a number, white space around it (no-break spaces included)

@@ -77,15 +77,21 @@ inline constexpr auto kTextesSurFonds = [] {
         {kEncre, kJaune, Corps::Normal},         // the conversion tool's button
     };
     std::array<TexteSurFond, sizeof fixes / sizeof fixes[0] + 4 * kCategories.size() +
-                                 2 * tableau::couleurs::kGroupes.size()>
+                                 3 * (tableau::couleurs::kGroupes.size() + 1)>
         r{};
     std::size_t n = 0;
     for (const TexteSurFond& t : fixes)
         r[n++] = t;
-    for (const tableau::couleurs::Groupe& g : tableau::couleurs::kGroupes) {
-        r[n++] = {kEncre, g.lavis, Corps::Normal}; // the unit symbols over the table's columns
-        r[n++] = {tableau::couleurs::kZero, g.lavis, Corps::Normal}; // the zeros added in them
-    }
+    // The table's columns: the unit symbols over them, the digits of the number in them and
+    // the zeros a conversion added, in the columns of a unit and in those without one.
+    const auto colonne = [&](std::string_view lavis) {
+        r[n++] = {kEncre, lavis, Corps::Normal};
+        r[n++] = {tableau::couleurs::kChiffre, lavis, Corps::Normal};
+        r[n++] = {tableau::couleurs::kZero, lavis, Corps::Normal};
+    };
+    for (const tableau::couleurs::Groupe& g : tableau::couleurs::kGroupes)
+        colonne(g.lavis);
+    colonne(tableau::couleurs::kLavisSansUnite);
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
         const Categorie& c = kCategories[i];
         const TextesCategorie& t = kTextesCategories[i];

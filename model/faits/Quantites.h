@@ -74,9 +74,9 @@ constexpr const Quantite* quantite(int categorie) {
 // The colours that tell the table's cells and the tool's keys apart.
 namespace couleurs {
 inline constexpr std::string_view kChiffre = "#444444"; // a digit of the placed number
-// A zero the conversion added: a deep cyan that reads on every wash, and is not the right
-// answer's green.
-inline constexpr std::string_view kZero = "#0B6C78";
+// A zero the conversion added: a bright blue, told from the grey digits at a glance (not only
+// side by side), that reads on every wash and is neither an answer's green nor its red.
+inline constexpr std::string_view kZero = "#2048D8";
 struct Groupe {
     std::string_view fond;  // its unit keys' face (their labels are written in its ink)
     std::string_view lavis; // the wash of its columns in the table, under their symbols
@@ -84,6 +84,8 @@ struct Groupe {
 // Units by group: multiples, the reference unit, submultiples.
 inline constexpr std::array<Groupe, 3> kGroupes{
     {{"#7BCA88", "#C1FFCB"}, {"#3BC0D1", "#78F0FF"}, {"#FED772", "#FFF7E4"}}};
+// The wash of a column without a unit (the ten kilograms, the margins), where zeros go too.
+inline constexpr std::string_view kLavisSansUnite = "#EEF0F3";
 inline constexpr std::string_view kChiffreFond = "#FFFFFF";   // digit and comma keys
 inline constexpr std::string_view kEffacer = "#C465A0";       // the delete key
 inline constexpr std::string_view kValideInactif = "#FB6A7B"; // validate, no unit chosen yet

@@ -12,8 +12,8 @@
 namespace lecons {
 
 // The table as a page sets it: the marker over the column of one unit (its symbol as the
-// scale writes it, "" when hidden), the comma after that column, and one character a cell,
-// a digit or '.' for an empty cell.
+// scale writes it, "" when hidden), the comma after that column, and one character a cell:
+// a digit of the number, '+' for a zero the conversion added, '.' for an empty cell.
 struct TableauPage {
     std::string_view marque;
     bool virgule = false;
@@ -47,6 +47,7 @@ struct EtatTableau {
     std::string unite, uniteL; // short name (volumes: without the 3) and long name
     bool virgule = false;
     std::vector<std::string> cases; // one digit, or empty
+    std::vector<bool> ajoutes;      // the zeros the conversion added, drawn as the tool draws them
 };
 // Empty everything, then set what the page says; the marker is hidden when its unit is not
 // one of the table's.

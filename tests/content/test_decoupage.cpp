@@ -261,16 +261,17 @@ TEST(Decoupage, LireNiveau) {
 }
 
 TEST(Decoupage, NormaliseTexte) {
-    EXPECT_EQ(normaliseTexte(bom + "a\r\nb\rc\r"), "a\nb\rc\r");
+    EXPECT_EQ(normaliseTexte(bom + "a\r\nb\rc\r"), "a\nb\nc\n");
+    EXPECT_EQ(normaliseTexte("a\r\r\nb\n\rc"), "a\n\nb\n\nc");
     EXPECT_EQ(normaliseTexte("a" + bom), "a" + bom); // only a leading mark is dropped
     EXPECT_EQ(normaliseTexte(bom + bom), bom);
 }
 
 TEST(Decoupage, CaracteresDeControleEcartes) {
     // Drawn as an empty box: the record that holds one makes no question, in whatever field;
-    // a line break stays ordinary text of a sentence.
+    // a line break stays ordinary text of a sentence (a carriage return is one, see below).
     const std::string controles[] = {
-        std::string(1, '\0'), "\x01", "\t", "\r", "\x1B", "\x7F", "\u0085", "\u009F"};
+        std::string(1, '\0'), "\x01", "\t", "\x1B", "\x7F", "\u0085", "\u009F"};
     for (const std::string& c : controles) {
         const std::string nom = "code " + std::to_string(static_cast<unsigned char>(c.back()));
         const std::string phrases = "Il y a" + c + " 3;m;1.Le pont mesure 30;m;1.Un fil " + c +
@@ -283,6 +284,53 @@ TEST(Decoupage, CaracteresDeControleEcartes) {
         const Listes it = decoupeFichier(items, aires());
         EXPECT_EQ(it.niveau1, (std::vector<E>{{"4", "m²", "dm²"}})) << nom;
     }
+}
+
+// Files saved with LF, CRLF, a lone CR (old editors) or a mix of them read alike: the CR ends
+// the line, it neither hides an item line nor stays in a sentence.
+TEST(Decoupage, ToutesLesFinsDeLigne) {
+    const struct {
+        const char* nom;
+        const char* fins[3];
+    } cas[] = {
+        {"LF", {"\n", "\n", "\n"}},
+        {"CRLF", {"\r\n", "\r\n", "\r\n"}},
+        {"CR", {"\r", "\r", "\r"}},
+        {"mixed", {"\r", "\n", "\r\n"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string items = std::string("3;m²;dm²;1") + c.fins[0] + "4,5;dam²;m²;2" +
+                                  c.fins[1] + "5;km²;hm²;1" + c.fins[2];
+        const Listes it = decoupeFichier(items, aires());
+        EXPECT_EQ(it.niveau1, (std::vector<E>{{"3", "m²", "dm²"}, {"5", "km²", "hm²"}}));
+        EXPECT_EQ(it.niveau2.size(), 3u);
+        const std::string phrases = std::string("Le chat mesure,") + c.fins[0] +
+                                    " sans sa queue, 45;cm;1." + c.fins[1] + "B 2;m;2." + c.fins[2];
+        const Listes p = decoupeFichier(phrases, longueurs());
+        EXPECT_EQ(p.niveau1, (std::vector<E>{{"Le chat mesure,\n sans sa queue, 45", "cm"}}));
+        EXPECT_EQ(p.niveau2, (std::vector<E>{{"Le chat mesure,\n sans sa queue, 45", "cm", "1"},
+                                             {"\nB 2", "m", "2"}}));
+    }
+}
+
+// A record is not cut further than the fields a record can have: what lies past them stays
+// one last piece. A file at the size cap made of field separators is cut right, and the
+// records around such a piece keep their fields.
+TEST(Decoupage, SeparateursDeChampsEnTropNeSontPasCoupes) {
+    const std::string separateurs(4 * 1024 * 1024, ';');
+    const Listes rien = decoupeFichier(separateurs, longueurs());
+    EXPECT_TRUE(rien.niveau1.empty() && rien.niveau2.empty());
+    EXPECT_TRUE(decoupeFichier(separateurs, aires()).niveau2.empty());
+
+    const Listes p =
+        decoupeFichier("A 1;m;1." + separateurs + ".B 2;cm;1.C 3;m;2;x;y;z.", longueurs());
+    EXPECT_EQ(p.niveau1, (std::vector<E>{{"A 1", "m"}, {"B 2", "cm"}}));
+    EXPECT_EQ(p.niveau2,
+              (std::vector<E>{{"A 1", "m", "1"}, {"B 2", "cm", "1"}, {"C 3", "m", "2", "x;y;z"}}));
+    const Listes it = decoupeFichier("3;m²;dm²;1" + separateurs + "\n4;m²;dm²;2;;\n", aires());
+    EXPECT_EQ(it.niveau1, (std::vector<E>{{"3", "m²", "dm²"}}));
+    EXPECT_EQ(it.niveau2, (std::vector<E>{{"3", "m²", "dm²"}, {"4", "m²", "dm²"}}));
 }
 
 TEST(Decoupage, FichierDePlusieursMegaOctets) {

@@ -144,7 +144,7 @@ int compareDecimaux(const std::string& a, const std::string& b) {
 struct FormePhrases {
     const char* chemin;
     bool bom;
-    std::size_t records, niveau1, niveau2, sansDrapeau;
+    std::size_t records, niveau1, niveau2;
     std::map<std::string, int> unites;
     std::string apresDernierPoint;
 };
@@ -171,21 +171,19 @@ TEST_P(FichierPhrases, AUneFormeExacte) {
     EXPECT_FALSE(l.niveau1.empty());
     ASSERT_EQ(l.niveau2.size(), f.records) << "every record is usable";
     EXPECT_EQ(l.niveau1.size(), f.niveau1);
-    std::size_t un = 0, deux = 0, sans = 0;
+    // Every record carries its level, 1 or 2: one without would be asked at level 2 only,
+    // whatever its number.
+    std::size_t un = 0, deux = 0;
     std::map<std::string, int> unites;
     for (const Entree& e : l.niveau2) {
         ++unites[e[1]];
-        if (e.size() == 2)
-            ++sans;
-        else if (e[2] == "1")
-            ++un;
-        else if (e[2] == "2")
-            ++deux;
-        EXPECT_LE(e.size(), 3u);
+        ASSERT_EQ(e.size(), 3u) << e[0];
+        EXPECT_TRUE(e[2] == "1" || e[2] == "2") << e[0] << " has the level " << e[2];
+        un += e[2] == "1";
+        deux += e[2] == "2";
     }
     EXPECT_EQ(un, f.niveau1);
     EXPECT_EQ(deux, f.niveau2);
-    EXPECT_EQ(sans, f.sansDrapeau);
     EXPECT_EQ(unites, f.unites);
 }
 
@@ -236,19 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
                      100,
                      70,
                      30,
-                     0,
                      {{"m", 31}, {"km", 11}, {"cm", 35}, {"mm", 23}},
                      ""},
         FormePhrases{"data/masses.txt",
                      false,
                      101,
                      83,
-                     17,
-                     1,
+                     18,
                      {{"kg", 31}, {"g", 50}, {"mg", 6}, {"t", 14}},
                      " "},
         FormePhrases{
-            "data/capacites.txt", true, 41, 26, 15, 0, {{"L", 21}, {"hL", 8}, {"cL", 12}}, ""}),
+            "data/capacites.txt", true, 41, 26, 15, {{"L", 21}, {"hL", 8}, {"cL", 12}}, ""}),
     [](const auto& info) { return nomDuFichier(info.param.chemin); });
 
 // ------------------------------------------------------------------ item files

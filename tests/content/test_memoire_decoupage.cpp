@@ -70,11 +70,12 @@ struct Cas {
 };
 
 TEST(MemoireDuDecoupage, EnProportionDuTexteEtDesRecordsGardes) {
-    // A file of nothing but separators keeps no record: the cutting holds little more than
-    // its copy of the text, however many pieces there are.
+    // A file of nothing but separators, of records or of fields, keeps no record: the cutting
+    // holds little more than its copy of the text, however many pieces there are.
     const std::size_t taille = 8'000'000;
     for (const Cas c : {Cas{"data/longueurs.txt", '.'}, Cas{"data/aires.txt", '\n'},
-                        Cas{"data/volumesComp.txt", '\n'}}) {
+                        Cas{"data/volumesComp.txt", '\n'}, Cas{"data/masses.txt", ';'},
+                        Cas{"data/airesComp.txt", ';'}}) {
         const std::string texte(taille, c.separateur);
         Listes l;
         const std::size_t octets =

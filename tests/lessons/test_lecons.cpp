@@ -3,8 +3,10 @@
 // wrapping; the texts keep their measures on one line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "model/lecons/Lecons.h"
 #include "model/menus/Menus.h"
@@ -14,10 +16,11 @@ using namespace lecons;
 
 namespace {
 
+// The cells as a page writes them: a digit, '+' for a zero the conversion added, '.' empty.
 std::string cases(const EtatTableau& e) {
     std::string s;
-    for (const std::string& c : e.cases)
-        s += c.empty() ? "." : c;
+    for (std::size_t i = 0; i < e.cases.size(); ++i)
+        s += e.ajoutes[i] ? "+" : e.cases[i].empty() ? "." : e.cases[i];
     return s;
 }
 
@@ -43,6 +46,84 @@ TEST(Lecons, chaqueEcranDeLeconALaSienne) {
     EXPECT_EQ(lecon("ExoL1"), nullptr);
 }
 
+// Everything a lesson's pages say, titles and texts, with ordinary spaces.
+std::string texteDe(const Lecon& l) {
+    std::string t;
+    for (const Page& p : l.pages)
+        t.append(p.titre).append("\n").append(p.texte).append("\n");
+    return t;
+}
+
+// A word of a text, not the piece of a longer one: "m" is not in "mm", "m²" or "mètre".
+bool nomme(std::string_view texte, std::string_view mot) {
+    const auto lettre = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    };
+    for (auto i = texte.find(mot); i != std::string_view::npos; i = texte.find(mot, i + 1)) {
+        const bool avant = i == 0 || !lettre(texte[i - 1]);
+        const bool apres = i + mot.size() == texte.size() || !lettre(texte[i + mot.size()]);
+        if (avant && apres) return true;
+    }
+    return false;
+}
+
+// Each lesson button of a category menu opens the lesson its label names: "Convertir avec le
+// tableau" the table lesson of the category, "Les unités de ..." and "... et ses unités" a
+// lesson that names every unit of the category's table, by its symbol or its name; the others
+// the lesson about what they name.
+TEST(Lecons, chaqueBoutonOuvreLaLeconQuIlNomme) {
+    const struct {
+        int categorie;
+        std::string_view bouton, vue, libelle;
+        bool toutesLesUnites;
+        std::vector<std::string_view> mots;
+    } cas[] = {
+        {1, "btM1", "ExoLC1", "Convertir avec le tableau", false, {"tableau", "34 m = 3 400 cm"}},
+        {1, "btM2", "ExoLC2", "Les unités de longueur", true, {}},
+        {2, "btM1", "ExoMC1", "Convertir avec le tableau", false, {"tableau", "25 kg = 25 000 g"}},
+        {2, "btM2", "ExoMC2", "Les unités de masse", true, {}},
+        {3, "btM0", "ExoAC0", "L'aire et ses unités", true, {"aire"}},
+        {3, "btM1", "ExoAC1", "Convertir avec le tableau", false, {"tableau", "15 m² = 1 500 dm²"}},
+        {3, "btM2", "ExoAC2", "Les unités agraires", false, {"agraires", "ha", "a", "ca"}},
+        {4, "btM0", "ExoVC0", "Le volume et ses unités", true, {"volume"}},
+        {4,
+         "btM1",
+         "ExoVC1",
+         "Convertir avec le tableau",
+         false,
+         {"tableau", "12 m³ = 12 000 dm³"}},
+        {4, "btM2", "ExoVC2", "Volumes et capacités", false, {"volume", "capacité", "1 L = 1 dm³"}},
+        {5, "btM1", "ExoCC1", "Convertir avec le tableau", false, {"tableau", "15 L = 1 500 cL"}},
+        {5, "btM2", "ExoCC2", "Les unités de capacité", true, {}},
+    };
+    std::size_t boutons = 0;
+    for (const Ecran& e : kEcrans)
+        boutons += e.genre == GenreEcran::Lecon;
+    EXPECT_EQ(std::size(cas), boutons) << "every lesson button has its row";
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.vue));
+        const Ecran* e = ecranDuBouton(c.categorie, c.bouton);
+        ASSERT_TRUE(e && e->genre == GenreEcran::Lecon);
+        EXPECT_EQ(e->vue, c.vue);
+        EXPECT_EQ(libelleBouton(c.categorie, c.bouton), c.libelle);
+        const Lecon* l = lecon(e->vue);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->tableau, c.libelle.find("tableau") != std::string_view::npos);
+        const std::string texte = espacesOrdinaires(texteDe(*l));
+        for (std::string_view mot : c.mots)
+            EXPECT_TRUE(nomme(texte, mot)) << mot;
+        if (!c.toutesLesUnites) continue;
+        const tableau::Quantite& q = *tableau::quantite(c.categorie);
+        for (std::size_t i = 0; i < q.symboles.size(); ++i) {
+            if (q.symboles[i].empty()) continue; // the ten kilograms
+            std::string symbole(q.symboles[i]), nom(q.nomsLongs[i]);
+            if (q.cube) symbole.replace(symbole.size() - 1, 1, "³");
+            std::erase(nom, '\n');
+            EXPECT_TRUE(nomme(texte, symbole) || nomme(texte, nom)) << symbole << ", " << nom;
+        }
+    }
+}
+
 TEST(Lecons, chaquePageADuTexte) {
     for (const Lecon& l : lecons::lecons())
         for (const Page& p : l.pages) {
@@ -55,8 +136,8 @@ TEST(Lecons, chaquePageADuTexte) {
         }
 }
 
-// Every page of a table lesson writes one character a cell, digits or '.', and names a unit
-// of its own table; the marker hidden, the cells are empty.
+// Every page of a table lesson writes one character a cell, digits, '+' or '.', and names a
+// unit of its own table; the marker hidden, the cells are empty. An added zero shows a 0.
 TEST(Lecons, lesPagesDesLeconsATableauTiennentDansLeurTable) {
     for (const Lecon& l : lecons::lecons()) {
         if (!l.tableau) continue;
@@ -73,8 +154,12 @@ TEST(Lecons, lesPagesDesLeconsATableauTiennentDansLeurTable) {
             EXPECT_TRUE(e.marque) << t.marque;
             ASSERT_EQ(t.cases.size(), static_cast<std::size_t>(q.nbCellules));
             for (char c : t.cases)
-                EXPECT_TRUE(c == '.' || std::isdigit(static_cast<unsigned char>(c)));
+                EXPECT_TRUE(c == '.' || c == '+' || std::isdigit(static_cast<unsigned char>(c)));
             EXPECT_EQ(cases(e), t.cases);
+            for (std::size_t c = 0; c < e.cases.size(); ++c)
+                if (e.ajoutes[c]) {
+                    EXPECT_EQ(e.cases[c], "0") << c;
+                }
         }
     }
 }
@@ -107,6 +192,34 @@ TEST(Lecons, lesLeconsATableauSuiventLeurPlan) {
             }
             return s;
         };
+        // The zeros of each example are the conversion's, drawn apart from the number's digits:
+        // the cells that were empty, from the number up to the new unit's units cell (a smaller
+        // unit) or from that cell up to the number (a larger one). Before the marker's move no
+        // cell is added.
+        auto zerosDe = [&](int pageDuNombre, int page) {
+            const EtatTableau n = etat(pageDuNombre), e = etat(page);
+            const int unites = q.parColonne * e.rang + q.parColonne - 1;
+            int premier = q.nbCellules, dernier = -1;
+            for (int c = 0; c < q.nbCellules; ++c)
+                if (!n.cases[std::size_t(c)].empty()) {
+                    premier = std::min(premier, c);
+                    dernier = c;
+                }
+            std::string attendu = cases(n);
+            for (int c = std::min(unites, dernier + 1); c <= std::max(unites, premier - 1); ++c)
+                if (attendu[std::size_t(c)] == '.') attendu[std::size_t(c)] = '+';
+            return attendu;
+        };
+        for (int p : {3, 4, 5, 9, 10}) {
+            const std::vector<bool> ajoutes = etat(p).ajoutes;
+            EXPECT_EQ(std::count(ajoutes.begin(), ajoutes.end(), true), 0) << p;
+        }
+        for (int p : {6, 7})
+            EXPECT_EQ(cases(etat(p)), zerosDe(5, p)) << p;
+        for (int p = 11; p <= 14; ++p)
+            EXPECT_EQ(cases(etat(p)), zerosDe(10, p)) << p;
+        EXPECT_NE(cases(etat(6)), cases(etat(5))) << "the first example adds zeros";
+        EXPECT_NE(cases(etat(11)), cases(etat(10))) << "so does the second";
         // The first example: the marker on a smaller unit than on page 3, no decimals.
         EXPECT_GT(etat(7).rang, etat(3).rang);
         EXPECT_EQ(lu(7).find(','), std::string::npos);

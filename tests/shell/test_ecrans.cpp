@@ -72,8 +72,9 @@ TEST(Ecrans, CategoriesByNumberAndByLetter) {
 
 TEST(Ecrans, EachMenuButtonIsLabelledWithTheTitleOfItsScreen) {
     const std::tuple<int, const char*, const char*> cas[] = {
-        {1, "btM1", "Les unités de longueur"},
-        {3, "btM0", "Qu'est-ce qu'une aire ?"},
+        {1, "btM1", "Convertir avec le tableau"},
+        {1, "btM2", "Les unités de longueur"},
+        {3, "btM0", "L'aire et ses unités"},
         {4, "btM2", "Volumes et capacités"},
         {5, "btOutil", "Tableau de conversion"},
         {2, "btOutil", "Tableau de conversion"},

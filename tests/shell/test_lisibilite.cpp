@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -30,6 +31,27 @@ double contraste(std::string_view a, std::string_view b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The CIE L*a*b* distance of two colours (D65): about 2 is the least an eye sees side by side;
+// from about 50 two colours read as different colours at a glance.
+double ecart(std::string_view a, std::string_view b) {
+    const auto lab = [](std::string_view code) {
+        const auto canal = [&](std::size_t i) {
+            const double c = std::stoi(std::string(code.substr(i, 2)), nullptr, 16) / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const double r = canal(1), g = canal(3), b = canal(5);
+        const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+        const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+        const auto f = [](double t) {
+            return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+        };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
 bool estCode(std::string_view c) {
     if (c.size() != 7 || c[0] != '#') return false;
     for (char x : c.substr(1))
@@ -50,6 +72,28 @@ TEST(Lisibilite, ContrastRatioOfKnownPairs) {
     };
     for (const auto& c : cas)
         EXPECT_NEAR(contraste(c.a, c.b), c.ratio, 0.005) << c.a << " on " << c.b;
+}
+
+TEST(Lisibilite, ColourDistanceOfKnownPairs) {
+    EXPECT_NEAR(ecart("#000000", "#FFFFFF"), 100.0, 0.01);
+    EXPECT_NEAR(ecart("#444444", "#444444"), 0.0, 1e-9);
+    EXPECT_NEAR(ecart("#FF0000", "#000000"), 117.34, 0.05); // L 53.24, a 80.09, b 67.20
+}
+
+// In the conversion table the zeros a conversion added stand out from the number's own digits
+// at a glance, in every wash: a deep cyan beside the grey did not.
+TEST(Lisibilite, AddedZerosAreAnotherColourThanTheDigits) {
+    using namespace tableau::couleurs;
+    EXPECT_GE(ecart(kZero, kChiffre), 50.0) << kZero << " beside " << kChiffre;
+    EXPECT_LT(ecart("#0B6C78", kChiffre), 50.0);
+    for (std::string_view lavis :
+         {kGroupes[0].lavis, kGroupes[1].lavis, kGroupes[2].lavis, kLavisSansUnite}) {
+        EXPECT_GE(contraste(kZero, lavis), seuilContraste(Corps::Normal)) << lavis;
+        EXPECT_GE(contraste(kChiffre, lavis), seuilContraste(Corps::Normal)) << lavis;
+    }
+    // Nor is it an answer's colour.
+    for (std::string_view reponse : {couleurs::kJusteTexte, couleurs::kFauxTexte})
+        EXPECT_GE(ecart(kZero, reponse), 50.0) << reponse;
 }
 
 class Paires : public testing::TestWithParam<TexteSurFond> {};

@@ -51,11 +51,16 @@ void verifiePage(const LecteurLecon& l, int page) {
     const tableau::Quantite* q = tableau::quantite(l.lecon().categorie);
     if (!l.lecon().tableau) return;
     const lecons::EtatTableau e = lecons::etatTableau(*q, p.tableau);
+    // Every cell: the page's digit or nothing, and a zero the conversion added in the tool's
+    // colour for those, the digits' grey for the number's own.
     for (int i = 0; i < q->nbCellules; ++i) {
-        const QChar attendu = p.tableau.cases.empty()
-                                  ? QLatin1Char('.')
-                                  : QLatin1Char(p.tableau.cases[std::size_t(i)]);
-        QCOMPARE(Harness::text(l.cellule(i)), attendu == QLatin1Char('.') ? QString() : attendu);
+        const char attendu = p.tableau.cases.empty() ? '.' : p.tableau.cases[std::size_t(i)];
+        QCOMPARE(Harness::text(l.cellule(i)), attendu == '.'   ? QString()
+                                              : attendu == '+' ? QStringLiteral("0")
+                                                               : QString(QLatin1Char(attendu)));
+        QCOMPARE(
+            l.cellule(i)->property("color").value<QColor>(),
+            QColor(qs(attendu == '+' ? tableau::couleurs::kZero : tableau::couleurs::kChiffre)));
     }
     QCOMPARE(Harness::visible(v.marque), !p.tableau.marque.empty());
     QCOMPARE(Harness::visible(v.virgule), p.tableau.virgule);
@@ -120,6 +125,16 @@ private Q_SLOTS:
         verifiePage(*l, 9);
         // Page 11 wrote a zero in the kilometres' column, page 9 none.
         QCOMPARE(Harness::text(l->cellule(3)), QString());
+        // From page 9 back to page 5, then on to page 6: the zeros of page 6 come back in their
+        // colour, beside the digits' grey.
+        for (int p = 8; p >= 5; --p)
+            r.clique(l->parties().btPrev);
+        verifiePage(*l, 5);
+        r.clique(l->parties().btNext);
+        QCOMPARE(l->cellule(7)->property("color").value<QColor>(),
+                 QColor(qs(tableau::couleurs::kZero)));
+        QCOMPARE(l->cellule(5)->property("color").value<QColor>(),
+                 QColor(qs(tableau::couleurs::kChiffre)));
     }
 
     // Quitting from a middle page goes back to the category menu without a confirmation, and

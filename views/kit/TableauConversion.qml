@@ -45,7 +45,7 @@ Item {
             y: tableau.hautColonnes
             width: tableau.pas
             height: tableau.basCellules - y
-            color: symbole !== "" ? tableau.teintes[unite] : "#EEF0F3"
+            color: symbole !== "" ? tableau.teintes[unite] : Catalogue.lavisSansUnite
             border.color: "#8E97A4"
             border.width: 2
 
@@ -109,7 +109,7 @@ Item {
             font.family: Style.police
             font.pixelSize: Math.min(84, tableau.largeurCellule * 1.05)
             font.bold: true
-            color: "#444444"
+            color: Catalogue.chiffre
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
