@@ -5,7 +5,7 @@
 #include "model/exercices/Saisie.h"
 #include "model/mesures/Echelles.h"
 #include "model/mesures/Mesure.h"
-#include "model/saisie/Clavier.h"
+#include "model/saisie/SaisieNumerique.h"
 #include "model/tableau/TableConversion.h"
 
 namespace {
@@ -90,10 +90,10 @@ void BM_VerificationSaisie(benchmark::State& state) {
 // One key press through the keypad's machine: a digit added and grouped again, the entry
 // starting over once full.
 void BM_ToucheClavier(benchmark::State& state) {
-    Clavier c(21);
+    SaisieNumerique c(21);
     int d = 0;
     for (auto _ : state) {
-        if (!c.appuieTouche(d = (d + 7) % 10)) c = Clavier(21);
+        if (!c.appuieTouche(d = (d + 7) % 10)) c = SaisieNumerique(21);
         benchmark::DoNotOptimize(c.saisie().data());
     }
     state.SetItemsProcessed(state.iterations());

@@ -30,7 +30,7 @@ struct ClavierNum::Pave {
     Pave(int maxChar) : etat(maxChar) {}
     QPointer<QQuickItem> vue, saisie;
     VueClavierNum touches;
-    Clavier etat;
+    SaisieNumerique etat;
     Verification verifier;
     QColor repos; // the digit keys' own face
     int generation = 0;
@@ -53,7 +53,7 @@ QQuickItem* ClavierNum::clavier() const {
     return courant_ ? courant_->vue.data() : nullptr;
 }
 
-const Clavier* ClavierNum::etat() const {
+const SaisieNumerique* ClavierNum::etat() const {
     return courant_ ? &courant_->etat : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The keypad of the exercises answered by a number: built for one question as wide as the
 // exercise view, it slides up from the bottom of the screen, shows the entry in the view's answer
-// field as the machine of model/saisie/Clavier.h formats it, tints its keys, and on validate hands
-// the entry to the exercise's verification.
+// field as the machine of model/saisie/SaisieNumerique.h formats it, tints its keys, and on
+// validate hands the entry to the exercise's verification.
 #include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/saisie/Clavier.h"
+#include "model/saisie/SaisieNumerique.h"
 #include "screens/Contrats.h"
 
 namespace platform {
@@ -40,7 +40,7 @@ public:
 
     // What the screen tests look at: the keypad that takes keys (or is leaving), its entry.
     QQuickItem* clavier() const;
-    const Clavier* etat() const;
+    const SaisieNumerique* etat() const;
 
 private:
     struct Pave;

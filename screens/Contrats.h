@@ -113,7 +113,7 @@ struct VueCorrection {
     }
 };
 
-// The category menu: every button that a category may offer (kEcrans says which it does).
+// The category menu: every button that a category may offer (kEntreesMenu says which it does).
 struct VueMenuCat {
     QPointer<QQuickItem> btM0, btM1, btM2, btOutil, bt01, bt02, bt03, bt04, bt05;
     static constexpr auto parties() {

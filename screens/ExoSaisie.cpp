@@ -37,7 +37,7 @@ void ExoSaisie::nouvelleQuestion() {
     Scene::setTeinte(parties_.saisie, QColor(qs(couleurs::kNeutre)));
     Scene::setTexteRiche(parties_.consigne, qs(question_->consigne));
     Scene::setTexteRiche(parties_.valeur, qs(question_->valeur));
-    Scene::setTexte(parties_.saisie, QString::fromLatin1(Clavier::kVide));
+    Scene::setTexte(parties_.saisie, QString::fromLatin1(SaisieNumerique::kVide));
     Scene::setTexteRiche(parties_.text_unite, qs(question_->unite));
     for (QQuickItem* v : {parties_.valeur.data(), parties_.saisie.data()})
         if (v && v->opacity() < 1) ctx_.scene.anime(v, {{"opacity", 1.0}}, kFonduValeur);

@@ -61,7 +61,7 @@ void ExoTableau::nouvelleQuestion() {
     verdict_ = {};
     clavierVenu_ = valide_ = false;
     colonneClavier_ = -1;
-    Scene::setTexte(parties_.saisie, QString::fromLatin1(Clavier::kVide));
+    Scene::setTexte(parties_.saisie, QString::fromLatin1(SaisieNumerique::kVide));
     Scene::setTeinte(parties_.saisie, QColor(qs(couleurs::kNeutre)));
     initTab();
     const int n = variante_.nbTuiles;

@@ -91,7 +91,7 @@ void Application::retourMenu() {
         return;
     }
     auto menu = std::make_unique<MenuCategorie>(
-        scene_, taille_, numCourant_, [this](int n) { goExoCategorie(numCourant_, n)(); },
+        scene_, taille_, numCourant_, [this](const EntreeMenu& e) { ouvre(e); },
         [this] {
             numCourant_ = 0;
             retourMenu();
@@ -101,21 +101,23 @@ void Application::retourMenu() {
 
 Application::Rappel Application::goExoCategorie(int categorie, int n) {
     return [this, categorie, n] {
-        const ::Ecran* e = ::ecran(categorie, n);
-        if (!e) return;
-        if (e->genre != GenreEcran::Configuration) {
-            auto cadre = std::make_unique<CadreExercice>(
-                scene_, taille_, [this] { retourMenu(); },
-                [this](const Serie& s, const Exercice& x) { chargeBilan(s, x); });
-            change(std::move(cadre)).ouvre(*e);
-            return;
-        }
-        const Exercice& x = *exercice(e->exercice);
-        auto config = std::make_unique<EcranConfiguration>(
-            scene_, taille_, x, [this, &x](int niveau, int nb) { goExo(x, niveau, nb); },
-            [this] { retourMenu(); });
-        change(std::move(config)).placeConfiguration();
+        if (const EntreeMenu* e = entreeMenu(categorie, n)) ouvre(*e);
     };
+}
+
+void Application::ouvre(const EntreeMenu& e) {
+    if (e.genre != GenreEntree::Configuration) {
+        auto cadre = std::make_unique<CadreExercice>(
+            scene_, taille_, [this] { retourMenu(); },
+            [this](const Serie& s, const Exercice& x) { chargeBilan(s, x); });
+        change(std::move(cadre)).ouvre(e);
+        return;
+    }
+    const Exercice& x = *exercice(e.exercice);
+    auto config = std::make_unique<EcranConfiguration>(
+        scene_, taille_, x, [this, &x](int niveau, int nb) { goExo(x, niveau, nb); },
+        [this] { retourMenu(); });
+    change(std::move(config)).placeConfiguration();
 }
 
 void Application::goExo(const Exercice& x, int niveau, int nbQuestions) {

@@ -13,6 +13,7 @@
 #include "model/contenu/Decoupage.h"
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
+#include "model/menus/Menus.h"
 #include "platform/Ecran.h"
 #include "shell/FenetreQR.h"
 
@@ -32,7 +33,9 @@ public:
     // --- Screen flow ------------------------------------------------------------------------
     // The main menu, or the current category's menu.
     void retourMenu();
-    // The handler of screen n (indexEcran) of a category menu.
+    // What a button of a category menu opens: a lesson, a tool or a configuration screen.
+    void ouvre(const EntreeMenu& entree);
+    // The handler of screen n (indexEntree) of a category menu.
     Rappel goExoL(int n) { return goExoCategorie(1, n); }
     Rappel goExoM(int n) { return goExoCategorie(2, n); }
     Rappel goExoA(int n) { return goExoCategorie(3, n); }

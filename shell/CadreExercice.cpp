@@ -36,16 +36,16 @@ CadreExercice::~CadreExercice() {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void CadreExercice::ouvre(const ::Ecran& e) {
+void CadreExercice::ouvre(const EntreeMenu& e) {
     const Categorie& c = kCategories[static_cast<std::size_t>(e.categorie - 1)];
     placeMenuTopSimple(qs(e.topBar), qs(c.couleur));
     placeExo(qs(e.vue));
     if (const tableau::Quantite* q = tableau::quantite(e.categorie);
-        q && e.genre == GenreEcran::Outil && exo_) {
+        q && e.genre == GenreEntree::Outil && exo_) {
         outil_ = std::make_unique<OutilConversion>(scene(), exo_, QSizeF(largeur(), hauteur()), *q);
         outil_->ouvre();
     }
-    if (const lecons::Lecon* l = lecons::lecon(e.vue); l && e.genre == GenreEcran::Lecon && exo_) {
+    if (const lecons::Lecon* l = lecons::lecon(e.vue); l && e.genre == GenreEntree::Lecon && exo_) {
         lecon_ = std::make_unique<LecteurLecon>(exo_, *l);
         lecon_->ouvre();
     }

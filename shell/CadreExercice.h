@@ -27,7 +27,7 @@ public:
     ~CadreExercice() override;
 
     // A lesson or a tool: its simple top bar and its view.
-    void ouvre(const ::Ecran& ecran);
+    void ouvre(const EntreeMenu& ecran);
     // A series that its kind can ask: the bar, the view and the kind, then the first question.
     // questions is the chosen level's list of the exercise's data file (null when it reads none).
     void chargeExo(const Exercice& exercice, int niveau, int nbQuestions,

@@ -14,7 +14,7 @@ constexpr double kDescente = 90; // the panel and the menu come down together fr
 } // namespace
 
 MenuCategorie::MenuCategorie(platform::Scene& scene, QSizeF taille, int categorie,
-                             std::function<void(int)> ouvre, platform::Rappel retour)
+                             std::function<void(const EntreeMenu&)> ouvre, platform::Rappel retour)
     : Ecran(scene, taille), categorie_(categorie), ouvre_(std::move(ouvre)),
       retour_(std::move(retour)) {}
 
@@ -72,13 +72,13 @@ void MenuCategorie::chargeSousmenu() {
 }
 
 void MenuCategorie::activeBoutonsSousMenu() {
-    for (const ::Ecran& e : kEcrans)
+    for (const EntreeMenu& e : kEntreesMenu)
         if (e.categorie == categorie_)
             if (QQuickItem* bt = bouton(std::string(e.bouton).c_str()))
-                Scene::onClick(bt, [this, n = indexEcran(e.bouton)] {
+                Scene::onClick(bt, [this, &e] {
                     auto ouvre = ouvre_; // the menu may be gone once it has run
                     fermeSousmenu();
-                    ouvre(n);
+                    ouvre(e);
                 });
     if (btBack_) Scene::onClick(btBack_, [this] { exitVersMenu(); });
     echap([this] { exitVersMenu(); });

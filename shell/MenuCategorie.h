@@ -3,14 +3,15 @@
 // the back button.
 #include <functional>
 
+#include "model/menus/Menus.h"
 #include "platform/Ecran.h"
 
 class MenuCategorie : public platform::Ecran {
 public:
-    // ouvre runs with the screen index of the button pressed (indexEcran), as the menu starts to
-    // leave; retour once the menu has gone after its back button.
+    // ouvre runs with the row of the button pressed, as the menu starts to leave; retour once the
+    // menu has gone after its back button.
     MenuCategorie(platform::Scene& scene, QSizeF taille, int categorie,
-                  std::function<void(int)> ouvre, platform::Rappel retour);
+                  std::function<void(const EntreeMenu&)> ouvre, platform::Rappel retour);
     ~MenuCategorie() override;
 
     void chargeSousmenu();
@@ -27,7 +28,7 @@ public:
 
 private:
     int categorie_;
-    std::function<void(int)> ouvre_;
+    std::function<void(const EntreeMenu&)> ouvre_;
     platform::Rappel retour_;
     QPointer<QQuickItem> fondSousMenu_, menuCat_, btBack_;
 };

@@ -90,7 +90,7 @@ void MenuPrincipal::armeBoutons() {
     Scene::onClick(barre.btPub, [this] { showMoreApplis(); });
 }
 
-void MenuPrincipal::ouvrePanneau(PanneauMenu::Genre genre) {
+void MenuPrincipal::ouvrePanneau(PanneauMenu::Sujet sujet) {
     if (panneau_) return;
     // One panel at a time, and nothing of the menu under it answers, not even the keyboard.
     Scene::detacheTout(barreIcone_);
@@ -98,7 +98,7 @@ void MenuPrincipal::ouvrePanneau(PanneauMenu::Genre genre) {
         Scene::detacheTout(boutons_[static_cast<std::size_t>(i)]);
         survolBouton(i, false);
     }
-    panneau_ = std::make_unique<PanneauMenu>(scene(), QSizeF(largeur(), hauteur()), genre, [this] {
+    panneau_ = std::make_unique<PanneauMenu>(scene(), QSizeF(largeur(), hauteur()), sujet, [this] {
         panneau_.reset();
         armeBoutons();
     });

@@ -17,8 +17,8 @@ public:
 
     void chargeMain();
     void touchBoutonMenu(int numero);
-    void showAPropos() { ouvrePanneau(PanneauMenu::Genre::APropos); }
-    void showMoreApplis() { ouvrePanneau(PanneauMenu::Genre::AutresApplis); }
+    void showAPropos() { ouvrePanneau(PanneauMenu::Sujet::APropos); }
+    void showMoreApplis() { ouvrePanneau(PanneauMenu::Sujet::AutresApplis); }
 
     QQuickItem* bouton(int i) const { return boutons_[static_cast<std::size_t>(i)]; }
     QQuickItem* barreIcone() const { return barreIcone_; }
@@ -29,7 +29,7 @@ private:
     void survolBouton(int i, bool dessus);
     // The category buttons and the icon bar's two answer the pointer and the keyboard.
     void armeBoutons();
-    void ouvrePanneau(PanneauMenu::Genre genre);
+    void ouvrePanneau(PanneauMenu::Sujet sujet);
 
     std::function<void(int)> choisit_;
     platform::Rappel pret_;

@@ -29,8 +29,8 @@ constexpr std::array<int, 13> kArticles{
 
 } // namespace
 
-PanneauMenu::PanneauMenu(platform::Scene& scene, QSizeF taille, Genre genre, platform::Rappel ferme)
-    : Ecran(scene, taille), genre_(genre), ferme_(std::move(ferme)) {}
+PanneauMenu::PanneauMenu(platform::Scene& scene, QSizeF taille, Sujet sujet, platform::Rappel ferme)
+    : Ecran(scene, taille), sujet_(sujet), ferme_(std::move(ferme)) {}
 
 PanneauMenu::~PanneauMenu() {
     scene().retireEcoute(ecoute_);
@@ -44,7 +44,7 @@ void PanneauMenu::addFondTrans() {
 }
 
 void PanneauMenu::ouvre() {
-    const Modele& m = genre_ == Genre::APropos ? kAPropos : kAutresApplis;
+    const Modele& m = sujet_ == Sujet::APropos ? kAPropos : kAutresApplis;
     addFondTrans();
     echap([this] { ferme(); });
     if (!(panneau_ = cree(QString::fromLatin1(m.classe)))) {
@@ -69,7 +69,7 @@ void PanneauMenu::ouvre() {
 }
 
 void PanneauMenu::arme() {
-    if (genre_ == Genre::APropos) {
+    if (sujet_ == Sujet::APropos) {
         const VueInfos v = platform::lie<VueInfos>(panneau_);
         Scene::onClick(v.btMail, [this] { ouvreContact(scene()); });
         Scene::onClick(v.btTwitter, [this] { ouvreReseauSocial(scene()); });
@@ -110,7 +110,7 @@ void PanneauMenu::supprimeMaterialize(int n) {
 }
 
 void PanneauMenu::ferme() {
-    const Modele& m = genre_ == Genre::APropos ? kAPropos : kAutresApplis;
+    const Modele& m = sujet_ == Sujet::APropos ? kAPropos : kAutresApplis;
     echap({});
     scene().retireEcoute(std::exchange(ecoute_, 0));
     QPointer<QQuickItem> voile = std::exchange(fondTrans_, nullptr);

@@ -6,10 +6,10 @@
 
 class PanneauMenu : public platform::Ecran {
 public:
-    enum class Genre { APropos, AutresApplis };
+    enum class Sujet { APropos, AutresApplis };
 
     // ferme runs once the panel has gone.
-    PanneauMenu(platform::Scene& scene, QSizeF taille, Genre genre, platform::Rappel ferme);
+    PanneauMenu(platform::Scene& scene, QSizeF taille, Sujet sujet, platform::Rappel ferme);
     ~PanneauMenu() override;
 
     // showAPropos and showMoreApplis.
@@ -25,7 +25,7 @@ private:
     void addFondTrans();
     void arme();
 
-    Genre genre_;
+    Sujet sujet_;
     platform::Rappel ferme_;
     QPointer<QQuickItem> panneau_, fondTrans_;
     double echelle_ = 1;

@@ -95,7 +95,7 @@ QString Catalogue::titreMenu(int categorie) const {
 }
 
 bool Catalogue::offre(int categorie, const QString& bouton) const {
-    return ecranDuBouton(categorie, bouton.toStdString()) != nullptr;
+    return entreeDuBouton(categorie, bouton.toStdString()) != nullptr;
 }
 
 QString Catalogue::libelle(int categorie, const QString& bouton) const {

@@ -38,15 +38,15 @@ QHash<QString, Gabarit> construit() {
     }
     ajoute(kVueDotGauche, "kit/PointLiaison", {{"droite", false}});
     ajoute(kVueDotDroite, "kit/PointLiaison", {{"droite", true}});
-    for (const Ecran& e : kEcrans)
+    for (const EntreeMenu& e : kEntreesMenu)
         if (!e.topBar.empty())
             ajoute(
                 e.topBar, "kit/BarreSimple",
                 {{"categorie", e.categorie}, {"titre", qs(libelleBouton(e.categorie, e.bouton))}});
     // The conversion tools and their keypads, from the rows of their quantities.
-    for (const Ecran& e : kEcrans)
+    for (const EntreeMenu& e : kEntreesMenu)
         if (const tableau::Quantite* q = tableau::quantite(e.categorie);
-            q && e.genre == GenreEcran::Outil) {
+            q && e.genre == GenreEntree::Outil) {
             const tableau::SaisieOutil touches(*q);
             QVariantMap p = proprietesTableau(*q);
             p.insert(QStringLiteral("categorie"), e.categorie);

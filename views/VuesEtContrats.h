@@ -57,9 +57,9 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
     }
     // The conversion tools; the three-part line and the raised 3s are the volumes' only, and
     // only the masses' keypad has nine unit keys.
-    for (const Ecran& e : kEcrans)
+    for (const EntreeMenu& e : kEntreesMenu)
         if (const tableau::Quantite* q = tableau::quantite(e.categorie);
-            q && e.genre == GenreEcran::Outil) {
+            q && e.genre == GenreEntree::Outil) {
             const QStringList cubes{QStringLiteral("tableau.marque.cube"),
                                     QStringLiteral("cube1"),
                                     QStringLiteral("conversion2"),
@@ -81,8 +81,8 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
                 absentes << QString::fromLatin1(p);
         ajouteVue<VueLecon>(r, l.vue, absentes);
     }
-    for (const Ecran& e : kEcrans) {
-        if (e.genre == GenreEcran::Configuration) continue;
+    for (const EntreeMenu& e : kEntreesMenu) {
+        if (e.genre == GenreEntree::Configuration) continue;
         ajouteVue<VueSansPartie>(r, e.topBar);
         ajouteVue<VueSansPartie>(r, e.vue);
     }

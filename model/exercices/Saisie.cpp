@@ -7,7 +7,7 @@
 #include "model/mesures/Echelles.h"
 #include "model/mesures/Hasard.h"
 #include "model/mesures/NombresFrancais.h"
-#include "model/saisie/Clavier.h"
+#include "model/saisie/SaisieNumerique.h"
 
 namespace {
 

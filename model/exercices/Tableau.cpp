@@ -7,7 +7,7 @@
 #include "model/exercices/Saisie.h"
 #include "model/mesures/Hasard.h"
 #include "model/mesures/NombresFrancais.h"
-#include "model/saisie/Clavier.h"
+#include "model/saisie/SaisieNumerique.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "model/exercices/Saisie.h"
 #include "model/mesures/Echelles.h"
-#include "model/saisie/Clavier.h"
+#include "model/saisie/SaisieNumerique.h"
 #include "support/SourceScriptee.h"
 
 namespace {

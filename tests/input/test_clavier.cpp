@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "model/saisie/Clavier.h"
+#include "model/saisie/SaisieNumerique.h"
 
 namespace {
 
 // Keys as characters: a digit, ',' the comma, '<' delete, '=' validate. Each press answers
 // whether it was taken.
-bool appuie(Clavier& c, char touche) {
+bool appuie(SaisieNumerique& c, char touche) {
     if (touche == ',') return c.appuieVirgule();
     if (touche == '<') return c.appuieBack();
     if (touche == '=') return c.valide();
@@ -29,7 +29,7 @@ struct Sequence {
     std::vector<Pas> pas;
 };
 
-TEST(Clavier, SequencesOfKeys) {
+TEST(SaisieNumerique, SequencesOfKeys) {
     const Sequence sequences[] = {
         {"digits then decimals, grouped live",
          13,
@@ -137,7 +137,7 @@ TEST(Clavier, SequencesOfKeys) {
           {'<', "4", false, false}}},
     };
     for (const Sequence& s : sequences) {
-        Clavier c(s.maxChar);
+        SaisieNumerique c(s.maxChar);
         EXPECT_EQ(c.saisie(), "?") << s.nom;
         EXPECT_FALSE(c.validable()) << s.nom;
         int n = 0;
@@ -152,7 +152,7 @@ TEST(Clavier, SequencesOfKeys) {
 
 // The longest entries of each limit: the test is made before the digit is added, and the
 // grouping may then add a space.
-TEST(Clavier, LongestEntryOfEachLimit) {
+TEST(SaisieNumerique, LongestEntryOfEachLimit) {
     struct Cas {
         int maxChar;
         const char* entiere;
@@ -164,7 +164,7 @@ TEST(Clavier, LongestEntryOfEachLimit) {
         {21, "1 234 567 890 123 456", "1,234 567 890 123 456"},
     };
     for (const Cas& k : cas) {
-        Clavier entiere(k.maxChar), decimale(k.maxChar);
+        SaisieNumerique entiere(k.maxChar), decimale(k.maxChar);
         for (int i = 0; i < 30; ++i)
             entiere.appuieTouche((i + 1) % 10);
         decimale.appuieTouche(1);
@@ -176,8 +176,8 @@ TEST(Clavier, LongestEntryOfEachLimit) {
     }
 }
 
-TEST(Clavier, CommaFlagFollowsTheEntry) {
-    Clavier c(13);
+TEST(SaisieNumerique, CommaFlagFollowsTheEntry) {
+    SaisieNumerique c(13);
     c.appuieTouche(3);
     EXPECT_FALSE(c.hasVirgule());
     c.appuieVirgule();
@@ -191,14 +191,14 @@ TEST(Clavier, CommaFlagFollowsTheEntry) {
     EXPECT_FALSE(c.validable());
 }
 
-TEST(Clavier, LiveFormatting) {
+TEST(SaisieNumerique, LiveFormatting) {
     EXPECT_EQ(conversionALaVolee("1 23 4"), "1 234");
     EXPECT_EQ(conversionALaVolee("12345,67891"), "12 345,678 91");
     EXPECT_EQ(conversionALaVolee("000"), "000");
     EXPECT_EQ(conversionALaVolee("12,"), "12,");
 }
 
-TEST(Clavier, WhatCanBeTyped) {
+TEST(SaisieNumerique, WhatCanBeTyped) {
     struct Cas {
         const char* francais;
         int maxChar;

@@ -28,8 +28,8 @@ std::string cases(const EtatTableau& e) {
 
 TEST(Lecons, chaqueEcranDeLeconALaSienne) {
     int n = 0;
-    for (const Ecran& e : kEcrans) {
-        if (e.genre != GenreEcran::Lecon) continue;
+    for (const EntreeMenu& e : kEntreesMenu) {
+        if (e.genre != GenreEntree::Lecon) continue;
         ++n;
         const Lecon* l = lecon(e.vue);
         ASSERT_NE(l, nullptr) << e.vue;
@@ -97,13 +97,13 @@ TEST(Lecons, chaqueBoutonOuvreLaLeconQuIlNomme) {
         {5, "btM2", "ExoCC2", "Les unités de capacité", true, {}},
     };
     std::size_t boutons = 0;
-    for (const Ecran& e : kEcrans)
-        boutons += e.genre == GenreEcran::Lecon;
+    for (const EntreeMenu& e : kEntreesMenu)
+        boutons += e.genre == GenreEntree::Lecon;
     EXPECT_EQ(std::size(cas), boutons) << "every lesson button has its row";
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.vue));
-        const Ecran* e = ecranDuBouton(c.categorie, c.bouton);
-        ASSERT_TRUE(e && e->genre == GenreEcran::Lecon);
+        const EntreeMenu* e = entreeDuBouton(c.categorie, c.bouton);
+        ASSERT_TRUE(e && e->genre == GenreEntree::Lecon);
         EXPECT_EQ(e->vue, c.vue);
         EXPECT_EQ(libelleBouton(c.categorie, c.bouton), c.libelle);
         const Lecon* l = lecon(e->vue);

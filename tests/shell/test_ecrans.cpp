@@ -16,29 +16,29 @@ TEST(Ecrans, ScreenIndexOfEachMenuButton) {
         {"btM1", 0}, {"btM2", 1}, {"btOutil", 2}, {"bt01", 3}, {"bt02", 4},
         {"bt03", 5}, {"bt04", 6}, {"bt05", 7},    {"btM0", 3}, {"btX", -1}};
     for (const auto& [bouton, index] : cas)
-        EXPECT_EQ(indexEcran(bouton), index) << bouton;
+        EXPECT_EQ(indexEntree(bouton), index) << bouton;
 }
 
 TEST(Ecrans, EveryCategoryHasItsEightScreensAndAreasAndVolumesHaveNoExerciseOne) {
     for (int c = 1; c <= 5; ++c) {
         std::set<std::string_view> boutons;
         for (int i = 0; i < 8; ++i) {
-            const Ecran* e = ecran(c, i);
+            const EntreeMenu* e = entreeMenu(c, i);
             ASSERT_NE(e, nullptr) << c << " " << i;
             boutons.insert(e->bouton);
         }
-        EXPECT_EQ(ecran(c, 8), nullptr);
+        EXPECT_EQ(entreeMenu(c, 8), nullptr);
         const bool aireOuVolume = c == 3 || c == 4;
         EXPECT_EQ(boutons.count("btM0"), aireOuVolume ? 1u : 0u) << c;
         EXPECT_EQ(boutons.count("bt01"), aireOuVolume ? 0u : 1u) << c;
     }
-    EXPECT_EQ(ecran(3, 3)->vue, "ExoAC0");
-    EXPECT_EQ(ecran(5, 2)->topBar, "TopC0");
+    EXPECT_EQ(entreeMenu(3, 3)->vue, "ExoAC0");
+    EXPECT_EQ(entreeMenu(5, 2)->topBar, "TopC0");
 }
 
 TEST(Ecrans, ConfigurationScreensAgreeWithTheirExercises) {
-    for (const Ecran& e : kEcrans) {
-        if (e.genre != GenreEcran::Configuration) {
+    for (const EntreeMenu& e : kEntreesMenu) {
+        if (e.genre != GenreEntree::Configuration) {
             // The simple bar's letter is the category's.
             EXPECT_EQ(e.topBar[e.topBar.size() - 2], kCategories[e.categorie - 1].lettre)
                 << e.topBar;
@@ -89,10 +89,10 @@ TEST(Ecrans, EachMenuButtonIsLabelledWithTheTitleOfItsScreen) {
     };
     for (const auto& [categorie, bouton, libelle] : cas)
         EXPECT_EQ(libelleBouton(categorie, bouton), libelle) << categorie << " " << bouton;
-    for (const Ecran& e : kEcrans) {
-        EXPECT_EQ(ecranDuBouton(e.categorie, e.bouton), &e);
+    for (const EntreeMenu& e : kEntreesMenu) {
+        EXPECT_EQ(entreeDuBouton(e.categorie, e.bouton), &e);
         EXPECT_FALSE(libelleBouton(e.categorie, e.bouton).empty()) << e.categorie << e.bouton;
-        if (e.genre == GenreEcran::Configuration) {
+        if (e.genre == GenreEntree::Configuration) {
             EXPECT_EQ(libelleBouton(e.categorie, e.bouton), titreExercice(*exercice(e.exercice)));
         }
     }

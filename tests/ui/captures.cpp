@@ -379,8 +379,8 @@ int main(int argc, char* argv[]) {
     {
         // Every page of every lesson, turned with its Next button.
         Visite v(taille, donnees, dossier);
-        for (const Ecran& e : kEcrans) {
-            if (e.genre != GenreEcran::Lecon) continue;
+        for (const EntreeMenu& e : kEntreesMenu) {
+            if (e.genre != GenreEntree::Lecon) continue;
             v.categorie(e.categorie);
             v.clique(v.part(v.menuCat(), qs(e.bouton)), 1000);
             LecteurLecon* l = v.cadre() ? v.cadre()->lecon() : nullptr;

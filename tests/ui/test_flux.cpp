@@ -224,7 +224,7 @@ private Q_SLOTS:
             r.ouvreCategorie(c);
             QCOMPARE(r.app->numCourant(), c);
             for (int n = 0; n < 8; ++n) {
-                const Ecran* e = ecran(c, n);
+                const EntreeMenu* e = entreeMenu(c, n);
                 QVERIFY(e);
                 QVERIFY2(r.menuCat(), qPrintable(qs(e->bouton)));
                 QCOMPARE(Harness::state(r.menuCat()), c);
@@ -233,7 +233,7 @@ private Q_SLOTS:
                 r.h->click(bt);
                 Harness::advance(700);
                 QVERIFY(!r.menuCat());
-                if (e->genre == GenreEcran::Configuration) {
+                if (e->genre == GenreEntree::Configuration) {
                     QCOMPARE(classe(r.configuration()), qs(exercice(e->exercice)->configuration));
                     r.h->click(r.config("btBack"));
                 } else {

@@ -21,7 +21,7 @@ namespace {
 
 struct Run : Parcours {
     using Parcours::Parcours;
-    void ouvre(const Ecran& e) {
+    void ouvre(const EntreeMenu& e) {
         h->click(boutonMenu(e.categorie - 1));
         Harness::advance(900);
         h->click(Scene::part(menuCat(), qs(e.bouton)));
@@ -82,8 +82,8 @@ private Q_SLOTS:
     // last one stays; Previous turns back through every page, the first one stays.
     void chaqueLeconSeTourneDansLesDeuxSens() {
         Run r;
-        for (const Ecran& e : kEcrans) {
-            if (e.genre != GenreEcran::Lecon) continue;
+        for (const EntreeMenu& e : kEntreesMenu) {
+            if (e.genre != GenreEntree::Lecon) continue;
             r.ouvre(e);
             LecteurLecon* l = r.lecon();
             QVERIFY2(l, e.vue.data());
@@ -114,7 +114,7 @@ private Q_SLOTS:
     // From page 10 back to page 9: the cells that page 10 set are gone.
     void revenirEnArriereRetireCeQueLaPageSuivanteAEcrit() {
         Run r;
-        r.ouvre(kEcrans[0]); // lengths, the table lesson
+        r.ouvre(kEntreesMenu[0]); // lengths, the table lesson
         LecteurLecon* l = r.lecon();
         QVERIFY(l && l->lecon().tableau);
         for (int p = 2; p <= 11; ++p)
@@ -141,8 +141,8 @@ private Q_SLOTS:
     // the next opening starts again on page 1.
     void quitterDeNimporteQuellePageEtRevenirAuDebut() {
         Run r;
-        const Ecran* e = nullptr;
-        for (const Ecran& x : kEcrans)
+        const EntreeMenu* e = nullptr;
+        for (const EntreeMenu& x : kEntreesMenu)
             if (x.vue == "ExoVC1") e = &x;
         QVERIFY(e);
         r.ouvre(*e);

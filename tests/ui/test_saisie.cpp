@@ -36,8 +36,8 @@ struct Run : Parcours {
     QQuickItem* part(QQuickItem* v, const QString& nom) const { return Scene::part(v, nom); }
     // From the main menu to the first question of an exercise, keypad in after attente ms.
     void commence(const Exercice& x, int niveau, int compte = 1, int attente = 1800) {
-        const ::Ecran* e = nullptr;
-        for (const ::Ecran& k : kEcrans)
+        const EntreeMenu* e = nullptr;
+        for (const EntreeMenu& k : kEntreesMenu)
             if (k.exercice == x.id) e = &k;
         QVERIFY(e);
         ouvreExercice(e->categorie, std::string(e->bouton).c_str(), niveau, compte, attente);

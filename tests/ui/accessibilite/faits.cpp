@@ -42,7 +42,7 @@ int main() {
     constexpr int kCategorie = 1;
     const Exercice& l1 = *exercice("L1");
     std::vector<std::string_view> menu;
-    for (const Ecran& e : kEcrans)
+    for (const EntreeMenu& e : kEntreesMenu)
         if (e.categorie == kCategorie) menu.push_back(libelleBouton(kCategorie, e.bouton));
     std::printf("{\n");
     std::printf("  \"categories\": %s,\n",

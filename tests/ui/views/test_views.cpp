@@ -119,7 +119,7 @@ QColor backdrop(const QString& view, const QQuickWindow& window) {
     const auto band = [](int categorie) { return QColor(qs(categorieNumero(categorie)->couleur)); };
     for (const Exercice& e : kExercices)
         if (qs(e.topBar) == view) return band(numeroCategorie(e.id[0]));
-    for (const Ecran& e : kEcrans)
+    for (const EntreeMenu& e : kEntreesMenu)
         if (qs(e.topBar) == view) return band(e.categorie);
     if (view == QLatin1String("MenuCat")) return QColor(qs(couleurs::kPanneau));
     return window.color();
@@ -329,7 +329,7 @@ private Q_SLOTS:
             QVERIFY2(shown.contains(qs(titreExercice(e))), qPrintable(qs(e.topBar)));
             QVERIFY2(shown.contains(qs(categorieDeLettre(e.id[0])->nom)), qPrintable(qs(e.id)));
         }
-        for (const Ecran& e : kEcrans) {
+        for (const EntreeMenu& e : kEntreesMenu) {
             if (e.topBar.empty()) continue;
             auto bar = load(qs(e.topBar));
             QVERIFY(bar);
@@ -388,7 +388,7 @@ private Q_SLOTS:
             for (const auto& p : VueMenuCat::parties()) {
                 QQuickItem* bt = parts.*(p.membre);
                 const QString label = qs(libelleBouton(k, p.nom));
-                QVERIFY2(bt->isVisible() == (ecranDuBouton(k, p.nom) != nullptr),
+                QVERIFY2(bt->isVisible() == (entreeDuBouton(k, p.nom) != nullptr),
                          qPrintable(QStringLiteral("%1 in state %2").arg(p.nom).arg(k)));
                 if (bt->isVisible()) QVERIFY2(texts(bt).contains(label), qPrintable(label));
             }
@@ -537,7 +537,7 @@ private Q_SLOTS:
             menu->setState(QString::number(k));
             QCoreApplication::processEvents();
             QSet<int> sizes;
-            for (const Ecran& e : kEcrans) {
+            for (const EntreeMenu& e : kEntreesMenu) {
                 if (e.categorie != k) continue;
                 const QString b = qs(e.bouton);
                 auto* button = menu->findChild<QQuickItem*>(b);

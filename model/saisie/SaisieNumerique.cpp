@@ -1,4 +1,4 @@
-#include "model/saisie/Clavier.h"
+#include "model/saisie/SaisieNumerique.h"
 
 #include "model/mesures/NombresFrancais.h"
 
@@ -10,7 +10,7 @@ std::string conversionALaVolee(std::string_view texte) {
     return formatNumber2(sansEspaces);
 }
 
-bool Clavier::appuieTouche(int chiffre) {
+bool SaisieNumerique::appuieTouche(int chiffre) {
     if (inerte_ || chiffre < 0 || chiffre > 9) return false;
     const char c = static_cast<char>('0' + chiffre);
     bool accepte = true;
@@ -27,7 +27,7 @@ bool Clavier::appuieTouche(int chiffre) {
     return accepte;
 }
 
-bool Clavier::appuieVirgule() {
+bool SaisieNumerique::appuieVirgule() {
     if (inerte_ || vide() || hasVirgule_) return false;
     saisie_ += ',';
     hasVirgule_ = true;
@@ -35,7 +35,7 @@ bool Clavier::appuieVirgule() {
     return true;
 }
 
-bool Clavier::appuieBack() {
+bool SaisieNumerique::appuieBack() {
     if (inerte_ || vide()) return false;
     if (saisie_.back() == ',') {
         saisie_.pop_back();
@@ -54,14 +54,14 @@ bool Clavier::appuieBack() {
     return true;
 }
 
-bool Clavier::valide() {
+bool SaisieNumerique::valide() {
     if (!validable()) return false;
     rendInerte();
     return true;
 }
 
 bool saisissable(std::string_view francais, int maxChar) {
-    Clavier c(maxChar);
+    SaisieNumerique c(maxChar);
     for (char ch : francais) {
         if (ch >= '0' && ch <= '9')
             c.appuieTouche(ch - '0');

@@ -17,11 +17,11 @@ inline constexpr std::string_view kValidable = "#7BCA88"; // validation enabled
 // comma, every zero kept ("1234,5678" gives "1 234,567 8").
 std::string conversionALaVolee(std::string_view texte);
 
-class Clavier {
+class SaisieNumerique {
 public:
     // maxChar: the length, in characters, that the entry must be shorter than for a digit to
     // be added.
-    explicit Clavier(int maxChar) : maxChar_(maxChar) {}
+    explicit SaisieNumerique(int maxChar) : maxChar_(maxChar) {}
 
     // "?" while empty, otherwise a number in French form (plain spaces between its groups).
     const std::string& saisie() const { return saisie_; }
