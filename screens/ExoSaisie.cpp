@@ -50,8 +50,8 @@ void ExoSaisie::quitte() {
     clavier_.removeClavierNumerique();
 }
 
+// Called by the keypad's validate, which has already taken the keypad away.
 void ExoSaisie::verifierExo(const std::string& saisie) {
-    clavier_.removeClavierNumerique();
     if (!ctx_.vue || !question_) return; // the screen is leaving
     const bool juste = reponseJuste(saisie, question_->mesure2);
     Scene::setTeinte(parties_.saisie,

@@ -171,8 +171,8 @@ void ExoTableau::quitte() {
     clavier_.removeClavierNumerique();
 }
 
+// Called by the keypad's validate, which has already taken the keypad away.
 void ExoTableau::verifierExo(const std::string& saisie) {
-    clavier_.removeClavierNumerique();
     if (!ctx_.vue || !question_ || valide_) return;
     valide_ = true;
     // No more dragging until the next question.
