@@ -11,7 +11,6 @@ using platform::Scene;
 
 namespace {
 constexpr const char* kSignes[] = {"<", "=", ">"};
-constexpr double kDescente = 400; // how far below its place the panel waits, out of view
 } // namespace
 
 ExoComparaison::ExoComparaison(Contexte contexte, const Exercice& exercice,
@@ -28,12 +27,7 @@ void ExoComparaison::prepare() {
     for (QQuickItem* p : {parties_.valG, parties_.valD, parties_.selecteur, parties_.btValider,
                           parties_.exposantG, parties_.exposantD})
         Scene::setOpacite(p, 0);
-    if (QQuickItem* c = parties_.correction) {
-        yCorrection_ = c->y();
-        Scene::setEtat(c, 1);
-        Scene::setOpacite(c, 0);
-        c->setY(yCorrection_ + kDescente);
-    }
+    correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
     if (variante_.depuisListe && ctx_.questions) randomize(*ctx_.questions);
 }
 
@@ -106,9 +100,6 @@ void ExoComparaison::setCorrection() {
 }
 
 void ExoComparaison::afficheCorrection(bool juste) {
-    QQuickItem* c = parties_.correction;
-    if (!c) return;
-    Scene::setEtat(c, juste ? 1 : 2);
     if (!juste) {
         const auto lignes = correctionComparaison(*mesures_, variante_.exposant);
         if (variante_.exposant) {
@@ -132,18 +123,9 @@ void ExoComparaison::afficheCorrection(bool juste) {
                 Scene::setTexte(vals[i], qs(texteLigne(lignes[i])));
         }
     }
-    ctx_.scene.anime(c, {{"y", yCorrection_}, {"opacity", 1.0}}, 300, 0, platform::Easing::OutQuad,
-                     [this] {
-                         // Continue answers once the panel is in.
-                         Scene::onClick(parties_.btContinuer, [this] { suite(); });
-                     });
-    Scene::prendFocus(c);
+    correction_.montre(juste, [this] { suite(); });
 }
 
 void ExoComparaison::suite() {
-    Scene::detache(parties_.btContinuer);
-    QQuickItem* c = parties_.correction;
-    if (!c) return ctx_.suite();
-    ctx_.scene.anime(c, {{"y", yCorrection_ + kDescente}, {"opacity", 0.0}}, 300, 0,
-                     platform::Easing::Lineaire, [this] { ctx_.suite(); });
+    correction_.cache([this] { ctx_.suite(); });
 }

@@ -10,6 +10,7 @@
 #include "model/exercices/Comparaison.h"
 #include "screens/Contrats.h"
 #include "screens/GenreExercice.h"
+#include "screens/MouvementCorrection.h"
 
 class ExoComparaison : public GenreExercice {
 public:
@@ -35,6 +36,7 @@ private:
     const VarianteComparaison& variante_;
     VueComparaison parties_;
     std::optional<DeuxMesures> mesures_;
-    std::string signe_;      // the sign chosen, empty before
-    double yCorrection_ = 0; // where the drawing keeps its correction panel
+    std::string signe_; // the sign chosen, empty before
+    // Its panel waits 400 below its place; the next question comes once it has gone.
+    MouvementCorrection correction_{ctx_.scene, 400, true};
 };

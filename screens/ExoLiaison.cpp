@@ -11,9 +11,8 @@ namespace {
 constexpr double kEcartLignes = 100;   // between two rows of dots
 constexpr double kEcartColonnes = 360; // between the two columns' dots
 constexpr double kEpaisseur = 6;
-constexpr double kCreux = 50;     // how far the line being drawn sags below its chord
-constexpr double kDescente = 300; // how far below its place the panel waits, out of view
-constexpr double kHautDemi = 60;  // the half-size groups' top, under the captions
+constexpr double kCreux = 50;    // how far the line being drawn sags below its chord
+constexpr double kHautDemi = 60; // the half-size groups' top, under the captions
 constexpr int kTransition = 300;
 } // namespace
 
@@ -37,11 +36,7 @@ void ExoLiaison::prepare() {
     ensembles_ = setDataAssociation(exercice_.id[0], niveau);
     liens_ = Liens(pairesDuNiveau(niveau));
     Scene::setOpacite(parties_.sousRep, 0);
-    if (QQuickItem* c = parties_.correction) {
-        yCorrection_ = c->y();
-        Scene::setOpacite(c, 0);
-        c->setY(yCorrection_ + kDescente);
-    }
+    correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
 }
 
 void ExoLiaison::nouvelleQuestion() {
@@ -258,20 +253,14 @@ void ExoLiaison::checkLiaisons() {
             v->setProperty("choisi", false);
         }
     const bool juste = liensJustes(ensemble(), liens_);
-    if (QQuickItem* c = parties_.correction) Scene::setEtat(c, juste ? 1 : 2);
     if (!juste && dots_.groupe) {
         // The pupil's links at half size on the left, the correction beside them.
         ctx_.scene.anime(dots_.groupe, {{"scale", 0.5}, {"x", 0.0}, {"y", kHautDemi}}, kTransition,
                          0, platform::Easing::Lineaire, [this] { afficheCorrection(); });
         ctx_.scene.anime(parties_.sousRep, {{"opacity", 1.0}}, kTransition, 100);
     }
+    correction_.montre(juste, [this] { suite(); });
     ctx_.corrigee(juste);
-    if (QQuickItem* c = parties_.correction) {
-        ctx_.scene.anime(c, {{"y", yCorrection_}, {"opacity", 1.0}}, kTransition, 0,
-                         platform::Easing::OutQuad,
-                         [this] { Scene::onClick(parties_.btContinuer, [this] { suite(); }); });
-        Scene::prendFocus(c);
-    }
 }
 
 void ExoLiaison::afficheCorrection() {
@@ -293,17 +282,13 @@ void ExoLiaison::afficheCorrection() {
 }
 
 void ExoLiaison::suite() {
-    Scene::detache(parties_.btContinuer);
     for (QQuickItem* v : {dots_.groupe.data(), dotsC_.groupe.data(), parties_.sousRep.data()})
         if (v) ctx_.scene.anime(v, {{"opacity", 0.0}}, kTransition);
-    QQuickItem* c = parties_.correction;
-    if (!c) return ctx_.suite();
-    ctx_.scene.anime(c, {{"y", yCorrection_ + kDescente}, {"opacity", 0.0}}, kTransition, 0,
-                     platform::Easing::Lineaire, [this] {
-                         for (Dots* d : {&dots_, &dotsC_}) {
-                             if (d->groupe) Scene::detruit(d->groupe);
-                             *d = {};
-                         }
-                         ctx_.suite();
-                     });
+    correction_.cache([this] {
+        for (Dots* d : {&dots_, &dotsC_}) {
+            if (d->groupe) Scene::detruit(d->groupe);
+            *d = {};
+        }
+        ctx_.suite();
+    });
 }

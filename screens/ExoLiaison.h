@@ -13,6 +13,7 @@
 #include "model/exercices/Liaison.h"
 #include "screens/Contrats.h"
 #include "screens/GenreExercice.h"
+#include "screens/MouvementCorrection.h"
 
 class ExoLiaison : public GenreExercice {
 public:
@@ -72,5 +73,6 @@ private:
     bool bouge_ = false;        // it has moved since the last frame
     bool choixDroite_ = false;
     int choix_ = 0; // a dot picked by a tap or the keyboard, waiting for its partner
-    double yCorrection_ = 0;
+    // Its panel waits 300 below its place; the next question comes once it has gone.
+    MouvementCorrection correction_{ctx_.scene, 300, true};
 };

@@ -21,13 +21,7 @@ void ExoSaisie::prepare() {
     questions_.emplace(exercice_, lecture_, ctx_.serie.niveau(), ctx_.questions);
     Scene::setOpacite(parties_.valeur, 0);
     Scene::setOpacite(parties_.saisie, 0);
-    // The panel waits out of view below the exercise, transparent.
-    if (QQuickItem* c = parties_.correction) {
-        yCorrection_ = c->y();
-        Scene::setEtat(c, 1);
-        Scene::setOpacite(c, 0);
-        Scene::setPosition(c, {c->x(), ctx_.vue ? ctx_.vue->height() : yCorrection_});
-    }
+    correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
 }
 
 void ExoSaisie::nouvelleQuestion() {
@@ -61,28 +55,15 @@ void ExoSaisie::verifierExo(const std::string& saisie) {
 }
 
 void ExoSaisie::afficheCorrection(bool juste) {
-    QQuickItem* c = parties_.correction;
-    if (!c) return;
-    Scene::setEtat(c, juste ? 1 : 2);
     // Every line is written afresh: nothing is left over from an earlier correction.
     const QPointer<QQuickItem> lignes[] = {parties_.val, parties_.val2, parties_.val3};
     for (std::size_t i = 0; i < 3; ++i)
         Scene::setTexteRiche(lignes[i], juste ? QString() : qs(question_->lignes[i]));
     Scene::setVisible(parties_.blocTexte1, !juste && question_->blocs[0]);
     Scene::setVisible(parties_.blocTexte2, !juste && question_->blocs[1]);
-    ctx_.scene.arreteAnimations(c);
-    ctx_.scene.anime(c, {{"y", yCorrection_}, {"opacity", 1.0}}, kGlisse, 0,
-                     platform::Easing::OutQuad, [this] {
-                         // Continue answers once the panel has arrived.
-                         if (parties_.btContinuer)
-                             Scene::onClick(parties_.btContinuer, [this] { suite(); });
-                         Scene::prendFocus(parties_.correction); // read at once
-                     });
+    correction_.montre(juste, [this] { suite(); });
 }
 
 void ExoSaisie::suite() {
-    Scene::detache(parties_.btContinuer);
-    if (QQuickItem* c = parties_.correction; c && ctx_.vue)
-        ctx_.scene.anime(c, {{"y", ctx_.vue->height()}, {"opacity", 0.0}}, kGlisse);
-    ctx_.suite(); // the next question is set at once
+    correction_.cache([this] { ctx_.suite(); }); // the next question is set at once
 }

@@ -12,6 +12,7 @@
 #include "screens/ClavierNum.h"
 #include "screens/Contrats.h"
 #include "screens/GenreExercice.h"
+#include "screens/MouvementCorrection.h"
 
 class ExoSaisie : public GenreExercice {
 public:
@@ -37,5 +38,6 @@ private:
     std::optional<QuestionSaisie> question_;
     VueSaisie parties_; // of the exercise view
     ClavierNum clavier_;
-    double yCorrection_ = 0; // where the drawing rests its correction panel
+    // Its panel waits at the bottom of the view; the next question comes as it leaves.
+    MouvementCorrection correction_{ctx_.scene, 0, false};
 };

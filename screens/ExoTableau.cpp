@@ -35,12 +35,7 @@ void ExoTableau::prepare() {
     questions_.emplace(variante_, ctx_.serie.niveau(), exercice_.maxChar, ctx_.questions);
     if (parties_.nombre) depart_ = parties_.nombre->position();
     if (ctx_.vue) ligneTableau_ = ctx_.vue->property("ligneTableau").toDouble();
-    if (QQuickItem* c = parties_.correction) {
-        yCorrection_ = c->y();
-        Scene::setEtat(c, 1);
-        Scene::setOpacite(c, 0);
-        Scene::setPosition(c, {c->x(), ctx_.vue ? ctx_.vue->height() : yCorrection_});
-    }
+    correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
 }
 
 void ExoTableau::initTab() {
@@ -186,10 +181,7 @@ void ExoTableau::verifierExo(const std::string& saisie) {
 }
 
 void ExoTableau::afficheCorrection() {
-    QQuickItem* c = parties_.correction;
-    if (!c) return;
     const bool juste = verdict_.juste();
-    Scene::setEtat(c, juste ? 1 : 2);
     Scene::setEtat(parties_.box02, verdict_.conversionCorrecte ? 2 : 1);
     Scene::setEtat(parties_.box01, verdict_.nombrePlace ? 2 : 1);
     Scene::setTexteRiche(parties_.val, juste ? QString() : qs(question_->val));
@@ -218,18 +210,9 @@ void ExoTableau::afficheCorrection() {
                 Scene::setVisible(parties_.marque, true);
             }
     }
-    ctx_.scene.arreteAnimations(c);
-    ctx_.scene.anime(c, {{"y", yCorrection_}, {"opacity", 1.0}}, kGlisse, 0,
-                     platform::Easing::OutQuad, [this] {
-                         if (parties_.btContinuer)
-                             Scene::onClick(parties_.btContinuer, [this] { suite(); });
-                         Scene::prendFocus(parties_.correction);
-                     });
+    correction_.montre(juste, [this] { suite(); });
 }
 
 void ExoTableau::suite() {
-    Scene::detache(parties_.btContinuer);
-    if (QQuickItem* c = parties_.correction; c && ctx_.vue)
-        ctx_.scene.anime(c, {{"y", ctx_.vue->height()}, {"opacity", 0.0}}, kGlisse);
-    ctx_.suite();
+    correction_.cache([this] { ctx_.suite(); });
 }
