@@ -1,13 +1,17 @@
 // Walks the real application through its screens and saves each one as a PNG, for looking at
-// and for the README:  captures DIR WxH
+// and for the README:  captures DIR WxH. With CONVERTIS_GRAINE=N in the environment, the draws
+// follow that seed, so that two builds can be grabbed on the same questions and compared.
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
+#include <random>
 
+#include "model/mesures/Hasard.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "screens/Contrats.h"
@@ -131,6 +135,11 @@ int main(int argc, char* argv[]) {
     platform::Harness::prepareEnvironment();
     QGuiApplication qapp(argc, argv);
     platform::Harness::installClock();
+    if (const char* graine = std::getenv("CONVERTIS_GRAINE"))
+        setSourceAleatoire(
+            [moteur = std::mt19937_64(std::strtoull(graine, nullptr, 10))]() mutable {
+                return std::uniform_real_distribution<double>(0.0, 1.0)(moteur);
+            });
     if (argc < 3) {
         qWarning("usage: captures DIR WxH");
         return 2;
