@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "model/mesures/Hasard.h"
 #include "model/mesures/NombresFrancais.h"
@@ -196,48 +197,58 @@ std::optional<std::string> Mesure::comparerMesure(const Mesure& autre) const {
     return cmp < 0 ? "<" : cmp > 0 ? ">" : "=";
 }
 
-void Mesure::setMesure(int kind, bool decimals, int start) {
-    auto r = [] { return hasard(); };
+namespace {
+
+// A kind of number: a whole number drawn as nearest(etendue r) + 1, then, when `sens` is not 0,
+// times (1) or divided by (-1) ten to a power k = alea(bas, haut, 1, 0).
+struct Forme {
+    double etendue;
+    int sens = 0;
+    double bas = 0, haut = 0;
+};
+
+// The five kinds of random numbers, without and with decimals; kind 2 with decimals is a sum of
+// two draws instead (sommeDecimale).
+struct GenreNombre {
+    Forme entier, decimal;
+    bool somme = false; // with decimals, sommeDecimale
+};
+
+constexpr GenreNombre kGenresNombre[] = {
+    {{99, 1, 1, 3}, {99, 1, 1, 3}}, // 1 to 100 times 10, 100 or 1000, decimals or not
+    {{199}, {199}},                 // 1 to 200, decimals or not
+    {{999}, {}, true},              // 1 to 1000; with decimals, a sum
+    {{29}, {999, -1, 1, 4}},        // 1 to 30; 1 to 1000 over 10 to 10 000
+    {{9}, {99, -1, 2, 6}},          // 1 to 10; 1 to 100 over 10^2 to 10^6
+};
+double tire(const Forme& f) {
+    const double n = nearest(f.etendue * hasard()) + 1;
+    if (f.sens == 0) return n;
+    const double puissance = std::pow(10.0, alea(f.bas, f.haut, 1, 0));
+    return f.sens > 0 ? n * puissance : n / puissance;
+}
+
+// a + b, a = nearest(r 10^p) with p = nearest(3 r), b = nearest(1000 r) / 10^q with
+// q = nearest(1 + 2 r), drawn again until its text has at most 6 characters.
+double sommeDecimale() {
     double v = 0;
-    switch (kind) {
-    case 0: {
-        const double n = nearest(99 * r()) + 1;
-        v = n * std::pow(10.0, alea(1, 3, 1, 0));
-        break;
-    }
-    case 1:
-        v = nearest(199 * r()) + 1;
-        break;
-    case 2:
-        if (!decimals) {
-            v = nearest(999 * r()) + 1;
-            break;
-        }
-        do {
-            const double ra = r();
-            const double a = nearest(ra * std::pow(10.0, nearest(3 * r())));
-            const double rb = r();
-            const double b = nearest(1000 * rb) / std::pow(10.0, nearest(1 + 2 * r()));
-            v = a + b;
-        } while (texteCourt(v).size() > 6);
-        break;
-    case 3:
-        if (!decimals)
-            v = nearest(29 * r()) + 1;
-        else {
-            const double n = nearest(999 * r()) + 1;
-            v = n / std::pow(10.0, nearest(1 + 3 * r()));
-        }
-        break;
-    default:
-        if (!decimals)
-            v = nearest(9 * r()) + 1;
-        else {
-            const double n = nearest(99 * r()) + 1;
-            v = n / std::pow(10.0, nearest(2 + 4 * r()));
-        }
-        break;
-    }
+    do {
+        const double ra = hasard();
+        const double a = nearest(ra * std::pow(10.0, nearest(3 * hasard())));
+        const double rb = hasard();
+        const double b = nearest(1000 * rb) / std::pow(10.0, nearest(1 + 2 * hasard()));
+        v = a + b;
+    } while (texteCourt(v).size() > 6);
+    return v;
+}
+
+} // namespace
+
+void Mesure::setMesure(int kind, bool decimals, int start) {
+    constexpr int nbGenres = static_cast<int>(std::size(kGenresNombre));
+    const int genre = kind >= 0 && kind < nbGenres ? kind : nbGenres - 1;
+    const GenreNombre& g = kGenresNombre[genre];
+    const double v = !decimals ? tire(g.entier) : g.somme ? sommeDecimale() : tire(g.decimal);
     const std::string texte = texteCourt(v);
     _tab = createArray(texte);
     const auto point = texte.find('.');
@@ -257,7 +268,7 @@ void Mesure::setMesure(int kind, bool decimals, int start) {
                 _unite = *label;
                 return;
             }
-            p += r() > 0.5 ? 1 : -1; // the masses' unnamed ten-kilogram column
+            p += hasard() > 0.5 ? 1 : -1; // the masses' unnamed ten-kilogram column
         } else if (gauche < entiers) {
             ++p;
         } else {

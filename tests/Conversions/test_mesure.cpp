@@ -174,12 +174,24 @@ TEST(MesureConversion, RoundTripsKeepEveryDigitBeyondTheFillerZeros) {
     EXPECT_EQ(en(km, "mm3").getValeurString(), m.getValeurString());
     EXPECT_EQ(en(en(mesure(tabVolume(), "1", "mm3"), "km3"), "mm3").getValeurString(), "1");
 
-    // And 30 whole digits the other way, twice in a row.
-    const Mesure grand = mesure(tabVolume(), "987654321098765432109876543210", "km3");
-    const Mesure petit = en(en(grand, "mm3"), "mm3");
-    EXPECT_EQ(petit.getValeurStringSansFormat(),
-              std::string("987654321098765432109876543210") + std::string(18, '0'));
-    EXPECT_EQ(en(petit, "km3").getValeurStringSansFormat(), "987654321098765432109876543210");
+    // And 30 whole digits the other way, twice in a row: the digits of km3 to mm3 read again in
+    // km3 and converted again move the point 36 places, 6 past the fresh array's 30 zeros.
+    const std::string trenteEntiers = "987654321098765432109876543210";
+    auto relu = [](const Mesure& m, const char* unite) {
+        Mesure r(m.getType());
+        EXPECT_TRUE(r.setTab(m.getTab()));
+        r.setUnite(unite);
+        return r;
+    };
+    const Mesure grand = mesure(tabVolume(), trenteEntiers.c_str(), "km3");
+    const Mesure petit = en(relu(en(grand, "mm3"), "km3"), "mm3");
+    EXPECT_EQ(petit.getValeurStringSansFormat(), trenteEntiers + std::string(36, '0'));
+    EXPECT_EQ(en(relu(en(petit, "km3"), "mm3"), "km3").getValeurStringSansFormat(), trenteEntiers);
+    // The same past the zeros on the left: 30 decimals twice from mm3 to km3, and back.
+    const Mesure fin = en(relu(en(m, "km3"), "mm3"), "km3");
+    EXPECT_EQ(fin.getValeurStringSansFormat(),
+              "0." + std::string(36, '0') + "123456789012345678901234567891");
+    EXPECT_EQ(en(relu(en(fin, "mm3"), "km3"), "mm3").getValeurString(), m.getValeurString());
 }
 
 TEST(MesureComparaison, SignsAndTheDifferentQuantitiesMessage) {
@@ -316,12 +328,23 @@ TEST(MesureAleatoire, KindsZeroAndOneIgnoreTheDecimalsFlag) {
 }
 
 TEST(MesureAleatoire, DrawsStayWithinTheirKindAndFitTheTable) {
+    // Each kind's longest whole part, and the most significant decimals it reaches.
+    struct Portee {
+        int kind;
+        bool decimales;
+        int entiers, decimalesAtteintes;
+    };
+    const Portee portees[] = {
+        {0, false, 6, 0}, {0, true, 6, 0},  {1, false, 3, 0}, {1, true, 3, 0},  {2, false, 4, 0},
+        {2, true, 4, 3},  {3, false, 2, 0}, {3, true, 3, 4},  {4, false, 2, 0}, {4, true, 1, 6},
+    };
+    int entiersVus[5][2] = {}, decimalesVues[5][2] = {};
     SourceGraine graine(7);
     const TabMesure* echelles[] = {&tabLongueurs(), &tabMasses(), &tabCapacite()};
     for (const TabMesure* e : echelles)
         for (int kind = 0; kind <= 4; ++kind)
             for (bool decimales : {false, true})
-                for (int essai = 0; essai < 200; ++essai) {
+                for (int essai = 0; essai < 2000; ++essai) {
                     Mesure m(*e);
                     m.setMesure(kind, decimales, essai % e->getLongueur());
                     ASSERT_GE(e->getIndexUnite(m.getUnite()), 0);
@@ -341,7 +364,16 @@ TEST(MesureAleatoire, DrawsStayWithinTheirKindAndFitTheTable) {
                     ASSERT_GE(e->getDecalG() + p + 1, plain == "0" || plain[0] == '0' ? 1 : entiers)
                         << plain;
                     ASSERT_GE(e->getLongueur() + e->getDecalD() - p - 1, decimalesSignif) << plain;
+                    int& ev = entiersVus[kind][decimales];
+                    int& dv = decimalesVues[kind][decimales];
+                    ev = std::max(ev, entiers);
+                    dv = std::max(dv, decimalesSignif);
                 }
+    for (const Portee& x : portees) {
+        EXPECT_LE(entiersVus[x.kind][x.decimales], x.entiers) << x.kind << " " << x.decimales;
+        EXPECT_EQ(decimalesVues[x.kind][x.decimales], x.decimalesAtteintes)
+            << x.kind << " " << x.decimales;
+    }
 }
 
 // Every result reachable from a measure by a random conversion, over many seeded draws.
@@ -378,6 +410,10 @@ TEST(MesureAleatoire, ConversionsInBothDirectionsAndToTheRight) {
     const Mesure cm = mesure(tabLongueurs(), "5", "cm");
     EXPECT_EQ(atteints([&] { return cm.convertirMesureAleatoireDroite(2); }),
               (std::set<std::string>{"50 mm"}));
+    // From the smallest unit every target lies to the left.
+    const Mesure mm = mesure(tabLongueurs(), "5", "mm");
+    EXPECT_EQ(atteints([&] { return mm.convertirMesureAleatoire(2); }),
+              (std::set<std::string>{"0,5 cm", "0,05 dm"}));
     // The unnamed masses column is never a target.
     const Mesure kg = mesure(tabMasses(), "1", "kg");
     const auto vus = atteints([&] { return kg.convertirMesureAleatoire(1); });

@@ -141,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
             {E{"A 1", "m"}, E{"Un seau mesure 10", "cm"}, E{"Émile mesure 1,2", "m"}},
             {E{"A 1", "m", "1"}, E{"Un seau mesure 10", "cm", "1"},
              E{"Émile mesure 1,2", "m", "1"}}},
+        Cas{"resteDePhraseCommencantParUnAccent",
+            longueurs,
+            "Il mesure 1.écrit 5 fois, soit 3;m;1.B 2;m;1.",
+            {E{"B 2", "m"}},
+            {E{"B 2", "m", "1"}}},
         Cas{"pointDansLeDernier",
             longueurs,
             "A 1;m;1.B 1.5;cm;1",
@@ -168,6 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
             {E{"3", "m²", "dm²"}},
             {E{"3", "m²", "dm²"}, E{"4,5", "dam²", "m²"}}},
         Cas{"conversionSansDrapeauInutilisee", aires, "3;m²;dm²\n", {}, {}},
+        Cas{"drapeauSuiviDUneTabulation",
+            aires,
+            "3;m²;dm²;1\t\n4;m²;dm²;2\t\n",
+            {E{"3", "m²", "dm²"}},
+            {E{"3", "m²", "dm²"}, E{"4", "m²", "dm²"}}},
         Cas{"comparaisonQuatreEtCinqChamps",
             airesComp,
             "1;m²;100;dm²;1\n2;m²;3;dam²;2\n",
@@ -255,6 +265,7 @@ TEST(Decoupage, LireNiveau) {
                {"1 2", std::nullopt},
                {"1e0", std::nullopt},
                {"\u00A02\u202F", 2.0},
+               {"1\t", 1.0},
                {"1\u00A02", std::nullopt}};
     for (const auto& c : cas)
         EXPECT_EQ(lireNiveau(c.texte), c.attendu) << c.texte;

@@ -67,6 +67,12 @@ TEST(Comparaison, WorkedExamplesOfTheDraw) {
          "0.007 km",
          "0.065 hm",
          ">"},
+        {"level 2 anchors of the first two cases reach 999",
+         2,
+         {0.0, 0.0, 0.0, 0.9999, 0.5, 0.0, 0.44},
+         "999 dam",
+         "9995 m",
+         "<"},
     };
     for (const Cas& c : cas) {
         SourceScriptee s(c.script);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -99,10 +100,16 @@ TEST(Saisie, WrongAnswerCorrectionOfEachConversion) {
 // Lengths, masses and capacities: whatever the draw, the question can be asked and its answer
 // typed; level 1 keeps to whole numbers.
 TEST(Saisie, RandomDrawsCanAlwaysBeAnswered) {
+    // Level 3 reaches further than level 2: one step more, and the decimals of kind 4.
+    struct Portee {
+        int pas, decimales;
+    };
+    const Portee attendues[] = {{4, 4}, {5, 6}};
     SourceGraine graine(2024);
     for (const char lettre : {'L', 'M', 'C'}) {
         const VarianteConversion& v = *varianteConversion(lettre);
         const TabMesure& e = v.echelle();
+        Portee vues[2] = {};
         for (int niveau = 1; niveau <= 3; ++niveau)
             for (int i = 0; i < 6000; ++i) {
                 const int num = i % 20 + 1;
@@ -119,6 +126,13 @@ TEST(Saisie, RandomDrawsCanAlwaysBeAnswered) {
                 const int vers = e.getIndexUnite(q.mesure2.getUnite());
                 if (niveau > 1) {
                     ASSERT_LE(std::abs(vers - de), niveau == 2 ? 4 : 5);
+                    const std::string plain = q.mesure1.getValeurStringSansFormat();
+                    const auto point = plain.find('.');
+                    const int decimales =
+                        point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+                    Portee& vu = vues[niveau - 2];
+                    vu.pas = std::max(vu.pas, std::abs(vers - de));
+                    vu.decimales = std::max(vu.decimales, decimales);
                     continue;
                 }
                 ASSERT_EQ(attendue.find(','), std::string::npos) << "a whole number";
@@ -131,6 +145,10 @@ TEST(Saisie, RandomDrawsCanAlwaysBeAnswered) {
                     ASSERT_GT(vers, 0) << "never the largest unit";
                 }
             }
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_EQ(vues[n].pas, attendues[n].pas) << lettre << " level " << n + 2;
+            EXPECT_EQ(vues[n].decimales, attendues[n].decimales) << lettre << " level " << n + 2;
+        }
     }
 }
 

@@ -76,6 +76,9 @@ TEST(Tableau, DropsSnapToTheNearestColumnWithinTolerance) {
                 << v.lettre << c;
             if (v.lettre != 'V') {
                 EXPECT_EQ(colonneColle(v, x - v.tolerance + 0.01), static_cast<int>(c));
+                // Exactly at the tolerance still snaps (whole positions: no rounding).
+                EXPECT_EQ(colonneColle(v, x + v.tolerance), static_cast<int>(c)) << v.lettre << c;
+                EXPECT_EQ(colonneColle(v, x - v.tolerance), static_cast<int>(c)) << v.lettre << c;
             }
         }
         EXPECT_FALSE(colonneColle(v, v.arrayColle.front() - v.tolerance - 0.5));
@@ -108,6 +111,10 @@ TEST(Tableau, ADropThatWouldOverflowIsNotPlaced) {
     EXPECT_FALSE(celluleDeDepot("0.125", 2, 12));
     EXPECT_EQ(celluleDeDepot("0.125", 3, 12), 0);
     EXPECT_TRUE(placeTabZero("125", 1, 12).empty());
+    // A decimal one cell past the table: nothing is written, not even the digits that fit.
+    EXPECT_TRUE(placeTabZero("12.5", 11, 12).empty());
+    EXPECT_FALSE(celluleDeDepot("12.5", 12, 12));
+    EXPECT_EQ(placeTabZero("12.5", 10, 12).back(), "5");
 }
 
 TEST(Tableau, BothVerdictsAreNeededForThePoint) {

@@ -68,6 +68,13 @@ const Exemple kExemples[] = {
      "dm3",
      "...........1***......",
      {"1 m", "correspond à", "1 000 dm", "3", "3"}},
+    {4,
+     "01",
+     "m3",
+     false,
+     "dm3",
+     "...........1***......",
+     {"1 m", "correspond à", "1 000 dm", "3", "3"}},
     {5, "1.5", "kL", false, "L", "...15**.....", {"1,5 kL = 1 500 L"}},
     // Useless zeros dropped, or placed as typed.
     {1, "007.50", "m", false, "", "......75....", {}},
@@ -283,4 +290,18 @@ TEST(TableConversion, ARankFromAnotherTableTouchesNoCell) {
     v.chooseC1();
     EXPECT_FALSE(v.virguleVisible());
     EXPECT_EQ(v.marqueX(), 0);
+    // One rank past the last unit of each table is no unit, the last one is.
+    for (int categorie = 1; categorie <= 5; ++categorie) {
+        TableConversion t(q(categorie));
+        const int dernier =
+            q(categorie).premierRang + static_cast<int>(q(categorie).symboles.size()) - 1;
+        ASSERT_TRUE(t.placeTab("1", q(categorie).symboles.back()));
+        const std::string place = motif(t);
+        EXPECT_TRUE(t.trouveUniteRang(dernier)) << categorie;
+        EXPECT_FALSE(t.trouveUniteRang(dernier + 1)) << categorie;
+        EXPECT_FALSE(t.visualiseConversion(dernier + 1)) << categorie;
+        EXPECT_EQ(motif(t), place) << categorie;
+        t.setRangActuel(dernier + 1);
+        EXPECT_EQ(t.marqueX(), 0) << categorie;
+    }
 }

@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/menus/Menus.h"
 #include "platform/Scene.h"
@@ -200,13 +202,24 @@ private Q_SLOTS:
         QCOMPARE(teinte(r.touche("tDelete.fond")), couleur("#C465A0"));
         r.h->click(r.touche("tDelete"));
         QCOMPARE(teinte(r.touche("tDelete.fond")), couleur("#FB6A7B"));
-        // Validate twice: one answer; then no key answers while the keypad slides away.
+        // Validate twice: one answer delivered; then no key answers while the keypad slides away.
+        // The question's keypad again, its entry counted on its way to the exercise.
+        std::vector<std::string> livrees;
+        ExoSaisie* exo = r.exo();
+        exo->clavier().initClavierNum(r.vue("saisie"), largeurExo, exo->clavier().etat()->maxChar(),
+                                      [&livrees, exo](const std::string& s) {
+                                          livrees.push_back(s);
+                                          exo->verifierExo(s);
+                                      });
+        Harness::advance(1800);
         r.tape("12");
         QCOMPARE(r.saisie(), QStringLiteral("12"));
         QQuickItem* valide = r.touche("tValide");
         QQuickItem* t5 = r.touche("t5");
         r.h->click(valide);
         r.h->click(valide);
+        QCOMPARE(livrees, std::vector<std::string>{"12"});
+        QCOMPARE(Harness::state(r.vue("correction")), 2);
         QCOMPARE(r.cadre()->serie()->numQuestion(), 1);
         r.h->click(t5);
         QCOMPARE(r.saisie(), QStringLiteral("12"));
