@@ -75,7 +75,43 @@ QStringList ligne(const LigneClasse& l) {
             QString::number(r.niveau),
             QString::number(r.nbQuestions),
             QString::number(r.pourcentage) + QLatin1Char('%'),
+            platform::qs(l.date),
             platform::qs(l.heure)};
+}
+
+// The rows a list view of the window draws, top to bottom.
+QList<QQuickItem*> rangs(QQuickItem* liste) {
+    liste->ensurePolished(); // laid out as the model now is
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the rows let go
+    QQuickItem* contenu = qvariant_cast<QQuickItem*>(liste->property("contentItem"));
+    QList<QQuickItem*> r;
+    for (QQuickItem* i : contenu->childItems())
+        if (i->isVisible()) r << i;
+    std::sort(r.begin(), r.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    return r;
+}
+
+// The texts of a list's rows as the window shows them, and whether each is plain text.
+QList<QStringList> textesDes(QQuickItem* liste, const QStringList& parties) {
+    QList<QStringList> r;
+    for (QQuickItem* rang : rangs(liste)) {
+        QStringList t;
+        for (const QString& p : parties) {
+            QQuickItem* texte = p.isEmpty() ? rang : Scene::part(rang, p);
+            t << Harness::text(texte);
+            if (texte->property("textFormat").toInt() != Qt::PlainText)
+                t << QStringLiteral("(not plain text)");
+        }
+        r << t;
+    }
+    return r;
+}
+
+QStringList colonnes() {
+    QStringList r;
+    for (std::string_view c : kColonnesClasse)
+        r << platform::qs(c);
+    return r;
 }
 
 } // namespace
@@ -171,22 +207,31 @@ private Q_SLOTS:
         const std::vector<CodeRefuse>& refuses = pupitre_->classe().refuses();
         QCOMPARE(refuses.size(), 1u);
         QCOMPARE(refuses[0].raison, RefusLecture::Etranger);
-        QQuickItem* liste = Scene::part(pupitre_->vue(), QStringLiteral("refuses"));
-        QCOMPARE(Harness::text(Scene::part(liste, QStringLiteral("raison"))),
-                 QStringLiteral("✕ Ce code ne vient pas de Convertis."));
+        // The photos that gave nothing, each with its reason, in the order read.
+        QCOMPARE(textesDes(Scene::part(pupitre_->vue(), QStringLiteral("ecartes")),
+                           {QStringLiteral("code"), QStringLiteral("raison")}),
+                 (QList<QStringList>{
+                     {QStringLiteral("adresse.png : https://example.org/"),
+                      QStringLiteral("✕ Code refusé : Ce code ne vient pas de Convertis.")},
+                     {QStringLiteral("tableau.png"),
+                      QStringLiteral("✕ Aucun code n'a été trouvé sur la photo.")}}));
         const QString etat = Harness::text(Scene::part(pupitre_->vue(), QStringLiteral("etat")));
-        QVERIFY2(etat.contains(QStringLiteral("Photos lues : 7.")), qPrintable(etat));
-        QVERIFY2(etat.contains(QStringLiteral("déjà lus : 1")), qPrintable(etat));
-        QVERIFY2(etat.contains(QStringLiteral("tableau.png")), qPrintable(etat));
-        // On screen, line by line, with the time read.
+        QCOMPARE(etat, QStringLiteral("Résultats ajoutés : 4, déjà lus : 1, photos sans résultat : "
+                                      "2."));
+        QCOMPARE(Harness::text(Scene::part(pupitre_->vue(), QStringLiteral("texteProgression"))),
+                 QStringLiteral("Photos lues : 7 sur 7"));
+        QVERIFY(!Harness::visible(Scene::part(pupitre_->vue(), QStringLiteral("btArreter"))));
+        // On screen, line by line, with the day and the time read.
         QQuickItem* lignes = Scene::part(pupitre_->vue(), QStringLiteral("lignes"));
-        QCOMPARE(lignes->childItems().size(), attendues_.size());
-        QQuickItem* premiere = lignes->childItems().front();
+        QCOMPARE(rangs(lignes).size(), attendues_.size());
+        QQuickItem* premiere = rangs(lignes).front();
         QCOMPARE(Harness::text(Scene::part(premiere, QStringLiteral("c0"))), attendues_[0][0]);
         QCOMPARE(Harness::text(Scene::part(premiere, QStringLiteral("c5"))),
                  QString(attendues_[0][5]).replace(QLatin1Char('%'), QStringLiteral("\u00A0%")));
+        QCOMPARE(Harness::text(Scene::part(premiere, QStringLiteral("c6"))),
+                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))
-                    .match(Harness::text(Scene::part(premiere, QStringLiteral("c6"))))
+                    .match(Harness::text(Scene::part(premiere, QStringLiteral("c7"))))
                     .hasMatch());
     }
 
@@ -242,10 +287,7 @@ private Q_SLOTS:
         QList<QStringList> relues;
         for (const QJsonValue& v : QJsonDocument::fromJson(lu).array())
             relues << v.toVariant().toStringList();
-        QList<QStringList> attendues{{QStringLiteral("Nom"), QStringLiteral("Prénom"),
-                                      QStringLiteral("Exercice"), QStringLiteral("Niveau"),
-                                      QStringLiteral("Questions"), QStringLiteral("Score"),
-                                      QStringLiteral("Heure")}};
+        QList<QStringList> attendues{colonnes()};
         for (const LigneClasse& l : pupitre_->classe().lignes())
             attendues << ligne(l);
         QCOMPARE(relues, attendues);
@@ -266,7 +308,7 @@ private Q_SLOTS:
     // A line's button takes out that line, by the pointer or by the keyboard.
     void ligneRetiree() {
         const auto lignes = [this] {
-            return Scene::part(pupitre_->vue(), QStringLiteral("lignes"))->childItems();
+            return rangs(Scene::part(pupitre_->vue(), QStringLiteral("lignes")));
         };
         const qsizetype n = lignes().size();
         QVERIFY(n >= 2);
@@ -275,16 +317,39 @@ private Q_SLOTS:
         QCOMPARE(lignes()[1]->property("nomRetirer").toString(),
                  QStringLiteral("Retirer la ligne de ") + attendues_[1][0] + QLatin1Char(' ') +
                      attendues_[1][1] + QStringLiteral(", ") + attendues_[1][2]);
+        QQuickItem* vue = pupitre_->vue();
+        const auto compte = [vue] {
+            return Harness::text(Scene::part(vue, QStringLiteral("compte")));
+        };
+        const auto eleves = [vue] {
+            return rangs(Scene::part(vue, QStringLiteral("eleves"))).size();
+        };
+        QCOMPARE(compte(), QStringLiteral("Résultats : 4 — élèves : 4 — exercices : 1"));
+        QVERIFY(!Harness::visible(Scene::part(vue, QStringLiteral("btAnnuler"))));
         h_->click(bouton);
         Harness::advance(50);
-        QCOMPARE(lignes().size(), n - 1);
         QCOMPARE(table(), attendues_.mid(0, 1) + attendues_.mid(2));
+        QCOMPARE(lignes().size(), n - 1);
+        // Every count follows, and the line can be put back.
+        QCOMPARE(compte(), QStringLiteral("Résultats : 3 — élèves : 3 — exercices : 1"));
+        QCOMPARE(eleves(), 3);
+        // ABCÉ, DE LA FONTAINE and N'DIAYE-SALL are left: (0 + 100 + 67) / 3.
+        QCOMPARE(pupitre_->exercices().rangees().at(0).champs.at(0),
+                 QStringLiteral("Longueurs : Associations. — 56\u00A0% (lignes : 3)"));
+        QQuickItem* annuler = Scene::part(vue, QStringLiteral("btAnnuler"));
+        QVERIFY(Harness::visible(annuler));
+        h_->click(annuler);
+        Harness::advance(50);
+        QCOMPARE(table(), attendues_);
+        QCOMPARE(compte(), QStringLiteral("Résultats : 4 — élèves : 4 — exercices : 1"));
+        QCOMPARE(eleves(), 4);
+        QVERIFY(!Harness::visible(annuler));
         // Tab reaches the first line's button; Space takes it out.
         QQuickItem* premier = Scene::part(lignes()[0], QStringLiteral("btRetirer"));
         premier->forceActiveFocus(Qt::TabFocusReason);
         h_->key(Qt::Key_Space);
         Harness::advance(50);
-        QCOMPARE(table(), attendues_.mid(2));
+        QCOMPARE(table(), attendues_.mid(1));
     }
 
     void cleanupTestCase() {
