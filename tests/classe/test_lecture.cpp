@@ -17,10 +17,15 @@
 
 #include "classe/Pupitre.h"
 #include "shell/FenetreQR.h"
+#include "tests/classe/OutilsClasse.h"
 #include "tests/ui/Parcours.h"
 
 Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
 
+using outils::colonnes;
+using outils::lance;
+using outils::rangs;
+using outils::textesDes;
 using platform::Harness;
 using platform::Scene;
 
@@ -56,17 +61,6 @@ QImage codeDuProgramme(const Eleve& e) {
     return r.scene.fenetre()->grabWindow();
 }
 
-bool lance(const QString& programme, const QStringList& arguments, QByteArray* sortie = nullptr) {
-    QProcess p;
-    p.start(programme, arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning().noquote() << programme << p.readAllStandardError();
-        return false;
-    }
-    if (sortie) *sortie = p.readAllStandardOutput();
-    return true;
-}
-
 QStringList ligne(const LigneClasse& l) {
     const ResultatEleve& r = l.resultat;
     return {platform::qs(r.nom),
@@ -77,41 +71,6 @@ QStringList ligne(const LigneClasse& l) {
             QString::number(r.pourcentage) + QLatin1Char('%'),
             platform::qs(l.date),
             platform::qs(l.heure)};
-}
-
-// The rows a list view of the window draws, top to bottom.
-QList<QQuickItem*> rangs(QQuickItem* liste) {
-    liste->ensurePolished(); // laid out as the model now is
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the rows let go
-    QQuickItem* contenu = qvariant_cast<QQuickItem*>(liste->property("contentItem"));
-    QList<QQuickItem*> r;
-    for (QQuickItem* i : contenu->childItems())
-        if (i->isVisible()) r << i;
-    std::sort(r.begin(), r.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
-    return r;
-}
-
-// The texts of a list's rows as the window shows them, and whether each is plain text.
-QList<QStringList> textesDes(QQuickItem* liste, const QStringList& parties) {
-    QList<QStringList> r;
-    for (QQuickItem* rang : rangs(liste)) {
-        QStringList t;
-        for (const QString& p : parties) {
-            QQuickItem* texte = p.isEmpty() ? rang : Scene::part(rang, p);
-            t << Harness::text(texte);
-            if (texte->property("textFormat").toInt() != Qt::PlainText)
-                t << QStringLiteral("(not plain text)");
-        }
-        r << t;
-    }
-    return r;
-}
-
-QStringList colonnes() {
-    QStringList r;
-    for (std::string_view c : kColonnesClasse)
-        r << platform::qs(c);
-    return r;
 }
 
 } // namespace

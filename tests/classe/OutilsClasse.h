@@ -1,0 +1,67 @@
+#pragma once
+// What the teacher's program's tests share: running a tool, the rows the window's list views
+// draw, the columns' headings.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QProcess>
+#include <QQuickItem>
+#include <QStringList>
+#include <QtDebug>
+
+#include <algorithm>
+#include <string_view>
+
+#include "classe/Classe.h"
+#include "platform/testing/Harness.h"
+
+namespace outils {
+
+inline bool lance(const QString& programme, const QStringList& arguments,
+                  QByteArray* sortie = nullptr) {
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning().noquote() << programme << p.readAllStandardError();
+        return false;
+    }
+    if (sortie) *sortie = p.readAllStandardOutput();
+    return true;
+}
+
+// The rows a list view of the window draws, top to bottom.
+inline QList<QQuickItem*> rangs(QQuickItem* liste) {
+    liste->ensurePolished(); // laid out as the model now is
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the rows let go
+    QQuickItem* contenu = qvariant_cast<QQuickItem*>(liste->property("contentItem"));
+    QList<QQuickItem*> r;
+    for (QQuickItem* i : contenu->childItems())
+        if (i->isVisible()) r << i;
+    std::sort(r.begin(), r.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    return r;
+}
+
+// The texts of a list's rows as the window shows them (a part's name, or "" for the row itself),
+// each marked when it is not drawn as plain text.
+inline QList<QStringList> textesDes(QQuickItem* liste, const QStringList& parties) {
+    QList<QStringList> r;
+    for (QQuickItem* rang : rangs(liste)) {
+        QStringList t;
+        for (const QString& p : parties) {
+            QQuickItem* texte = p.isEmpty() ? rang : platform::Scene::part(rang, p);
+            t << platform::Harness::text(texte);
+            if (texte->property("textFormat").toInt() != Qt::PlainText)
+                t << QStringLiteral("(not plain text)");
+        }
+        r << t;
+    }
+    return r;
+}
+
+inline QStringList colonnes() {
+    QStringList r;
+    for (std::string_view c : kColonnesClasse)
+        r << platform::qs(c);
+    return r;
+}
+
+} // namespace outils
