@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include "classe/Pupitre.h"
+#include "platform/Francais.h"
 #include "shell/ContenuQR.h"
 #include "tests/classe/OutilsClasse.h"
 
@@ -483,6 +486,20 @@ private Q_SLOTS:
         QCOMPARE(texte("etat"),
                  QStringLiteral("Impression terminée : le tableau est parti à l'imprimante."));
         QVERIFY(QFile::exists(feuille));
+    }
+
+    // Qt's own dialogs speak French, as the program loads them at start-up.
+    void dialoguesEnFrancais() {
+        QVERIFY(platform::traduitQtEnFrancais(*qApp));
+        QFileDialog ouvrir(nullptr, QStringLiteral("Ouvrir des photos"));
+        ouvrir.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList boutons;
+        for (QPushButton* b : ouvrir.findChildren<QPushButton*>())
+            boutons << b->text().remove(QLatin1Char('&'));
+        QVERIFY2(boutons.contains(QStringLiteral("Annuler")), qPrintable(boutons.join(u'|')));
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimer"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
+                 QStringLiteral("Voir dans :"));
     }
 
     void cleanupTestCase() {
