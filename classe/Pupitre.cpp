@@ -60,14 +60,16 @@ QString filtre(const QString& nom, const QStringList& extensions) {
     return nom + QStringLiteral(" (*.") + extensions.join(QStringLiteral(" *.")) + QLatin1Char(')');
 }
 
-// The day a line was read, as a French reader writes it.
-QString jour(const std::string& iso) {
+// The day a line was read, as a French reader writes it: on paper with its year; in the window,
+// where the columns are narrow, the day and month, which a school year tells apart.
+QString jour(const std::string& iso, bool annee) {
     const QDate d = QDate::fromString(qs(iso), Qt::ISODate);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : qs(iso);
+    return d.isValid() ? d.toString(annee ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM"))
+                       : qs(iso);
 }
 
 // The fields of a line, in the order of the columns.
-QStringList champs(const LigneClasse& l) {
+QStringList champs(const LigneClasse& l, bool papier) {
     const ResultatEleve& r = l.resultat;
     return {qs(r.nom),
             qs(r.prenom),
@@ -75,14 +77,14 @@ QStringList champs(const LigneClasse& l) {
             QString::number(r.niveau),
             QString::number(r.nbQuestions),
             pourcent(r.pourcentage),
-            jour(l.date),
+            jour(l.date, papier),
             qs(l.heure)};
 }
 
 ListeTextes::Rangee rangee(const LigneClasse& l) {
     const ResultatEleve& r = l.resultat;
     return {{},
-            champs(l),
+            champs(l, false),
             QStringLiteral("Retirer la ligne de ") + nomComplet(r.nom, r.prenom) +
                 QStringLiteral(", ") + qs(r.exercice)};
 }
@@ -513,7 +515,7 @@ void Pupitre::imprime(QPagedPaintDevice& papier) const {
     html += QStringLiteral("</tr></thead>");
     for (const LigneClasse& l : classe_.lignes()) {
         html += QStringLiteral("<tr>");
-        for (const QString& c : champs(l))
+        for (const QString& c : champs(l, true))
             html += element("td", c);
         html += QStringLiteral("</tr>");
     }

@@ -23,7 +23,7 @@ Item {
             Texte {
                 objectName: "c" + index
                 text: rang.champs[index] ?? ""
-                width: [124, 104, 164, 54, 80, 58, 96, 52][index]
+                width: [128, 106, 200, 52, 78, 58, 58, 52][index]
                 height: 44
                 taille: 18
                 font.bold: rang.entete

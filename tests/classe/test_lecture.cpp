@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(Harness::text(Scene::part(premiere, QStringLiteral("c5"))),
                  QString(attendues_[0][5]).replace(QLatin1Char('%'), QStringLiteral("\u00A0%")));
         QCOMPARE(Harness::text(Scene::part(premiere, QStringLiteral("c6"))),
-                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+                 QDate::currentDate().toString(QStringLiteral("dd/MM")));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))
                     .match(Harness::text(Scene::part(premiere, QStringLiteral("c7"))))
                     .hasMatch());
