@@ -98,8 +98,7 @@ QString texteEchec(EchecPhoto e) {
         return QStringLiteral("Ce n'est pas une photo PNG, JPEG ou BMP, ou le fichier est "
                               "abîmé.");
     case EchecPhoto::TropGrande:
-        return QStringLiteral("La photo est trop grande : plus de %1 millions de pixels.")
-            .arg(kPixelsMax / 1'000'000);
+        return QStringLiteral("La photo est trop grande : réduisez sa taille avant de l'ouvrir.");
     case EchecPhoto::Aucun:
         break;
     }
@@ -504,9 +503,8 @@ void Pupitre::imprime(QPagedPaintDevice& papier) const {
     QString html = element("h2", QStringLiteral("Résultats de la classe") +
                                      (classe.isEmpty() ? QString() : QStringLiteral(" ") + classe));
     html += element(
-        "p",
-        QStringLiteral("Le ") +
-            QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
+        "p", QStringLiteral("Le ") +
+                 QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::LongFormat));
     // The headings are repeated at the top of every page.
     html +=
         QStringLiteral("<table width=\"100%\" border=1 cellspacing=0 cellpadding=4><thead><tr>");

@@ -1,6 +1,6 @@
 #pragma once
-// What the teacher's program's tests share: running a tool, the rows the window's list views
-// draw, the columns' headings.
+// What the teacher's program's tests share: the window at a size, running a tool, the rows the
+// window's list views draw, the columns' headings, the main.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProcess>
@@ -8,13 +8,46 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <QApplication>
+#include <QtTest>
+
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "classe/Classe.h"
+#include "classe/Pupitre.h"
 #include "platform/testing/Harness.h"
 
 namespace outils {
+
+// The teacher's window on the test's screen, with the dialogs the test gives.
+struct Fenetre {
+    platform::Scene scene;
+    std::unique_ptr<platform::Harness> h;
+    std::unique_ptr<Pupitre> pupitre;
+    Fenetre(QSize taille, const Dialogues& dialogues) {
+        scene.setViewsBase(QStringLiteral("qrc:/Convertis/Classe/vues/"));
+        scene.setTailleFenetre(taille);
+        h = std::make_unique<platform::Harness>(scene);
+        pupitre = std::make_unique<Pupitre>(scene, dialogues);
+        platform::Harness::advance(100);
+    }
+    ~Fenetre() {
+        pupitre.reset();
+        h.reset();
+    }
+};
+
+// The teacher's program is a widgets application (its print dialog), and so are its tests, as
+// QtTest's key events expect when widgets are linked.
+template <class Test> int lanceTests(int argc, char* argv[]) {
+    platform::Harness::prepareEnvironment();
+    QApplication app(argc, argv);
+    platform::Harness::installClock();
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 inline bool lance(const QString& programme, const QStringList& arguments,
                   QByteArray* sortie = nullptr) {

@@ -12,11 +12,21 @@
 #include "classe/Pupitre.h"
 #include "platform/testing/Harness.h"
 #include "shell/ContenuQR.h"
+#include "tests/classe/OutilsClasse.h"
 
 Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
 
 using platform::Harness;
 using platform::Scene;
+
+namespace {
+
+QSize taille(const QString& wxh) {
+    const QStringList wh = wxh.split(QLatin1Char('x'));
+    return QSize(wh.value(0).toInt(), wh.value(1).toInt());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     Harness::prepareEnvironment();
@@ -66,19 +76,15 @@ int main(int argc, char* argv[]) {
 
     int statut = 0;
     for (const QString& t : tailles) {
-        const QStringList wh = t.split(QLatin1Char('x'));
-        Scene scene;
-        scene.setViewsBase(QStringLiteral("qrc:/Convertis/Classe/vues/"));
-        scene.setTailleFenetre(QSize(wh.value(0).toInt(), wh.value(1).toInt()));
-        Harness h(scene);
-        Pupitre pupitre(scene, {});
+        outils::Fenetre f(taille(t), {});
+        Pupitre& pupitre = *f.pupitre;
         pupitre.ajoute({photos.path()});
         Harness::waitFor([&] { return !pupitre.lectureEnCours(); }, 30000);
         Scene::setTexte(Scene::part(pupitre.vue(), QStringLiteral("ch_Classe")),
                         QStringLiteral("CM2 B"));
         Harness::advance(200);
         const QString fichier = QDir(sortie).filePath(QStringLiteral("classe-%1.png").arg(t));
-        if (!h.grab(fichier)) statut = 1;
+        if (!f.h->grab(fichier)) statut = 1;
         std::printf("%s\n", qPrintable(fichier));
         if (t == tailles.front()) {
             const QString pdf = QDir(sortie).filePath(QStringLiteral("classe.pdf"));
@@ -99,18 +105,14 @@ int main(int argc, char* argv[]) {
                       .filePath(QStringLiteral("IMG_%1.png").arg(i, 4, 10, QLatin1Char('0'))));
     }
     for (const QString& t : tailles) {
-        const QStringList wh = t.split(QLatin1Char('x'));
-        Scene scene;
-        scene.setViewsBase(QStringLiteral("qrc:/Convertis/Classe/vues/"));
-        scene.setTailleFenetre(QSize(wh.value(0).toInt(), wh.value(1).toInt()));
-        Harness h(scene);
-        Pupitre pupitre(scene, {});
+        outils::Fenetre f(taille(t), {});
+        Pupitre& pupitre = *f.pupitre;
         pupitre.ajoute({annee.path()});
         Harness::waitFor([&] { return pupitre.lignes().rangees().size() >= 150; }, 30000);
         Harness::advance(50);
         const QString fichier =
             QDir(sortie).filePath(QStringLiteral("classe-lecture-%1.png").arg(t));
-        if (!h.grab(fichier)) statut = 1;
+        if (!f.h->grab(fichier)) statut = 1;
         std::printf("%s\n", qPrintable(fichier));
         pupitre.arreteLecture();
         Harness::waitFor([&] { return !pupitre.lectureEnCours(); }, 30000);

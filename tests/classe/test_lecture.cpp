@@ -81,29 +81,21 @@ class TestLecture : public QObject {
     QString photos_, nettes_;
     QList<QStringList> attendues_; // name, first name, exercise, level, count, score; by name
 
-    std::unique_ptr<Scene> scene_;
-    std::unique_ptr<Harness> h_;
-    std::unique_ptr<Pupitre> pupitre_;
+    std::unique_ptr<outils::Fenetre> f_;
     Dialogues dialogues_;
     QString enregistre_;
 
     void nouveauPupitre() {
-        pupitre_.reset();
-        h_.reset();
-        scene_ = std::make_unique<Scene>();
-        scene_->setViewsBase(QStringLiteral("qrc:/Convertis/Classe/vues/"));
-        scene_->setTailleFenetre(QSize(1280, 800));
-        h_ = std::make_unique<Harness>(*scene_);
+        f_.reset();
         dialogues_.enregistre = [this](const QString&, const QString&, const QString&) {
             return enregistre_;
         };
-        pupitre_ = std::make_unique<Pupitre>(*scene_, dialogues_);
-        Harness::advance(100);
+        f_ = std::make_unique<outils::Fenetre>(QSize(1280, 800), dialogues_);
     }
     // The table without the time each line was read.
     QList<QStringList> table() const {
         QList<QStringList> r;
-        for (const LigneClasse& l : pupitre_->classe().lignes())
+        for (const LigneClasse& l : f_->pupitre->classe().lignes())
             r << ligne(l).mid(0, 6);
         return r;
     }
@@ -156,32 +148,32 @@ private Q_SLOTS:
         donnees.setUrls({QUrl::fromLocalFile(photos_)});
         const QPoint ou(640, 400);
         QDragEnterEvent entree(ou, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(scene_->fenetre(), &entree);
+        QCoreApplication::sendEvent(f_->scene.fenetre(), &entree);
         QVERIFY(entree.isAccepted());
         QDropEvent depot(ou, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(scene_->fenetre(), &depot);
-        QVERIFY(Harness::waitFor([this] { return !pupitre_->lectureEnCours(); }, 30000));
+        QCoreApplication::sendEvent(f_->scene.fenetre(), &depot);
+        QVERIFY(Harness::waitFor([this] { return !f_->pupitre->lectureEnCours(); }, 30000));
         Harness::advance(100);
         QCOMPARE(table(), attendues_);
-        const std::vector<CodeRefuse>& refuses = pupitre_->classe().refuses();
+        const std::vector<CodeRefuse>& refuses = f_->pupitre->classe().refuses();
         QCOMPARE(refuses.size(), 1u);
         QCOMPARE(refuses[0].raison, RefusLecture::Etranger);
         // The photos that gave nothing, each with its reason, in the order read.
-        QCOMPARE(textesDes(Scene::part(pupitre_->vue(), QStringLiteral("ecartes")),
+        QCOMPARE(textesDes(Scene::part(f_->pupitre->vue(), QStringLiteral("ecartes")),
                            {QStringLiteral("code"), QStringLiteral("raison")}),
                  (QList<QStringList>{
                      {QStringLiteral("adresse.png : https://example.org/"),
                       QStringLiteral("✕ Code refusé : Ce code ne vient pas de Convertis.")},
                      {QStringLiteral("tableau.png"),
                       QStringLiteral("✕ Aucun code n'a été trouvé sur la photo.")}}));
-        const QString etat = Harness::text(Scene::part(pupitre_->vue(), QStringLiteral("etat")));
+        const QString etat = Harness::text(Scene::part(f_->pupitre->vue(), QStringLiteral("etat")));
         QCOMPARE(etat, QStringLiteral("Résultats ajoutés : 4, déjà lus : 1, photos sans résultat : "
                                       "2."));
-        QCOMPARE(Harness::text(Scene::part(pupitre_->vue(), QStringLiteral("texteProgression"))),
+        QCOMPARE(Harness::text(Scene::part(f_->pupitre->vue(), QStringLiteral("texteProgression"))),
                  QStringLiteral("Photos lues : 7 sur 7"));
-        QVERIFY(!Harness::visible(Scene::part(pupitre_->vue(), QStringLiteral("btArreter"))));
+        QVERIFY(!Harness::visible(Scene::part(f_->pupitre->vue(), QStringLiteral("btArreter"))));
         // On screen, line by line, with the day and the time read.
-        QQuickItem* lignes = Scene::part(pupitre_->vue(), QStringLiteral("lignes"));
+        QQuickItem* lignes = Scene::part(f_->pupitre->vue(), QStringLiteral("lignes"));
         QCOMPARE(rangs(lignes).size(), attendues_.size());
         QQuickItem* premiere = rangs(lignes).front();
         QCOMPARE(Harness::text(Scene::part(premiere, QStringLiteral("c0"))), attendues_[0][0]);
@@ -210,7 +202,7 @@ private Q_SLOTS:
         QMediaPlayer lecteur;
         lecteur.setVideoSink(&sink);
         lecteur.setSource(QUrl::fromLocalFile(video));
-        pupitre_->suitVideo(&sink);
+        f_->pupitre->suitVideo(&sink);
         int images = 0;
         connect(&sink, &QVideoSink::videoFrameChanged, this, [&images] { ++images; });
         lecteur.play();
@@ -224,14 +216,14 @@ private Q_SLOTS:
         Harness::waitFor([this] { return table().size() == attendues_.size(); }, 2000);
         QVERIFY(images > 10);
         QCOMPARE(table(), attendues_);
-        QVERIFY(pupitre_->classe().refuses().empty());
+        QVERIFY(f_->pupitre->classe().refuses().empty());
     }
 
     // The CSV where the teacher chose, read back by another reader; the PDF beside it.
     void csvEtPdf() {
-        QVERIFY(!pupitre_->classe().lignes().empty());
+        QVERIFY(!f_->pupitre->classe().lignes().empty());
         enregistre_ = dossier_.filePath(QStringLiteral("classe.csv"));
-        h_->click(Scene::part(pupitre_->vue(), QStringLiteral("btExporter")));
+        f_->h->click(Scene::part(f_->pupitre->vue(), QStringLiteral("btExporter")));
         QByteArray lu;
         QVERIFY(lance(QStringLiteral("python3"),
                       {QStringLiteral("-c"),
@@ -247,12 +239,12 @@ private Q_SLOTS:
         for (const QJsonValue& v : QJsonDocument::fromJson(lu).array())
             relues << v.toVariant().toStringList();
         QList<QStringList> attendues{colonnes()};
-        for (const LigneClasse& l : pupitre_->classe().lignes())
+        for (const LigneClasse& l : f_->pupitre->classe().lignes())
             attendues << ligne(l);
         QCOMPARE(relues, attendues);
 
         enregistre_ = dossier_.filePath(QStringLiteral("classe.pdf"));
-        h_->click(Scene::part(pupitre_->vue(), QStringLiteral("btPdf")));
+        f_->h->click(Scene::part(f_->pupitre->vue(), QStringLiteral("btPdf")));
         QFile pdf(enregistre_);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -260,14 +252,14 @@ private Q_SLOTS:
         // Cancelled: nothing written.
         enregistre_.clear();
         QVERIFY(QFile::remove(dossier_.filePath(QStringLiteral("classe.csv"))));
-        h_->click(Scene::part(pupitre_->vue(), QStringLiteral("btExporter")));
+        f_->h->click(Scene::part(f_->pupitre->vue(), QStringLiteral("btExporter")));
         QVERIFY(!QFile::exists(dossier_.filePath(QStringLiteral("classe.csv"))));
     }
 
     // A line's button takes out that line, by the pointer or by the keyboard.
     void ligneRetiree() {
         const auto lignes = [this] {
-            return rangs(Scene::part(pupitre_->vue(), QStringLiteral("lignes")));
+            return rangs(Scene::part(f_->pupitre->vue(), QStringLiteral("lignes")));
         };
         const qsizetype n = lignes().size();
         QVERIFY(n >= 2);
@@ -276,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(lignes()[1]->property("nomRetirer").toString(),
                  QStringLiteral("Retirer la ligne de ") + attendues_[1][0] + QLatin1Char(' ') +
                      attendues_[1][1] + QStringLiteral(", ") + attendues_[1][2]);
-        QQuickItem* vue = pupitre_->vue();
+        QQuickItem* vue = f_->pupitre->vue();
         const auto compte = [vue] {
             return Harness::text(Scene::part(vue, QStringLiteral("compte")));
         };
@@ -285,7 +277,7 @@ private Q_SLOTS:
         };
         QCOMPARE(compte(), QStringLiteral("Résultats : 4 — élèves : 4 — exercices : 1"));
         QVERIFY(!Harness::visible(Scene::part(vue, QStringLiteral("btAnnuler"))));
-        h_->click(bouton);
+        f_->h->click(bouton);
         Harness::advance(50);
         QCOMPARE(table(), attendues_.mid(0, 1) + attendues_.mid(2));
         QCOMPARE(lignes().size(), n - 1);
@@ -293,11 +285,11 @@ private Q_SLOTS:
         QCOMPARE(compte(), QStringLiteral("Résultats : 3 — élèves : 3 — exercices : 1"));
         QCOMPARE(eleves(), 3);
         // ABCÉ, DE LA FONTAINE and N'DIAYE-SALL are left: (0 + 100 + 67) / 3.
-        QCOMPARE(pupitre_->exercices().rangees().at(0).champs.at(0),
+        QCOMPARE(f_->pupitre->exercices().rangees().at(0).champs.at(0),
                  QStringLiteral("Longueurs : Associations. — 56\u00A0% (lignes : 3)"));
         QQuickItem* annuler = Scene::part(vue, QStringLiteral("btAnnuler"));
         QVERIFY(Harness::visible(annuler));
-        h_->click(annuler);
+        f_->h->click(annuler);
         Harness::advance(50);
         QCOMPARE(table(), attendues_);
         QCOMPARE(compte(), QStringLiteral("Résultats : 4 — élèves : 4 — exercices : 1"));
@@ -306,25 +298,15 @@ private Q_SLOTS:
         // Tab reaches the first line's button; Space takes it out.
         QQuickItem* premier = Scene::part(lignes()[0], QStringLiteral("btRetirer"));
         premier->forceActiveFocus(Qt::TabFocusReason);
-        h_->key(Qt::Key_Space);
+        f_->h->key(Qt::Key_Space);
         Harness::advance(50);
         QCOMPARE(table(), attendues_.mid(1));
     }
 
-    void cleanupTestCase() {
-        pupitre_.reset();
-        h_.reset();
-        scene_.reset();
-    }
+    void cleanupTestCase() { f_.reset(); }
 };
 
-// The teacher's program is a widgets application (its print dialog), and so is this test, as
-// QtTest's key events expect when widgets are linked.
 int main(int argc, char* argv[]) {
-    platform::Harness::prepareEnvironment();
-    QApplication app(argc, argv);
-    platform::Harness::installClock();
-    TestLecture test;
-    return QTest::qExec(&test, argc, argv);
+    return outils::lanceTests<TestLecture>(argc, argv);
 }
 #include "test_lecture.moc"

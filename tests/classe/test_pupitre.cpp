@@ -72,25 +72,17 @@ QString sansBlancs(QString s) {
 class TestPupitre : public QObject {
     Q_OBJECT
     QTemporaryDir dossier_;
-    std::unique_ptr<Scene> scene_;
-    std::unique_ptr<Harness> h_;
-    std::unique_ptr<Pupitre> pupitre_;
+    std::unique_ptr<outils::Fenetre> f_;
     Dialogues dialogues_;
     QString enregistre_, dossierChoisi_;
 
     void nouveauPupitre() {
-        pupitre_.reset();
-        h_.reset();
-        scene_ = std::make_unique<Scene>();
-        scene_->setViewsBase(QStringLiteral("qrc:/Convertis/Classe/vues/"));
-        scene_->setTailleFenetre(QSize(1280, 800));
-        h_ = std::make_unique<Harness>(*scene_);
+        f_.reset();
         dialogues_.enregistre = [this](const QString&, const QString&, const QString&) {
             return enregistre_;
         };
         dialogues_.dossier = [this] { return dossierChoisi_; };
-        pupitre_ = std::make_unique<Pupitre>(*scene_, dialogues_);
-        Harness::advance(100);
+        f_ = std::make_unique<outils::Fenetre>(QSize(1280, 800), dialogues_);
     }
     QString nouveauDossier(const QString& nom) {
         const QString d = dossier_.filePath(nom);
@@ -98,19 +90,19 @@ class TestPupitre : public QObject {
         return d;
     }
     bool litTout() {
-        const bool ok = Harness::waitFor([this] { return !pupitre_->lectureEnCours(); }, 60000);
+        const bool ok = Harness::waitFor([this] { return !f_->pupitre->lectureEnCours(); }, 60000);
         Harness::advance(100);
         return ok;
     }
     QQuickItem* part(const char* nom) const {
-        return Scene::part(pupitre_->vue(), QString::fromLatin1(nom));
+        return Scene::part(f_->pupitre->vue(), QString::fromLatin1(nom));
     }
     QString texte(const char* nom) const { return Harness::text(part(nom)); }
     // Types into the class's name field, key by key, as the teacher does.
     void tapeClasse(const QString& nom) {
-        h_->click(part("ch_Classe"));
+        f_->h->click(part("ch_Classe"));
         for (QChar c : nom)
-            QTest::keyClick(scene_->fenetre(), c.toLatin1());
+            QTest::keyClick(f_->scene.fenetre(), c.toLatin1());
         Harness::processEvents();
     }
 
@@ -158,9 +150,9 @@ private Q_SLOTS:
         QVERIFY(blanc.save(QDir(d).filePath(sansCode), "PNG"));
 
         nouveauPupitre();
-        pupitre_->ajoute({d});
+        f_->pupitre->ajoute({d});
         QVERIFY(litTout());
-        scene_->fenetre()->grabWindow(); // drawn, rows and all
+        f_->scene.fenetre()->grabWindow(); // drawn, rows and all
         Harness::waitFor([&] { return connexions > 0; }, 500);
 
         const QString pourcent = QStringLiteral("80\u00A0%");
@@ -186,10 +178,10 @@ private Q_SLOTS:
                      {sansCode, QStringLiteral("✕ Aucun code n'a été trouvé sur la photo.")}}));
         // The class's name is the teacher's text too.
         tapeClasse(QStringLiteral("<b>CM2</b>"));
-        QCOMPARE(pupitre_->nomClasse(), QStringLiteral("<b>CM2</b>"));
+        QCOMPARE(f_->pupitre->nomClasse(), QStringLiteral("<b>CM2</b>"));
 
         const QString pdf = dossier_.filePath(QStringLiteral("balises.pdf"));
-        QVERIFY(pupitre_->enregistrePdf(pdf));
+        QVERIFY(f_->pupitre->enregistrePdf(pdf));
         const QString papier = sansBlancs(textePdf(pdf));
         for (const QString& t :
              {QStringLiteral("Résultats de la classe <b>CM2</b>"), nom, prenom,
@@ -200,7 +192,7 @@ private Q_SLOTS:
 
         // The listener hears a window that would fetch: the same text drawn as rich text.
         Scene::setTexteRiche(Scene::part(rangs(part("lignes")).front(), QStringLiteral("c0")), nom);
-        scene_->fenetre()->grabWindow();
+        f_->scene.fenetre()->grabWindow();
         QVERIFY(Harness::waitFor([&] { return connexions > 0; }, 5000));
     }
 
@@ -249,7 +241,7 @@ private Q_SLOTS:
                             ici.filePath(QStringLiteral("k-notes.txt"))));
 
         nouveauPupitre();
-        pupitre_->ajoute({d, ici.filePath(QStringLiteral("k-notes.txt"))});
+        f_->pupitre->ajoute({d, ici.filePath(QStringLiteral("k-notes.txt"))});
         QVERIFY(litTout());
         const QString refuse = QStringLiteral("✕ Code refusé : ");
         const QString pasImage =
@@ -266,14 +258,14 @@ private Q_SLOTS:
             {QStringLiteral("f-texte.jpg"), pasImage},
             {QStringLiteral("g-dessin.png"), pasImage},
             {QStringLiteral("h-enorme.png"),
-             QStringLiteral("✕ La photo est trop grande : plus de 50 millions de pixels.")}};
+             QStringLiteral("✕ La photo est trop grande : réduisez sa taille avant de l'ouvrir.")}};
         if (!root)
             attendues << QStringList{QStringLiteral("i-interdite.png"),
                                      QStringLiteral("✕ Le fichier ne peut pas être ouvert : il "
                                                     "n'est pas permis de le lire.")};
         attendues << QStringList{QStringLiteral("k-notes.txt"), pasImage};
         QList<QStringList> lues;
-        for (const ListeTextes::Rangee& r : pupitre_->ecartes().rangees())
+        for (const ListeTextes::Rangee& r : f_->pupitre->ecartes().rangees())
             lues << r.champs;
         QCOMPARE(lues, attendues);
         const int photos = static_cast<int>(attendues.size()) + 1;
@@ -314,39 +306,40 @@ private Q_SLOTS:
         photo(deux, QStringLiteral("2.png"), code(QStringLiteral("ABEL"), QStringLiteral("Léa")));
 
         nouveauPupitre();
-        pupitre_->ajoute({beaucoup});
-        QVERIFY(pupitre_->lectureEnCours());
+        f_->pupitre->ajoute({beaucoup});
+        QVERIFY(f_->pupitre->lectureEnCours());
         QVERIFY(Harness::visible(part("progression")));
         QVERIFY(Harness::visible(part("btArreter")));
         // Another folder, chosen while the first is read: queued behind it.
         dossierChoisi_ = deux;
-        h_->click(part("btDossier"));
-        QVERIFY(pupitre_->lectureEnCours());
+        f_->h->click(part("btDossier"));
+        QVERIFY(f_->pupitre->lectureEnCours());
         QVERIFY2(texte("texteProgression").endsWith(QStringLiteral(" sur 42")),
                  qPrintable(texte("texteProgression")));
         tapeClasse(QStringLiteral("CM2"));
-        QCOMPARE(pupitre_->nomClasse(), QStringLiteral("CM2"));
-        QVERIFY2(pupitre_->lectureEnCours(), "the reading ended before the window was used");
+        QCOMPARE(f_->pupitre->nomClasse(), QStringLiteral("CM2"));
+        QVERIFY2(f_->pupitre->lectureEnCours(), "the reading ended before the window was used");
         // Rows come while photos are read.
-        QVERIFY(Harness::waitFor([this] { return !pupitre_->lignes().rangees().empty(); }, 30000));
+        QVERIFY(
+            Harness::waitFor([this] { return !f_->pupitre->lignes().rangees().empty(); }, 30000));
         QVERIFY(litTout());
-        QCOMPARE(pupitre_->classe().lignes().size(), 42u);
-        QCOMPARE(pupitre_->lignes().rangees().size(), 42u);
-        QCOMPARE(pupitre_->eleves().rangees().size(), 42u);
+        QCOMPARE(f_->pupitre->classe().lignes().size(), 42u);
+        QCOMPARE(f_->pupitre->lignes().rangees().size(), 42u);
+        QCOMPARE(f_->pupitre->eleves().rangees().size(), 42u);
         QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues : 42 sur 42"));
         QCOMPARE(part("progression")->property("valeur").toDouble(), 1.0);
         QVERIFY(!Harness::visible(part("btArreter")));
 
         // Stopped at once: what was being read comes back, the rest is left.
-        pupitre_->ajoute({encore});
-        h_->click(part("btArreter"));
+        f_->pupitre->ajoute({encore});
+        f_->h->click(part("btArreter"));
         QVERIFY(litTout());
-        const std::size_t lues = pupitre_->classe().lignes().size() - 42;
+        const std::size_t lues = f_->pupitre->classe().lignes().size() - 42;
         QVERIFY2(lues < 40, qPrintable(QString::number(lues)));
         QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues : %1 sur %1").arg(lues));
         QVERIFY(!Harness::visible(part("btArreter")));
         // And a new reading starts its own count.
-        pupitre_->ajoute({deux});
+        f_->pupitre->ajoute({deux});
         QVERIFY(litTout());
         QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues : 2 sur 2"));
         QCOMPARE(texte("etat"), QStringLiteral("Résultats ajoutés : 0, déjà lus : 2, photos sans "
@@ -370,12 +363,12 @@ private Q_SLOTS:
         for (const auto& [nom, prenom] : noms)
             photo(d, QStringLiteral("%1.png").arg(++i), code(nom, prenom));
         nouveauPupitre();
-        pupitre_->ajoute({d});
+        f_->pupitre->ajoute({d});
         QVERIFY(litTout());
-        QCOMPARE(pupitre_->classe().lignes().size(), std::size(noms));
+        QCOMPARE(f_->pupitre->classe().lignes().size(), std::size(noms));
 
         enregistre_ = dossier_.filePath(QStringLiteral("hostiles.csv"));
-        h_->click(part("btExporter"));
+        f_->h->click(part("btExporter"));
         QByteArray lu;
         QVERIFY(lance(QStringLiteral("python3"),
                       {QStringLiteral("-c"),
@@ -418,16 +411,16 @@ private Q_SLOTS:
                        QStringLiteral("Léa"), kL4, 10 * (i % 11)));
         photo(d, QStringLiteral("refus.png"), QStringLiteral("https://example.org/"));
         nouveauPupitre();
-        pupitre_->ajoute({d});
+        f_->pupitre->ajoute({d});
         QVERIFY(litTout());
         tapeClasse(QStringLiteral("CM2 B"));
         enregistre_ = dossier_.filePath(QStringLiteral("classe.pdf"));
-        h_->click(part("btPdf"));
+        f_->h->click(part("btPdf"));
         QVERIFY(QFile::exists(enregistre_));
         const QString page1 = textePdf(enregistre_, 1);
         QVERIFY2(page1.contains(QStringLiteral("Résultats de la classe CM2 B")), qPrintable(page1));
         const QString date =
-            QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+            QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::LongFormat);
         QVERIFY2(page1.contains(QStringLiteral("Le ") + date), qPrintable(page1));
         const QString tout = textePdf(enregistre_);
         const qsizetype pages = tout.count(QLatin1Char('\f'));
@@ -474,15 +467,13 @@ private Q_SLOTS:
             f(imprimante);
             return true;
         };
-        pupitre_.reset();
-        h_.reset();
-        scene_.reset();
+        f_.reset();
         nouveauPupitre();
-        h_->click(part("btImprimer"));
+        f_->h->click(part("btImprimer"));
         QCOMPARE(texte("etat"), QStringLiteral("Impression annulée."));
         QVERIFY(!QFile::exists(feuille));
         imprime = true;
-        h_->click(part("btImprimer"));
+        f_->h->click(part("btImprimer"));
         QCOMPARE(texte("etat"),
                  QStringLiteral("Impression terminée : le tableau est parti à l'imprimante."));
         QVERIFY(QFile::exists(feuille));
@@ -502,18 +493,10 @@ private Q_SLOTS:
                  QStringLiteral("Voir dans :"));
     }
 
-    void cleanupTestCase() {
-        pupitre_.reset();
-        h_.reset();
-        scene_.reset();
-    }
+    void cleanupTestCase() { f_.reset(); }
 };
 
 int main(int argc, char* argv[]) {
-    platform::Harness::prepareEnvironment();
-    QApplication app(argc, argv);
-    platform::Harness::installClock();
-    TestPupitre test;
-    return QTest::qExec(&test, argc, argv);
+    return outils::lanceTests<TestPupitre>(argc, argv);
 }
 #include "test_pupitre.moc"
