@@ -3,6 +3,8 @@
 // window's list views draw, the columns' headings, the main.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QQuickItem>
 #include <QStringList>
@@ -87,6 +89,27 @@ inline QList<QStringList> textesDes(QQuickItem* liste, const QStringList& partie
         }
         r << t;
     }
+    return r;
+}
+
+// A CSV the program wrote, read back by Python's csv module as a French spreadsheet's: UTF-8
+// with its byte-order mark, ";" between fields. Empty when Python could not read it so.
+inline QList<QStringList> csvRelu(const QString& fichier) {
+    QByteArray lu;
+    if (!lance(QStringLiteral("python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import csv, json, sys\n"
+                               "raw = open(sys.argv[1], 'rb').read()\n"
+                               "assert raw.startswith(b'\\xef\\xbb\\xbf')\n"
+                               "rows = list(csv.reader(open(sys.argv[1], "
+                               "encoding='utf-8-sig', newline=''), delimiter=';'))\n"
+                               "print(json.dumps(rows))"),
+                fichier},
+               &lu))
+        return {};
+    QList<QStringList> r;
+    for (const QJsonValue& v : QJsonDocument::fromJson(lu).array())
+        r << v.toVariant().toStringList();
     return r;
 }
 

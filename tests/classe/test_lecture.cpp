@@ -4,8 +4,6 @@
 // module, and as PDF; a line removed from its button.
 #include <QApplication>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMediaPlayer>
 #include <QMimeData>
 #include <QProcess>
@@ -224,20 +222,7 @@ private Q_SLOTS:
         QVERIFY(!f_->pupitre->classe().lignes().empty());
         enregistre_ = dossier_.filePath(QStringLiteral("classe.csv"));
         f_->h->click(Scene::part(f_->pupitre->vue(), QStringLiteral("btExporter")));
-        QByteArray lu;
-        QVERIFY(lance(QStringLiteral("python3"),
-                      {QStringLiteral("-c"),
-                       QStringLiteral("import csv, json, sys\n"
-                                      "raw = open(sys.argv[1], 'rb').read()\n"
-                                      "assert raw.startswith(b'\\xef\\xbb\\xbf')\n"
-                                      "rows = list(csv.reader(open(sys.argv[1], "
-                                      "encoding='utf-8-sig', newline=''), delimiter=';'))\n"
-                                      "print(json.dumps(rows))"),
-                       enregistre_},
-                      &lu));
-        QList<QStringList> relues;
-        for (const QJsonValue& v : QJsonDocument::fromJson(lu).array())
-            relues << v.toVariant().toStringList();
+        const QList<QStringList> relues = outils::csvRelu(enregistre_);
         QList<QStringList> attendues{colonnes()};
         for (const LigneClasse& l : f_->pupitre->classe().lignes())
             attendues << ligne(l);

@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -369,18 +367,7 @@ private Q_SLOTS:
 
         enregistre_ = dossier_.filePath(QStringLiteral("hostiles.csv"));
         f_->h->click(part("btExporter"));
-        QByteArray lu;
-        QVERIFY(lance(QStringLiteral("python3"),
-                      {QStringLiteral("-c"),
-                       QStringLiteral("import csv, json, sys\n"
-                                      "rows = list(csv.reader(open(sys.argv[1], "
-                                      "encoding='utf-8-sig', newline=''), delimiter=';'))\n"
-                                      "print(json.dumps(rows))"),
-                       enregistre_},
-                      &lu));
-        QList<QStringList> relues;
-        for (const QJsonValue& v : QJsonDocument::fromJson(lu).array())
-            relues << v.toVariant().toStringList();
+        const QList<QStringList> relues = outils::csvRelu(enregistre_);
         QCOMPARE(relues.value(0), colonnes());
         const auto garde = [](const QString& s) {
             const QString t = s.trimmed();
