@@ -409,8 +409,9 @@ void Pupitre::retire(std::size_t ligne) {
     std::optional<LigneClasse> l = classe_.retire(ligne);
     if (!l) return;
     lignes_.retire(ligne);
+    // The exercise's title ends the sentence with its own full stop.
     etat(QStringLiteral("Ligne retirée : ") + nomComplet(l->resultat.nom, l->resultat.prenom) +
-         QStringLiteral(", ") + qs(l->resultat.exercice) + QLatin1Char('.'));
+         QStringLiteral(", ") + qs(l->resultat.exercice));
     retirees_.push_back(std::move(*l));
     bilans();
 }

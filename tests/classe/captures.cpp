@@ -82,6 +82,7 @@ int main(int argc, char* argv[]) {
         Harness::waitFor([&] { return !pupitre.lectureEnCours(); }, 30000);
         Scene::setTexte(Scene::part(pupitre.vue(), QStringLiteral("ch_Classe")),
                         QStringLiteral("CM2 B"));
+        pupitre.retire(pupitre.classe().lignes().size() - 1); // the way back shows
         Harness::advance(200);
         const QString fichier = QDir(sortie).filePath(QStringLiteral("classe-%1.png").arg(t));
         if (!f.h->grab(fichier)) statut = 1;
