@@ -90,7 +90,12 @@ QImage enGris(const QVideoFrame& image) {
     return gris;
 }
 
-Lecteur::Lecteur(QObject* parent) : QObject(parent) {}
+Lecteur::Lecteur(QObject* parent) : QObject(parent) {
+    // Qt refuses by default any picture past 128 MB, a 32-megapixel photo: room for the largest
+    // one read, in 32-bit pixels.
+    QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(),
+                                              static_cast<int>(kPixelsMax * 4 / 1'000'000 + 64)));
+}
 
 Lecteur::~Lecteur() {
     arret_ = true;

@@ -207,7 +207,8 @@ Pupitre::Pupitre(Scene& scene, Dialogues dialogues)
 
     connect(&lecteur_, &Lecteur::photoLue, this, &Pupitre::photoLue);
     connect(&lecteur_, &Lecteur::photosLues, this, [this] {
-        // Those left by a stop are no longer to read.
+        // Every photo has come back, unless more were given since: then they are being read.
+        if (lecteur_.lectureEnCours()) return;
         aLire_ = lues_;
         progression();
         bilans();

@@ -226,6 +226,17 @@ private Q_SLOTS:
         QImage enorme(7100, 7100, QImage::Format_Mono);
         enorme.fill(1);
         QVERIFY(enorme.save(ici.filePath(QStringLiteral("h-enorme.png")), "PNG"));
+        // A phone's 42-megapixel photo is read, past Qt's own limit for a picture.
+        {
+            QImage grande(7500, 5600, QImage::Format_RGB32);
+            grande.fill(Qt::white);
+            QPainter p(&grande);
+            p.drawImage(
+                QPoint(3000, 2000),
+                Scene::imageQR(code(QStringLiteral("MARTIN"), QStringLiteral("Léa")), 1200));
+            p.end();
+            QVERIFY(grande.save(ici.filePath(QStringLiteral("l-grande.jpg")), "JPEG", 85));
+        }
         const bool root = geteuid() == 0; // who reads any file whatever its permissions
         if (!root) {
             photo(d, QStringLiteral("i-interdite.png"),
@@ -266,11 +277,11 @@ private Q_SLOTS:
         for (const ListeTextes::Rangee& r : f_->pupitre->ecartes().rangees())
             lues << r.champs;
         QCOMPARE(lues, attendues);
-        const int photos = static_cast<int>(attendues.size()) + 1;
+        const int photos = static_cast<int>(attendues.size()) + 2;
         QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues : %1 sur %1").arg(photos));
-        QCOMPARE(texte("etat"), QStringLiteral("Résultats ajoutés : 1, déjà lus : 0, photos sans "
+        QCOMPARE(texte("etat"), QStringLiteral("Résultats ajoutés : 2, déjà lus : 0, photos sans "
                                                "résultat : %1.")
-                                    .arg(photos - 1));
+                                    .arg(photos - 2));
         // A file that cannot be opened, even by the all-powerful: a folder under a photo's name.
         DecodeurQR decodeur;
         const QString faux = nouveauDossier(QStringLiteral("faux.png"));
