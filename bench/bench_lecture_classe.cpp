@@ -5,6 +5,7 @@
 // peak at 3 000 <= 1.5 x peak at 30, time per code at 3 000 <= 1.3 x at 30.
 //
 //     bench_lecture_classe [runs]        (runs of each size, in turn; the median is kept)
+//     bench_lecture_classe --ecris DIR N  (only writes the N photos into DIR, to try by hand)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -90,6 +91,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 2 && args[1] == QStringLiteral("--lis")) return lis(args.value(2));
+    if (args.size() == 4 && args[1] == QStringLiteral("--ecris")) {
+        ecritCodes(args[2], args[3].toInt());
+        return 0;
+    }
 
     const int runs = args.size() >= 2 ? std::max(1, args[1].toInt()) : 3;
     QTemporaryDir dossiers;

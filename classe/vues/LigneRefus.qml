@@ -6,6 +6,7 @@ Column {
     id: ecarte
     property var champs: []
     width: 312
+    bottomPadding: 8
     Texte {
         objectName: "code"
         text: ecarte.champs[0] ?? ""
