@@ -425,6 +425,9 @@ void Pupitre::annuleRetrait() {
     if (classe_.remet(std::move(l))) {
         lignes_.insere(classe_.place(), rangee(classe_.lignes()[classe_.place()]));
         etat(QStringLiteral("Ligne remise : ") + qui + QLatin1Char('.'));
+    } else {
+        etat(
+            QStringLiteral("Cette ligne est déjà dans le tableau : son code a été lu de nouveau."));
     }
     bilans();
 }

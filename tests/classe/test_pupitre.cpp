@@ -14,7 +14,11 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QtTest>
+
+#include <cstring>
 
 #include <unistd.h>
 
@@ -475,6 +479,41 @@ private Q_SLOTS:
         QCOMPARE(texte("etat"),
                  QStringLiteral("Impression terminée : le tableau est parti à l'imprimante."));
         QVERIFY(QFile::exists(feuille));
+    }
+
+    // A refused code held before the camera is told once, however many frames show it, and the
+    // class's lists are not touched.
+    void refusVuParLaCamera() {
+        nouveauPupitre();
+        const QImage gris = Scene::imageQR(QStringLiteral("https://example.org/"), 400)
+                                .convertToFormat(QImage::Format_Grayscale8);
+        QVideoFrame image(QVideoFrameFormat(QSize(640, 480), QVideoFrameFormat::Format_NV12));
+        QVERIFY(image.map(QVideoFrame::WriteOnly));
+        std::memset(image.bits(0), 255, static_cast<std::size_t>(image.bytesPerLine(0)) * 480);
+        for (int y = 0; y < gris.height(); ++y)
+            std::memcpy(image.bits(0) + (y + 40) * image.bytesPerLine(0) + 120,
+                        gris.constScanLine(y), static_cast<std::size_t>(gris.width()));
+        std::memset(image.bits(1), 128, static_cast<std::size_t>(image.bytesPerLine(1)) * 240);
+        image.unmap();
+        QVideoSink sink;
+        f_->pupitre->suitVideo(&sink);
+        QSignalSpy lignes(&f_->pupitre->lignes(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy eleves(&f_->pupitre->eleves(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changes(f_->pupitre.get(), &Pupitre::tableChangee);
+        for (int i = 0; i < 6; ++i) {
+            sink.setVideoFrame(image);
+            QTest::qWait(60); // each frame read before the next comes
+        }
+        QVERIFY(Harness::waitFor([this] { return !f_->pupitre->ecartes().rangees().empty(); }));
+        QCOMPARE(f_->pupitre->ecartes().rangees().size(), 1u);
+        QCOMPARE(
+            f_->pupitre->ecartes().rangees()[0].champs,
+            (QStringList{QStringLiteral("Caméra : https://example.org/"),
+                         QStringLiteral("✕ Code refusé : Ce code ne vient pas de Convertis.")}));
+        QCOMPARE(lignes.size(), 0);
+        QCOMPARE(eleves.size(), 0);
+        QCOMPARE(changes.size(), 0);
+        f_->pupitre->arreteVideo();
     }
 
     // Qt's own dialogs speak French, as the program loads them at start-up.
