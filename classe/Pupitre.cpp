@@ -518,8 +518,11 @@ void Pupitre::imprime(QPagedPaintDevice& papier) const {
     html += QStringLiteral("</tr></thead>");
     for (const LigneClasse& l : classe_.lignes()) {
         html += QStringLiteral("<tr>");
-        for (const QString& c : champs(l, true))
-            html += element("td", c);
+        const QStringList c = champs(l, true);
+        for (qsizetype i = 0; i < c.size(); ++i)
+            // The names and the exercise read from the left, the numbers and times centred.
+            html += (i < 3 ? QStringLiteral("<td>") : QStringLiteral("<td align=center>")) +
+                    enHtml(c[i]) + QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");

@@ -46,8 +46,10 @@ bool minuscule(char32_t c) {
     if (c >= U'a' && c <= U'z') return true;
     if (c == 0xB5 || c == 0xDF || (c >= 0xE0 && c <= 0xFF && c != 0xF7)) return true;
     if (c >= 0x100 && c <= 0x17F) {
-        // Latin Extended-A pairs its letters, capital first, but for three runs shifted by one.
-        if (c == 0x138 || c == 0x149 || c == 0x17F) return true;
+        // Latin Extended-A pairs its letters, capital first, but for two runs shifted by one;
+        // ĸ has no capital, so that upper-casing leaves it.
+        if (c == 0x138) return false;
+        if (c == 0x149 || c == 0x17F) return true;
         const bool decale = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
         return c == 0x178 ? false : decale ? c % 2 == 0 : c % 2 == 1;
     }

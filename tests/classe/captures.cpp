@@ -117,6 +117,12 @@ int main(int argc, char* argv[]) {
         std::printf("%s\n", qPrintable(fichier));
         pupitre.arreteLecture();
         Harness::waitFor([&] { return !pupitre.lectureEnCours(); }, 30000);
+        if (t == tailles.front()) {
+            // A class of several pages.
+            const QString pdf = QDir(sortie).filePath(QStringLiteral("classe-longue.pdf"));
+            if (!pupitre.enregistrePdf(pdf)) statut = 1;
+            std::printf("%s\n", qPrintable(pdf));
+        }
     }
     return statut;
 }

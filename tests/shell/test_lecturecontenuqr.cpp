@@ -35,7 +35,7 @@ TEST(LectureContenuQR, ReadsBackEveryCodeTheTrainerWrites) {
 // small letter is refused, never a capital of another alphabet.
 TEST(LectureContenuQR, ReadsUpperCaseNamesOfEveryScript) {
     for (const char* nom : {"ÇÀ ET LÀ", "ŒIL-DE-BŒUF", "ŸSEULT", "ĽUBOŠ ŁUKASZ", "ŽÁČEK", "ΑΛΦΑ",
-                            "ИВАНОВ", "N'DIAYE 2", "ÆSIR"}) {
+                            "ИВАНОВ", "N'DIAYE 2", "ÆSIR", "AĸB"}) {
         const LectureQR lu =
             lisContenuQR(contenuQR(nom, "éfgh", "Longueurs : Unité adaptée.", 1, 10, 80));
         ASSERT_TRUE(std::holds_alternative<ResultatEleve>(lu)) << nom;
