@@ -516,6 +516,49 @@ private Q_SLOTS:
         f_->pupitre->arreteVideo();
     }
 
+    // A list brought to new rows changes only what changed: a row of the same key and texts is
+    // left, one whose texts changed is rewritten, the others come and go at their places.
+    void listeParCeQuiChange() {
+        using R = ListeTextes::Rangee;
+        const auto rangees = [](std::initializer_list<std::pair<const char*, const char*>> l) {
+            std::vector<R> r;
+            for (auto [cle, texte] : l)
+                r.push_back({cle, {QString::fromUtf8(texte)}, {}});
+            return r;
+        };
+        const struct {
+            const char* cas;
+            std::vector<R> avant, apres;
+            int inserees, retirees, reecrites;
+        } cas[] = {
+            {"the same", rangees({{"A", "a"}, {"B", "b"}}), rangees({{"A", "a"}, {"B", "b"}}), 0, 0,
+             0},
+            {"one more between", rangees({{"A", "a"}, {"C", "c"}}),
+             rangees({{"A", "a"}, {"B", "b"}, {"C", "c"}}), 1, 0, 0},
+            {"one more first and last", rangees({{"B", "b"}}),
+             rangees({{"A", "a"}, {"B", "b"}, {"C", "c"}}), 2, 0, 0},
+            {"one gone", rangees({{"A", "a"}, {"B", "b"}, {"C", "c"}}),
+             rangees({{"A", "a"}, {"C", "c"}}), 0, 1, 0},
+            {"one rewritten", rangees({{"A", "a"}, {"B", "b"}}), rangees({{"A", "a"}, {"B", "b2"}}),
+             0, 0, 1},
+            {"all new", rangees({{"A", "a"}, {"B", "b"}}), rangees({{"C", "c"}, {"D", "d"}}), 2, 2,
+             0},
+            {"emptied", rangees({{"A", "a"}, {"B", "b"}}), {}, 0, 2, 0},
+        };
+        for (const auto& k : cas) {
+            ListeTextes liste;
+            liste.synchronise(k.avant);
+            QSignalSpy inserees(&liste, &QAbstractItemModel::rowsInserted);
+            QSignalSpy retirees(&liste, &QAbstractItemModel::rowsRemoved);
+            QSignalSpy reecrites(&liste, &QAbstractItemModel::dataChanged);
+            liste.synchronise(k.apres);
+            QVERIFY2(liste.rangees() == k.apres, k.cas);
+            QVERIFY2(inserees.size() == k.inserees, k.cas);
+            QVERIFY2(retirees.size() == k.retirees, k.cas);
+            QVERIFY2(reecrites.size() == k.reecrites, k.cas);
+        }
+    }
+
     // Qt's own dialogs speak French, as the program loads them at start-up.
     void dialoguesEnFrancais() {
         QVERIFY(platform::traduitQtEnFrancais(*qApp));
