@@ -21,6 +21,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-format
   libzbar-dev qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-libav imagemagick ffmpeg
+  qt6-translations-l10n poppler-utils
 )
 
 install_packages() {

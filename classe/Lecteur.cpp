@@ -1,6 +1,7 @@
 #include "classe/Lecteur.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QVideoSink>
@@ -18,11 +19,42 @@ QList<QByteArray> lis(DecodeurQR& decodeur, const QImage& gris) {
     return r;
 }
 
-bool estImage(const QFileInfo& f) {
-    return QImageReader::supportedImageFormats().contains(f.suffix().toLower().toLatin1());
+bool estPhoto(const QFileInfo& f) {
+    const QByteArray extension = f.suffix().toLower().toLatin1();
+    return std::any_of(std::begin(kExtensionsPhotos), std::end(kExtensionsPhotos),
+                       [&](std::string_view e) { return extension == e.data(); });
 }
 
 } // namespace
+
+PhotoLue lisPhoto(DecodeurQR& decodeur, const QString& fichier) {
+    PhotoLue r{fichier, {}, EchecPhoto::Aucun};
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.echec = EchecPhoto::Illisible;
+        return r;
+    }
+    // Read as what it holds, whatever its name says, and only as one of the kinds offered.
+    QImageReader lecteur(&f);
+    lecteur.setAutoTransform(true);
+    const QByteArray format = lecteur.format();
+    if (!estPhoto(QFileInfo(fichier)) || (format != "png" && format != "jpeg" && format != "bmp")) {
+        r.echec = EchecPhoto::PasImage;
+        return r;
+    }
+    const QSize taille = lecteur.size();
+    if (taille.isValid() && qint64(taille.width()) * taille.height() > kPixelsMax) {
+        r.echec = EchecPhoto::TropGrande;
+        return r;
+    }
+    const QImage image = lecteur.read();
+    if (image.isNull()) {
+        r.echec = EchecPhoto::PasImage;
+        return r;
+    }
+    r.codes = lis(decodeur, enGris(image));
+    return r;
+}
 
 QImage enGris(const QImage& image) {
     return image.convertToFormat(QImage::Format_Grayscale8);
@@ -58,7 +90,12 @@ QImage enGris(const QVideoFrame& image) {
     return gris;
 }
 
-Lecteur::Lecteur(QObject* parent) : QObject(parent) {}
+Lecteur::Lecteur(QObject* parent) : QObject(parent) {
+    // Qt refuses by default any picture past 128 MB, a 32-megapixel photo: room for the largest
+    // one read, in 32-bit pixels.
+    QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(),
+                                              static_cast<int>(kPixelsMax * 4 / 1'000'000 + 64)));
+}
 
 Lecteur::~Lecteur() {
     arret_ = true;
@@ -74,9 +111,10 @@ QStringList Lecteur::photos(const QStringList& chemins) {
         if (f.isDir()) {
             QStringList dans;
             for (const QFileInfo& g : QDir(c).entryInfoList(QDir::Files, QDir::Name))
-                if (estImage(g)) dans << g.absoluteFilePath();
+                if (estPhoto(g)) dans << g.absoluteFilePath();
             r << dans;
-        } else if (f.isFile() && estImage(f)) {
+        } else if (f.exists()) {
+            // A file given by itself is accounted for, whatever it is.
             r << f.absoluteFilePath();
         }
     }
@@ -84,21 +122,44 @@ QStringList Lecteur::photos(const QStringList& chemins) {
 }
 
 void Lecteur::lisPhotos(const QStringList& fichiers) {
-    // One reading after the other: a second drop waits for the first.
-    photos_.waitForFinished();
-    photos_ = QtConcurrent::run([this, fichiers] {
-        DecodeurQR decodeur;
-        for (const QString& f : fichiers) {
-            if (arret_) return;
-            QImageReader lecteur(f);
-            lecteur.setAutoTransform(true);
-            const QList<QByteArray> codes = lis(decodeur, enGris(lecteur.read()));
-            QMetaObject::invokeMethod(
-                this, [this, f, codes] { Q_EMIT photoLue(f, codes); }, Qt::QueuedConnection);
+    if (fichiers.isEmpty()) return;
+    {
+        QMutexLocker verrou(&file_);
+        aLire_.insert(aLire_.end(), fichiers.begin(), fichiers.end());
+        if (enCours_) return; // the reading under way takes them in turn
+        enCours_ = true;
+    }
+    photos_.waitForFinished(); // one that has just ended
+    photos_ = QtConcurrent::run([this] { lisLaFile(); });
+}
+
+void Lecteur::lisLaFile() {
+    DecodeurQR decodeur;
+    for (;;) {
+        QString f;
+        {
+            QMutexLocker verrou(&file_);
+            if (aLire_.empty() || arret_) {
+                aLire_.clear();
+                enCours_ = false;
+                break;
+            }
+            f = aLire_.front();
+            aLire_.pop_front();
         }
+        const PhotoLue lue = lisPhoto(decodeur, f);
         QMetaObject::invokeMethod(
-            this, [this] { Q_EMIT photosLues(); }, Qt::QueuedConnection);
-    });
+            this, [this, lue] { Q_EMIT photoLue(lue); }, Qt::QueuedConnection);
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT photosLues(); }, Qt::QueuedConnection);
+}
+
+qsizetype Lecteur::arrete() {
+    QMutexLocker verrou(&file_);
+    const auto laissees = static_cast<qsizetype>(aLire_.size());
+    aLire_.clear();
+    return laissees;
 }
 
 void Lecteur::suit(QVideoSink* sink) {

@@ -1,9 +1,12 @@
 #include "classe/Pupitre.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMediaDevices>
 #include <QMimeData>
 #include <QPdfWriter>
@@ -57,8 +60,16 @@ QString filtre(const QString& nom, const QStringList& extensions) {
     return nom + QStringLiteral(" (*.") + extensions.join(QStringLiteral(" *.")) + QLatin1Char(')');
 }
 
+// The day a line was read, as a French reader writes it: on paper with its year; in the window,
+// where the columns are narrow, the day and month, which a school year tells apart.
+QString jour(const std::string& iso, bool annee) {
+    const QDate d = QDate::fromString(qs(iso), Qt::ISODate);
+    return d.isValid() ? d.toString(annee ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM"))
+                       : qs(iso);
+}
+
 // The fields of a line, in the order of the columns.
-std::array<QString, 7> champs(const LigneClasse& l) {
+QStringList champs(const LigneClasse& l, bool papier) {
     const ResultatEleve& r = l.resultat;
     return {qs(r.nom),
             qs(r.prenom),
@@ -66,9 +77,45 @@ std::array<QString, 7> champs(const LigneClasse& l) {
             QString::number(r.niveau),
             QString::number(r.nbQuestions),
             pourcent(r.pourcentage),
+            jour(l.date, papier),
             qs(l.heure)};
 }
-static_assert(std::size(kColonnesClasse) == 7);
+
+ListeTextes::Rangee rangee(const LigneClasse& l) {
+    const ResultatEleve& r = l.resultat;
+    return {{},
+            champs(l, false),
+            QStringLiteral("Retirer la ligne de ") + nomComplet(r.nom, r.prenom) +
+                QStringLiteral(", ") + qs(r.exercice)};
+}
+
+QString texteEchec(EchecPhoto e) {
+    switch (e) {
+    case EchecPhoto::Illisible:
+        return QStringLiteral("Le fichier ne peut pas être ouvert : il n'est pas permis de le "
+                              "lire.");
+    case EchecPhoto::PasImage:
+        return QStringLiteral("Ce n'est pas une photo PNG, JPEG ou BMP, ou le fichier est "
+                              "abîmé.");
+    case EchecPhoto::TropGrande:
+        return QStringLiteral("La photo est trop grande : réduisez sa taille avant de l'ouvrir.");
+    case EchecPhoto::Aucun:
+        break;
+    }
+    return QStringLiteral("Aucun code n'a été trouvé sur la photo.");
+}
+
+QString texteRefus(const CodeRefuse& r) {
+    return QStringLiteral("Code refusé : ") + qs(texteRefusLecture(r.raison));
+}
+
+// "Images (*.png *.jpg …)", from the kinds of photos read.
+QString filtrePhotos() {
+    QStringList e;
+    for (std::string_view x : kExtensionsPhotos)
+        e << qs(x);
+    return filtre(QStringLiteral("Images"), e);
+}
 
 QString texte(const BilanEleve& b) {
     return nomComplet(b.nom, b.prenom) + QStringLiteral(" — ") + pourcent(b.moyenne) +
@@ -85,10 +132,8 @@ QString texte(const BilanExercice& b) {
 Dialogues dialoguesSysteme() {
     Dialogues d;
     d.photos = [] {
-        return QFileDialog::getOpenFileNames(
-            nullptr, QStringLiteral("Ouvrir des photos"), dossierDepart(),
-            filtre(QStringLiteral("Images"), {QStringLiteral("png"), QStringLiteral("jpg"),
-                                              QStringLiteral("jpeg"), QStringLiteral("bmp")}));
+        return QFileDialog::getOpenFileNames(nullptr, QStringLiteral("Ouvrir des photos"),
+                                             dossierDepart(), filtrePhotos());
     };
     d.dossier = [] {
         return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Ouvrir un dossier"),
@@ -101,22 +146,35 @@ Dialogues dialoguesSysteme() {
     d.imprimante = [](const std::function<void(QPagedPaintDevice&)>& imprime) {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialogue(&printer);
-        if (dialogue.exec() == QDialog::Accepted) imprime(printer);
+        if (dialogue.exec() != QDialog::Accepted) return false;
+        imprime(printer);
+        return true;
     };
     return d;
 }
 
 Pupitre::Pupitre(Scene& scene, Dialogues dialogues)
     : scene_(scene), dialogues_(std::move(dialogues)) {
+    qRegisterMetaType<PhotoLue>();
     vue_ = scene_.creerVue(QStringLiteral("Classe"));
     if (!vue_) return;
     if (QQuickItem* entete = Scene::part(vue_, QStringLiteral("entete"))) {
         QQuickItem* ligne = scene_.creerVue(QStringLiteral("LigneClasse"), entete);
         ligne->setProperty("entete", true);
-        for (std::size_t i = 0; i < std::size(kColonnesClasse); ++i)
-            Scene::setTexte(Scene::part(ligne, QStringLiteral("c%1").arg(i)),
-                            qs(kColonnesClasse[i]));
+        QStringList titres;
+        for (std::string_view c : kColonnesClasse)
+            titres << qs(c);
+        ligne->setProperty("champs", titres);
     }
+    const std::pair<const char*, ListeTextes*> listes[] = {{"lignes", &lignes_},
+                                                           {"eleves", &eleves_},
+                                                           {"exercices", &exercices_},
+                                                           {"ecartes", &ecartes_}};
+    for (auto [nom, modele] : listes)
+        if (QQuickItem* liste = Scene::part(vue_, QString::fromLatin1(nom)))
+            liste->setProperty("model", QVariant::fromValue<QObject*>(modele));
+    arme(Scene::part(vue_, QStringLiteral("lignes")));
+
     const auto bouton = [this](const char* nom, platform::Rappel rappel) {
         Scene::onClick(Scene::part(vue_, QString::fromLatin1(nom)), std::move(rappel));
     };
@@ -132,35 +190,46 @@ Pupitre::Pupitre(Scene& scene, Dialogues dialogues)
                                   filtre(QStringLiteral("CSV"), {QStringLiteral("csv")}));
         if (!f.isEmpty()) exporteCsv(f);
     });
-    bouton("btImprimer",
-           [this] { dialogues_.imprimante([this](QPagedPaintDevice& p) { imprime(p); }); });
+    bouton("btImprimer", [this] {
+        if (!dialogues_.imprimante) return;
+        etat(dialogues_.imprimante([this](QPagedPaintDevice& p) { imprime(p); })
+                 ? QStringLiteral("Impression terminée : le tableau est parti à l'imprimante.")
+                 : QStringLiteral("Impression annulée."));
+    });
     bouton("btPdf", [this] {
         const QString f = dialogues_.enregistre(
             QStringLiteral("Enregistrer en PDF"), QStringLiteral("classe.pdf"),
             filtre(QStringLiteral("PDF"), {QStringLiteral("pdf")}));
         if (!f.isEmpty()) enregistrePdf(f);
     });
+    bouton("btArreter", [this] { arreteLecture(); });
+    bouton("btAnnuler", [this] { annuleRetrait(); });
 
-    connect(&lecteur_, &Lecteur::photoLue, this,
-            [this](const QString& fichier, const QList<QByteArray>& codes) {
-                --enAttente_;
-                ++compte_.photos;
-                if (codes.isEmpty()) compte_.sansCode << QFileInfo(fichier).fileName();
-                for (const QByteArray& c : codes)
-                    prend(c, false);
-                afficheTable();
-            });
-    connect(&lecteur_, &Lecteur::codesVus, this, [this](const QList<QByteArray>& codes) {
-        for (const QByteArray& c : codes)
-            prend(c, true);
+    connect(&lecteur_, &Lecteur::photoLue, this, &Pupitre::photoLue);
+    connect(&lecteur_, &Lecteur::photosLues, this, [this] {
+        // Every photo has come back, unless more were given since: then they are being read.
+        if (lecteur_.lectureEnCours()) return;
+        aLire_ = lues_;
+        progression();
+        bilans();
     });
+    connect(&lecteur_, &Lecteur::codesVus, this, [this](const QList<QByteArray>& codes) {
+        bool change = false;
+        for (const QByteArray& c : codes)
+            change = prend(c, true) == Ajout::Ajoutee || change;
+        if (change) bilans();
+    });
+    bilans_.setSingleShot(true);
+    bilans_.setInterval(150);
+    connect(&bilans_, &QTimer::timeout, this, &Pupitre::bilans);
 
     scene_.fenetre()->installEventFilter(this);
     connect(scene_.fenetre(), &QQuickWindow::widthChanged, this, &Pupitre::place);
     connect(scene_.fenetre(), &QQuickWindow::heightChanged, this, &Pupitre::place);
     place();
     etat(QStringLiteral("Déposez sur cette fenêtre les photos des codes, ou un dossier."));
-    afficheTable();
+    progression();
+    bilans();
 }
 
 Pupitre::~Pupitre() {
@@ -175,6 +244,31 @@ void Pupitre::place() {
     Scene::setEchelle(vue_, echelle);
     Scene::setPosition(vue_, QPointF((t.width() - kTailleVue.width() * echelle) / 2,
                                      (t.height() - kTailleVue.height() * echelle) / 2));
+}
+
+// The rows of a list view come and go as it scrolls: each new one gets its button's handler,
+// once it is whole, and takes out the line it shows when pressed.
+void Pupitre::arme(QQuickItem* liste) {
+    QQuickItem* contenu =
+        liste ? qvariant_cast<QQuickItem*>(liste->property("contentItem")) : nullptr;
+    if (!contenu) return;
+    connect(contenu, &QQuickItem::childrenChanged, this, [this, contenu] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, contenu = QPointer<QQuickItem>(contenu)] {
+                if (!contenu) return;
+                for (QQuickItem* rang : contenu->childItems()) {
+                    if (rang->property("arme").toBool()) continue;
+                    QQuickItem* bouton = Scene::part(rang, QStringLiteral("btRetirer"));
+                    if (!bouton) continue;
+                    rang->setProperty("arme", true);
+                    Scene::onClick(bouton, [this, r = QPointer<QQuickItem>(rang)] {
+                        if (r) retire(static_cast<std::size_t>(r->property("ligne").toInt()));
+                    });
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool Pupitre::eventFilter(QObject* objet, QEvent* e) {
@@ -198,101 +292,148 @@ bool Pupitre::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void Pupitre::ajoute(const QStringList& chemins) {
-    const QStringList photos = Lecteur::photos(chemins);
     if (chemins.isEmpty()) return;
+    const QStringList photos = Lecteur::photos(chemins);
     if (photos.isEmpty()) {
-        etat(QStringLiteral("Aucune image à lire."));
+        if (!lectureEnCours()) etat(QStringLiteral("Aucune photo à lire."));
         return;
     }
-    if (enAttente_ == 0) compte_ = {};
-    enAttente_ += static_cast<int>(photos.size());
-    etat(QStringLiteral("Lecture des photos…"));
+    if (!lectureEnCours()) {
+        aLire_ = lues_ = 0;
+        ajoutes_ = dejaLus_ = sansResultat_ = 0;
+    }
+    aLire_ += photos.size();
     lecteur_.lisPhotos(photos);
+    progression();
 }
 
-void Pupitre::prend(const QByteArray& code, bool camera) {
-    const QString heure = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-    const Ajout a =
-        classe_.ajoute(std::string_view(code.constData(), code.size()), heure.toStdString());
-    (a == Ajout::Ajoutee   ? compte_.ajoutes
-     : a == Ajout::DejaLue ? compte_.dejaLus
-                           : compte_.refuses)++;
-    if (camera) {
-        if (a == Ajout::DejaLue) return;
-        if (a == Ajout::Ajoutee) {
-            // A code taken: a short flash, so that the teacher can show the next one.
-            QQuickItem* eclair = Scene::part(vue_, QStringLiteral("eclair"));
-            Scene::setOpacite(eclair, 0.6);
-            scene_.anime(eclair, {{"opacity", 0.0}}, 400);
+void Pupitre::arreteLecture() {
+    aLire_ -= lecteur_.arrete();
+    progression();
+}
+
+void Pupitre::photoLue(const PhotoLue& photo) {
+    ++lues_;
+    const QString nom = QFileInfo(photo.fichier).fileName();
+    if (photo.echec != EchecPhoto::Aucun || photo.codes.isEmpty()) {
+        ecarte(nom, texteEchec(photo.echec));
+    } else {
+        bool pris = false;
+        for (const QByteArray& c : photo.codes)
+            pris = prend(c, false) != Ajout::Refusee || pris;
+        if (!pris) {
+            const CodeRefuse& r = classe_.dernierRefus();
+            ecarte(nom + QStringLiteral(" : ") + qs(r.texte), texteRefus(r));
         }
-        afficheTable();
     }
+    progression();
+    if (!lectureEnCours())
+        bilans();
+    else if (!bilans_.isActive())
+        bilans_.start();
+}
+
+Ajout Pupitre::prend(const QByteArray& code, bool camera) {
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const std::size_t refuses = classe_.refuses().size();
+    const Ajout a =
+        classe_.ajoute(std::string_view(code.constData(), code.size()),
+                       maintenant.date().toString(Qt::ISODate).toStdString(),
+                       maintenant.time().toString(QStringLiteral("HH:mm")).toStdString());
+    if (a == Ajout::Ajoutee) {
+        ++ajoutes_;
+        lignes_.insere(classe_.place(), rangee(classe_.lignes()[classe_.place()]));
+    } else if (a == Ajout::DejaLue) {
+        ++dejaLus_;
+    }
+    if (!camera) return a;
+    if (a == Ajout::Ajoutee) {
+        // A code taken: a short flash, so that the teacher can show the next one.
+        QQuickItem* eclair = Scene::part(vue_, QStringLiteral("eclair"));
+        Scene::setOpacite(eclair, 0.6);
+        scene_.anime(eclair, {{"opacity", 0.0}}, 400);
+    } else if (a == Ajout::Refusee && classe_.refuses().size() > refuses) {
+        // Seen again at every frame, a refused code is told once.
+        const CodeRefuse& r = classe_.dernierRefus();
+        ecarte(QStringLiteral("Caméra : ") + qs(r.texte), texteRefus(r), false);
+    }
+    return a;
+}
+
+void Pupitre::ecarte(const QString& quoi, const QString& raison, bool photo) {
+    if (photo) ++sansResultat_;
+    ecartes_.ajoute({{}, {quoi, QStringLiteral("✕ ") + raison}, {}});
 }
 
 void Pupitre::etat(const QString& texte) {
     Scene::setTexte(Scene::part(vue_, QStringLiteral("etat")), texte);
 }
 
-void Pupitre::afficheTable() {
+void Pupitre::progression() {
     if (!vue_) return;
-    const auto vide = [](QQuickItem* liste) {
-        for (QQuickItem* enfant : liste->childItems()) {
-            enfant->setParentItem(nullptr);
-            Scene::detacheTout(enfant);
-            Scene::detruit(enfant);
-        }
-    };
-    QQuickItem* lignes = Scene::part(vue_, QStringLiteral("lignes"));
-    vide(lignes);
-    const std::vector<LigneClasse>& l = classe_.lignes();
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        const ResultatEleve& r = l[i].resultat;
-        QQuickItem* ligne = scene_.creerVue(QStringLiteral("LigneClasse"), lignes);
-        ligne->setProperty("impaire", i % 2 == 1);
-        const std::array<QString, 7> c = champs(l[i]);
-        for (std::size_t k = 0; k < c.size(); ++k)
-            Scene::setTexte(Scene::part(ligne, QStringLiteral("c%1").arg(k)), c[k]);
-        ligne->setProperty("nomRetirer", QStringLiteral("Retirer la ligne de ") +
-                                             nomComplet(r.nom, r.prenom) + QStringLiteral(", ") +
-                                             qs(r.exercice));
-        Scene::onClick(Scene::part(ligne, QStringLiteral("btRetirer")), [this, i] { retire(i); });
-    }
-    Scene::setVisible(Scene::part(vue_, QStringLiteral("vide")), l.empty());
+    QQuickItem* barre = Scene::part(vue_, QStringLiteral("progression"));
+    Scene::setVisible(barre, aLire_ > 0);
+    barre->setProperty("valeur", aLire_ > 0 ? double(lues_) / double(aLire_) : 0.0);
+    Scene::setTexte(Scene::part(vue_, QStringLiteral("texteProgression")),
+                    QStringLiteral("Photos lues : %1 sur %2").arg(lues_).arg(aLire_));
+    Scene::setVisible(Scene::part(vue_, QStringLiteral("btArreter")), lectureEnCours());
+    if (aLire_ == 0) return;
+    etat((lectureEnCours() ? QStringLiteral("Lecture des photos… ") : QString()) +
+         QStringLiteral("Résultats ajoutés : %1, déjà lus : %2, photos sans résultat : %3.")
+             .arg(ajoutes_)
+             .arg(dejaLus_)
+             .arg(sansResultat_));
+}
 
-    QQuickItem* eleves = Scene::part(vue_, QStringLiteral("eleves"));
-    vide(eleves);
+void Pupitre::bilans() {
+    bilans_.stop();
+    if (!vue_) return;
+    std::vector<ListeTextes::Rangee> e, x;
     for (const BilanEleve& b : classe_.parEleve())
-        Scene::setTexte(scene_.creerVue(QStringLiteral("LigneTexte"), eleves), texte(b));
-    QQuickItem* exercices = Scene::part(vue_, QStringLiteral("exercices"));
-    vide(exercices);
+        e.push_back({b.cle, {texte(b)}, {}});
     for (const BilanExercice& b : classe_.parExercice())
-        Scene::setTexte(scene_.creerVue(QStringLiteral("LigneTexte"), exercices), texte(b));
-    QQuickItem* refuses = Scene::part(vue_, QStringLiteral("refuses"));
-    vide(refuses);
-    for (const CodeRefuse& r : classe_.refuses()) {
-        QQuickItem* ligne = scene_.creerVue(QStringLiteral("LigneRefus"), refuses);
-        Scene::setTexte(Scene::part(ligne, QStringLiteral("code")), qs(r.texte));
-        Scene::setTexte(Scene::part(ligne, QStringLiteral("raison")),
-                        QStringLiteral("✕ ") + qs(texteRefusLecture(r.raison)));
-    }
-
-    if (enAttente_ == 0 && compte_.photos > 0) {
-        QString t = QStringLiteral("Photos lues : ") + QString::number(compte_.photos) +
-                    QStringLiteral(". Résultats ajoutés : ") + QString::number(compte_.ajoutes) +
-                    QStringLiteral(", déjà lus : ") + QString::number(compte_.dejaLus) +
-                    QStringLiteral(", refusés : ") + QString::number(compte_.refuses) +
-                    QLatin1Char('.');
-        if (!compte_.sansCode.isEmpty())
-            t += QStringLiteral(" Sans code lisible : ") +
-                 compte_.sansCode.join(QStringLiteral(", ")) + QLatin1Char('.');
-        etat(t);
-    }
+        x.push_back({b.cle, {texte(b)}, {}});
+    eleves_.synchronise(std::move(e));
+    exercices_.synchronise(std::move(x));
+    const std::size_t n = classe_.lignes().size();
+    Scene::setVisible(Scene::part(vue_, QStringLiteral("vide")), n == 0);
+    Scene::setTexte(Scene::part(vue_, QStringLiteral("compte")),
+                    QStringLiteral("Résultats : %1 — élèves : %2 — exercices : %3")
+                        .arg(n)
+                        .arg(eleves_.rowCount())
+                        .arg(exercices_.rowCount()));
+    Scene::setVisible(Scene::part(vue_, QStringLiteral("btAnnuler")), !retirees_.empty());
     Q_EMIT tableChangee();
 }
 
 void Pupitre::retire(std::size_t ligne) {
-    classe_.retire(ligne);
-    afficheTable();
+    std::optional<LigneClasse> l = classe_.retire(ligne);
+    if (!l) return;
+    lignes_.retire(ligne);
+    // The exercise's title ends the sentence with its own full stop.
+    etat(QStringLiteral("Ligne retirée : ") + nomComplet(l->resultat.nom, l->resultat.prenom) +
+         QStringLiteral(", ") + qs(l->resultat.exercice));
+    retirees_.push_back(std::move(*l));
+    bilans();
+}
+
+void Pupitre::annuleRetrait() {
+    if (retirees_.empty()) return;
+    LigneClasse l = std::move(retirees_.back());
+    retirees_.pop_back();
+    const QString qui = nomComplet(l.resultat.nom, l.resultat.prenom);
+    if (classe_.remet(std::move(l))) {
+        lignes_.insere(classe_.place(), rangee(classe_.lignes()[classe_.place()]));
+        etat(QStringLiteral("Ligne remise : ") + qui + QLatin1Char('.'));
+    } else {
+        etat(
+            QStringLiteral("Cette ligne est déjà dans le tableau : son code a été lu de nouveau."));
+    }
+    bilans();
+}
+
+QString Pupitre::nomClasse() const {
+    return Scene::texte(Scene::part(vue_, QStringLiteral("ch_Classe"))).trimmed();
 }
 
 void Pupitre::suitVideo(QVideoSink* sink) {
@@ -363,26 +504,45 @@ bool Pupitre::enregistrePdf(const QString& fichier) {
 }
 
 void Pupitre::imprime(QPagedPaintDevice& papier) const {
-    QString html = element("h2", QStringLiteral("Résultats de la classe"));
-    html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=4><tr>");
+    const QString classe = nomClasse();
+    QString html = element("h2", QStringLiteral("Résultats de la classe") +
+                                     (classe.isEmpty() ? QString() : QStringLiteral(" ") + classe));
+    html += element(
+        "p", QStringLiteral("Le ") +
+                 QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::LongFormat));
+    // The headings are repeated at the top of every page.
+    html +=
+        QStringLiteral("<table width=\"100%\" border=1 cellspacing=0 cellpadding=4><thead><tr>");
     for (std::string_view c : kColonnesClasse)
         html += element("th", qs(c));
-    html += QStringLiteral("</tr>");
+    html += QStringLiteral("</tr></thead>");
     for (const LigneClasse& l : classe_.lignes()) {
         html += QStringLiteral("<tr>");
-        for (const QString& c : champs(l))
-            html += element("td", c);
+        const QStringList c = champs(l, true);
+        for (qsizetype i = 0; i < c.size(); ++i)
+            // The names and the exercise read from the left, the numbers and times centred.
+            html += (i < 3 ? QStringLiteral("<td>") : QStringLiteral("<td align=center>")) +
+                    enHtml(c[i]) + QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table>") + element("h3", QStringLiteral("Par élève")) +
-            QStringLiteral("<ul>");
+    html += QStringLiteral("</table>");
+    const auto liste = [&html](const char* titre, const QStringList& lignes) {
+        if (lignes.isEmpty()) return;
+        html += element("h3", QString::fromUtf8(titre)) + QStringLiteral("<ul>");
+        for (const QString& l : lignes)
+            html += element("li", l);
+        html += QStringLiteral("</ul>");
+    };
+    QStringList eleves, exercices, refuses;
     for (const BilanEleve& b : classe_.parEleve())
-        html += element("li", texte(b));
-    html += QStringLiteral("</ul>") + element("h3", QStringLiteral("Par exercice")) +
-            QStringLiteral("<ul>");
+        eleves << texte(b);
     for (const BilanExercice& b : classe_.parExercice())
-        html += element("li", texte(b));
-    html += QStringLiteral("</ul>");
+        exercices << texte(b);
+    for (const CodeRefuse& r : classe_.refuses())
+        refuses << qs(r.texte) + QStringLiteral(" — ") + texteRefus(r);
+    liste("Par élève", eleves);
+    liste("Par exercice", exercices);
+    liste("Codes refusés", refuses);
     QTextDocument document;
     document.setHtml(html);
     document.print(&papier);

@@ -1,18 +1,22 @@
 #pragma once
 // The teacher's window: reads the pupils' codes from photos dropped or chosen and from the
-// camera, keeps the class, shows its table and summaries, and writes it out where the teacher
-// chooses (CSV, paper, PDF).
+// camera, keeps the class, shows its table and summaries, the photos and codes set aside with
+// their reasons, and writes it out where the teacher chooses (CSV; paper and PDF, with the
+// summaries and the codes refused).
 #include <QCamera>
 #include <QMediaCaptureSession>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "classe/Lecteur.h"
+#include "classe/ListeTextes.h"
 #include "model/classe/Classe.h"
 #include "platform/Scene.h"
 
@@ -26,7 +30,8 @@ struct Dialogues {
     std::function<QString()> dossier;
     std::function<QString(const QString& titre, const QString& nom, const QString& filtre)>
         enregistre;
-    std::function<void(const std::function<void(QPagedPaintDevice&)>& imprime)> imprimante;
+    // Prints on the printer chosen; false when cancelled.
+    std::function<bool(const std::function<void(QPagedPaintDevice&)>& imprime)> imprimante;
 };
 Dialogues dialoguesSysteme();
 
@@ -36,13 +41,18 @@ public:
     Pupitre(platform::Scene& scene, Dialogues dialogues);
     ~Pupitre() override;
 
-    // Photos or folders, as dropped or chosen: read in the background, in order.
+    // Photos or folders, as dropped or chosen: read in the background, in order, after those
+    // still to read.
     void ajoute(const QStringList& chemins);
+    // Leaves the photos still to read.
+    void arreteLecture();
     // Reads the codes of a sink's frames: the camera's, or a video's in the tests.
     void suitVideo(QVideoSink* sink);
     void arreteVideo();
     void basculeCamera();
     void retire(std::size_t ligne);
+    // Puts back the last line taken out.
+    void annuleRetrait();
     bool exporteCsv(const QString& fichier);
     bool enregistrePdf(const QString& fichier);
     // The table, its summaries and the codes refused, paged for paper.
@@ -50,7 +60,14 @@ public:
 
     const Classe& classe() const { return classe_; }
     QQuickItem* vue() const { return vue_; }
-    bool lectureEnCours() const { return lecteur_.lectureEnCours() || enAttente_ > 0; }
+    // What the window's lists show, row by row.
+    const ListeTextes& lignes() const { return lignes_; }
+    const ListeTextes& eleves() const { return eleves_; }
+    const ListeTextes& exercices() const { return exercices_; }
+    const ListeTextes& ecartes() const { return ecartes_; }
+    bool lectureEnCours() const { return lues_ < aLire_; }
+    // The name the teacher gave the class, for the paper's title.
+    QString nomClasse() const;
 
 Q_SIGNALS:
     void tableChangee();
@@ -58,20 +75,26 @@ Q_SIGNALS:
 private:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void place();
-    void prend(const QByteArray& code, bool camera);
-    void afficheTable();
+    void photoLue(const PhotoLue& photo);
+    Ajout prend(const QByteArray& code, bool camera);
+    // A photo, or a code seen by the camera, that gave no result, and why.
+    void ecarte(const QString& quoi, const QString& raison, bool photo = true);
+    void bilans();
+    void progression();
+    void arme(QQuickItem* liste);
     void etat(const QString& texte);
 
     platform::Scene& scene_;
     Dialogues dialogues_;
     Classe classe_;
     Lecteur lecteur_;
+    ListeTextes lignes_, eleves_, exercices_, ecartes_;
     QPointer<QQuickItem> vue_;
     std::unique_ptr<QCamera> camera_;
     QMediaCaptureSession session_;
-    int enAttente_ = 0; // photos dropped whose reading has not come back
-    struct Compte {
-        int photos = 0, ajoutes = 0, dejaLus = 0, refuses = 0;
-        QStringList sansCode;
-    } compte_;
+    std::vector<LigneClasse> retirees_; // the lines taken out, the last one last
+    QTimer bilans_;                     // the summaries, at most so often while photos come
+    // The photos of this reading: to read, read, and what they gave.
+    qsizetype aLire_ = 0, lues_ = 0;
+    int ajoutes_ = 0, dejaLus_ = 0, sansResultat_ = 0;
 };

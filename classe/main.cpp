@@ -8,12 +8,14 @@
 #include <QTimer>
 
 #include "classe/Pupitre.h"
+#include "platform/Francais.h"
 #include "platform/Scene.h"
 
 Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
 
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
+    platform::traduitQtEnFrancais(qapp);
     QCoreApplication::setApplicationName(QStringLiteral("convertis-classe"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CONVERTIS_VERSION));
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/Francais.h"
 #include "platform/Scene.h"
 #include "shell/Application.h"
 #include "views/Registre.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     if (options.parse(arguments) && options.isSet(QStringLiteral("version"))) options.showVersion();
     QGuiApplication qapp(argc, argv);
+    platform::traduitQtEnFrancais(qapp);
     options.process(qapp);
 
     platform::Scene scene;

@@ -3,28 +3,31 @@ import Convertis.Views
 
 // One result of the class and the button that takes it out; as a heading, the columns' names.
 Item {
-    id: ligne
+    id: rang
     property bool entete: false
     property bool impaire: false
+    property var champs: []
+    property int ligne: -1 // its place in the table
     property string nomRetirer: ""
     width: 816
     height: 44
     Rectangle {
         anchors.fill: parent
         color: Style.fond
-        visible: ligne.impaire
+        visible: rang.impaire
     }
     Row {
         spacing: 6
         Repeater {
-            model: 7
+            model: 8
             Texte {
                 objectName: "c" + index
-                width: [146, 124, 204, 62, 88, 60, 60][index]
+                text: rang.champs[index] ?? ""
+                width: [128, 106, 200, 52, 78, 58, 58, 52][index]
                 height: 44
                 taille: 18
-                font.bold: ligne.entete
-                color: ligne.entete ? Style.teinte(5) : Style.encre
+                font.bold: rang.entete
+                color: rang.entete ? Style.teinte(5) : Style.encre
                 horizontalAlignment: index >= 3 ? Text.AlignHCenter : Text.AlignLeft
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
@@ -34,7 +37,7 @@ Item {
     }
     Bouton {
         objectName: "btRetirer"
-        visible: !ligne.entete
+        visible: !rang.entete
         x: parent.width - width
         y: 4
         width: 36
@@ -45,6 +48,6 @@ Item {
         faceClaire: true
         teinte: Style.panneau
         accent: Style.fauxTexte
-        Accessible.name: ligne.nomRetirer
+        Accessible.name: rang.nomRetirer
     }
 }

@@ -1,11 +1,15 @@
 import QtQuick
 import Convertis.Views
 
-// A code refused: what it said, and why it was not taken.
+// A photo or a code set aside: its name or what it said, and why it gave no result.
 Column {
+    id: ecarte
+    property var champs: []
     width: 312
+    bottomPadding: 8
     Texte {
         objectName: "code"
+        text: ecarte.champs[0] ?? ""
         width: parent.width
         height: 28
         taille: 18
@@ -16,6 +20,7 @@ Column {
     }
     Texte {
         objectName: "raison"
+        text: ecarte.champs[1] ?? ""
         width: parent.width
         height: 50
         taille: 18

@@ -1,7 +1,7 @@
 import QtQuick
 import Convertis.Views
 
-// A line of a summary or of the refused codes.
+// A line of a summary.
 Texte {
     width: 380
     height: 30

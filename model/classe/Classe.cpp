@@ -22,10 +22,12 @@ int moyenne(int somme, int n) {
 }
 
 // A field as a spreadsheet reads it back: quoted when it holds a separator, a quote or a line
-// break; a leading sign that would make it a formula is kept as text.
+// break; a sign that would make it a formula, after the blanks a spreadsheet trims, is kept as
+// text.
 std::string champCsv(std::string_view s) {
-    const bool formule =
-        !s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string_view::npos;
+    const std::size_t premier = s.find_first_not_of(" \t");
+    const bool formule = premier != std::string_view::npos &&
+                         std::string_view("=+-@\t\r").find(s[premier]) != std::string_view::npos;
     std::string r = formule ? "'" : "";
     r += s;
     if (r.find_first_of(";\"\r\n") == std::string::npos) return r;
@@ -37,7 +39,17 @@ std::string champCsv(std::string_view s) {
 
 auto cle(const LigneClasse& l) {
     const ResultatEleve& r = l.resultat;
-    return std::tuple(cleTri(r.nom), cleTri(r.prenom), cleTri(r.exercice), l.heure, l.code);
+    return std::tie(l.cleEleve, l.cleExercice, l.date, l.heure, r.niveau, r.nbQuestions,
+                    r.pourcentage, l.code);
+}
+
+bool avant(const LigneClasse& a, const LigneClasse& b) {
+    return cle(a) < cle(b);
+}
+
+// The key of a pupil: the name and the first name, apart.
+std::string cleEleve(const ResultatEleve& r) {
+    return cleTri(r.nom) + '\x1F' + cleTri(r.prenom);
 }
 
 } // namespace
@@ -64,62 +76,91 @@ std::string cleTri(std::string_view s) {
     return r;
 }
 
-Ajout Classe::ajoute(std::string_view code, std::string_view heure) {
+Ajout Classe::ajoute(std::string_view code, std::string_view date, std::string_view heure) {
     const LectureQR lu = lisContenuQR(code);
     if (const auto* refus = std::get_if<RefusLecture>(&lu)) {
         // Shown as text: bytes that are none become "?".
         std::string texte;
         for (char c : code)
-            texte += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+            texte += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
         if (*refus == RefusLecture::PasUtf8)
             for (char& c : texte)
                 if (static_cast<unsigned char>(c) >= 0x80) c = '?';
-        const bool connu = std::any_of(_refuses.begin(), _refuses.end(),
-                                       [&](const CodeRefuse& r) { return r.texte == texte; });
-        if (!connu) _refuses.push_back({texte, *refus});
+        const auto connu = std::find_if(_refuses.begin(), _refuses.end(),
+                                        [&](const CodeRefuse& r) { return r.texte == texte; });
+        _refus = static_cast<std::size_t>(connu - _refuses.begin());
+        if (connu == _refuses.end()) _refuses.push_back({texte, *refus});
         return Ajout::Refusee;
     }
-    for (const LigneClasse& l : _lignes)
-        if (l.code == code) return Ajout::DejaLue;
-    LigneClasse ligne{std::get<ResultatEleve>(lu), std::string(heure), std::string(code)};
-    const auto place = std::upper_bound(
-        _lignes.begin(), _lignes.end(), ligne,
-        [](const LigneClasse& a, const LigneClasse& b) { return cle(a) < cle(b); });
-    _lignes.insert(place, std::move(ligne));
+    if (_codes.contains(code)) return Ajout::DejaLue;
+    const ResultatEleve& r = std::get<ResultatEleve>(lu);
+    insere({r, std::string(date), std::string(heure), std::string(code), cleEleve(r),
+            cleTri(r.exercice)});
     return Ajout::Ajoutee;
 }
 
-void Classe::retire(std::size_t ligne) {
-    if (ligne < _lignes.size()) _lignes.erase(_lignes.begin() + static_cast<long>(ligne));
+void Classe::insere(LigneClasse ligne) {
+    _codes.insert(ligne.code);
+    const auto ou = std::upper_bound(_lignes.begin(), _lignes.end(), ligne, avant);
+    _place = static_cast<std::size_t>(ou - _lignes.begin());
+    _lignes.insert(ou, std::move(ligne));
+}
+
+std::optional<LigneClasse> Classe::retire(std::size_t ligne) {
+    if (ligne >= _lignes.size()) return std::nullopt;
+    LigneClasse l = std::move(_lignes[ligne]);
+    _lignes.erase(_lignes.begin() + static_cast<long>(ligne));
+    _codes.erase(l.code);
+    return l;
+}
+
+bool Classe::remet(LigneClasse ligne) {
+    if (_codes.contains(ligne.code)) return false;
+    insere(std::move(ligne));
+    return true;
 }
 
 std::vector<BilanEleve> Classe::parEleve() const {
-    // The lines are sorted by pupil already: one summary per run of the same names.
+    // The lines are sorted by pupil already: one summary per run of the same key, named by the
+    // spelling read most often in that run.
     std::vector<BilanEleve> r;
-    int somme = 0;
-    for (const LigneClasse& l : _lignes) {
-        const ResultatEleve& e = l.resultat;
-        if (r.empty() || r.back().nom != e.nom || r.back().prenom != e.prenom) {
-            r.push_back({e.nom, e.prenom, 0, 0});
-            somme = 0;
+    for (std::size_t debut = 0; debut < _lignes.size();) {
+        std::size_t fin = debut;
+        int somme = 0;
+        std::map<std::pair<std::string_view, std::string_view>, std::pair<int, std::size_t>>
+            graphies; // times read, first line
+        while (fin < _lignes.size() && _lignes[fin].cleEleve == _lignes[debut].cleEleve) {
+            const ResultatEleve& e = _lignes[fin].resultat;
+            somme += e.pourcentage;
+            auto [g, nouvelle] = graphies.try_emplace({e.nom, e.prenom}, 0, fin);
+            ++g->second.first;
+            ++fin;
         }
-        somme += e.pourcentage;
-        r.back().moyenne = moyenne(somme, ++r.back().exercices);
+        const auto choisie =
+            std::max_element(graphies.begin(), graphies.end(), [](auto& a, auto& b) {
+                return a.second.first != b.second.first ? a.second.first < b.second.first
+                                                        : a.second.second > b.second.second;
+            });
+        const int n = static_cast<int>(fin - debut);
+        r.push_back({std::string(choisie->first.first), std::string(choisie->first.second), n,
+                     moyenne(somme, n), _lignes[debut].cleEleve});
+        debut = fin;
     }
     return r;
 }
 
 std::vector<BilanExercice> Classe::parExercice() const {
-    std::map<std::string, std::pair<std::string, std::pair<int, int>>> parCle;
+    std::map<std::string_view, std::pair<std::string, std::pair<int, int>>> parCle;
     for (const LigneClasse& l : _lignes) {
-        auto& [nom, compte] = parCle[cleTri(l.resultat.exercice)];
+        auto& [nom, compte] = parCle[l.cleExercice];
         nom = l.resultat.exercice;
         ++compte.first;
         compte.second += l.resultat.pourcentage;
     }
     std::vector<BilanExercice> r;
     for (const auto& [cleExercice, v] : parCle)
-        r.push_back({v.first, v.second.first, moyenne(v.second.second, v.second.first)});
+        r.push_back({v.first, v.second.first, moyenne(v.second.second, v.second.first),
+                     std::string(cleExercice)});
     return r;
 }
 
@@ -143,6 +184,7 @@ std::string Classe::csv() const {
                                       std::to_string(e.niveau),
                                       std::to_string(e.nbQuestions),
                                       std::to_string(e.pourcentage) + "%",
+                                      l.date,
                                       l.heure};
         ligneCsv(champs);
     }

@@ -40,6 +40,36 @@ bool utf8Valide(std::string_view s) {
     return true;
 }
 
+// Whether a letter is a small one that upper-casing changes, in the scripts a class writes in:
+// Latin (with its accents), Greek, Cyrillic. The trainer upper-cases every name it encodes.
+bool minuscule(char32_t c) {
+    if (c >= U'a' && c <= U'z') return true;
+    if (c == 0xB5 || c == 0xDF || (c >= 0xE0 && c <= 0xFF && c != 0xF7)) return true;
+    if (c >= 0x100 && c <= 0x17F) {
+        // Latin Extended-A pairs its letters, capital first, but for two runs shifted by one;
+        // ĸ has no capital, so that upper-casing leaves it.
+        if (c == 0x138) return false;
+        if (c == 0x149 || c == 0x17F) return true;
+        const bool decale = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        return c == 0x178 ? false : decale ? c % 2 == 0 : c % 2 == 1;
+    }
+    return (c >= 0x3AC && c <= 0x3CE) || (c >= 0x430 && c <= 0x45F);
+}
+
+// Whether a well-formed UTF-8 text holds a small letter.
+bool aDesMinuscules(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (std::size_t k = 1; k < n && i + k < s.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        if (minuscule(c)) return true;
+        i += n;
+    }
+    return false;
+}
+
 std::vector<std::string_view> champs(std::string_view ligne) {
     std::vector<std::string_view> r;
     for (std::size_t debut = 0;;) {
@@ -82,7 +112,7 @@ LectureQR lisContenuQR(std::string_view ligne) {
     const std::vector<std::string_view> c = champs(ligne);
     if (c[0] != "10") return RefusLecture::Etranger;
     if (c.size() != 7) return RefusLecture::NombreDeChamps;
-    if (refusNoms(c[1], c[2]) != Refus::Aucun) return RefusLecture::Noms;
+    if (refusNoms(c[1], c[2]) != Refus::Aucun || aDesMinuscules(c[1])) return RefusLecture::Noms;
     const Exercice* e = exerciceIntitule(c[3]);
     if (!e) return RefusLecture::Exercice;
     const std::optional<int> niveau = entier(c[4]);

@@ -19,7 +19,7 @@ enum class RefusLecture {
     PasUtf8,  // bytes that are no UTF-8 text
     Etranger, // not "10" first: another program's code
     NombreDeChamps,
-    Noms,        // a name the trainer would not have taken
+    Noms,        // a name the trainer would not have taken, or would have upper-cased
     Exercice,    // a short title the trainer does not have
     Niveau,      // not a level of that exercise
     NbQuestions, // not a count that exercise offers

@@ -1,5 +1,6 @@
-// Not a test: saves the teacher's window with a class read from photos, at the sizes given
-// (default 1280x800): captures_classe DIR [WxH ...].
+// Not a test: saves the teacher's window with a class read from photos, the same window halfway
+// through a long reading, at the sizes given (default 1280x800), and the class's PDF:
+// captures_classe DIR [WxH ...].
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -11,11 +12,21 @@
 #include "classe/Pupitre.h"
 #include "model/qr/ContenuQR.h"
 #include "platform/testing/Harness.h"
+#include "tests/classe/OutilsClasse.h"
 
 Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
 
 using platform::Harness;
 using platform::Scene;
+
+namespace {
+
+QSize taille(const QString& wxh) {
+    const QStringList wh = wxh.split(QLatin1Char('x'));
+    return QSize(wh.value(0).toInt(), wh.value(1).toInt());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     Harness::prepareEnvironment();
@@ -65,18 +76,53 @@ int main(int argc, char* argv[]) {
 
     int statut = 0;
     for (const QString& t : tailles) {
-        const QStringList wh = t.split(QLatin1Char('x'));
-        Scene scene;
-        scene.setViewsBase(QStringLiteral("qrc:/Convertis/Classe/vues/"));
-        scene.setTailleFenetre(QSize(wh.value(0).toInt(), wh.value(1).toInt()));
-        Harness h(scene);
-        Pupitre pupitre(scene, {});
+        outils::Fenetre f(taille(t), {});
+        Pupitre& pupitre = *f.pupitre;
         pupitre.ajoute({photos.path()});
         Harness::waitFor([&] { return !pupitre.lectureEnCours(); }, 30000);
+        Scene::setTexte(Scene::part(pupitre.vue(), QStringLiteral("ch_Classe")),
+                        QStringLiteral("CM2 B"));
+        pupitre.retire(pupitre.classe().lignes().size() - 1); // the way back shows
         Harness::advance(200);
         const QString fichier = QDir(sortie).filePath(QStringLiteral("classe-%1.png").arg(t));
-        if (!h.grab(fichier)) statut = 1;
+        if (!f.h->grab(fichier)) statut = 1;
         std::printf("%s\n", qPrintable(fichier));
+        if (t == tailles.front()) {
+            const QString pdf = QDir(sortie).filePath(QStringLiteral("classe.pdf"));
+            if (!pupitre.enregistrePdf(pdf)) statut = 1;
+            std::printf("%s\n", qPrintable(pdf));
+        }
+    }
+
+    // A long reading, halfway: a term's photos, each a pupil's code.
+    QTemporaryDir annee;
+    for (int i = 0; i < 400; ++i) {
+        const std::string nom = "ELEVE " + std::to_string(100 + i);
+        Scene::imageQR(
+            platform::qs(contenuQR(nom, "Léa", classe[i % 11].exercice, classe[i % 11].niveau,
+                                   classe[i % 11].questions, classe[i % 11].pourcentage)),
+            360)
+            .save(QDir(annee.path())
+                      .filePath(QStringLiteral("IMG_%1.png").arg(i, 4, 10, QLatin1Char('0'))));
+    }
+    for (const QString& t : tailles) {
+        outils::Fenetre f(taille(t), {});
+        Pupitre& pupitre = *f.pupitre;
+        pupitre.ajoute({annee.path()});
+        Harness::waitFor([&] { return pupitre.lignes().rangees().size() >= 150; }, 30000);
+        Harness::advance(50);
+        const QString fichier =
+            QDir(sortie).filePath(QStringLiteral("classe-lecture-%1.png").arg(t));
+        if (!f.h->grab(fichier)) statut = 1;
+        std::printf("%s\n", qPrintable(fichier));
+        pupitre.arreteLecture();
+        Harness::waitFor([&] { return !pupitre.lectureEnCours(); }, 30000);
+        if (t == tailles.front()) {
+            // A class of several pages.
+            const QString pdf = QDir(sortie).filePath(QStringLiteral("classe-longue.pdf"));
+            if (!pupitre.enregistrePdf(pdf)) statut = 1;
+            std::printf("%s\n", qPrintable(pdf));
+        }
     }
     return statut;
 }

@@ -4,8 +4,6 @@
 // module, and as PDF; a line removed from its button.
 #include <QApplication>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMediaPlayer>
 #include <QMimeData>
 #include <QProcess>
@@ -17,10 +15,15 @@
 
 #include "classe/Pupitre.h"
 #include "shell/FenetreQR.h"
+#include "tests/classe/OutilsClasse.h"
 #include "tests/ui/Parcours.h"
 
 Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
 
+using outils::colonnes;
+using outils::lance;
+using outils::rangs;
+using outils::textesDes;
 using platform::Harness;
 using platform::Scene;
 
@@ -56,17 +59,6 @@ QImage codeDuProgramme(const Eleve& e) {
     return r.scene.fenetre()->grabWindow();
 }
 
-bool lance(const QString& programme, const QStringList& arguments, QByteArray* sortie = nullptr) {
-    QProcess p;
-    p.start(programme, arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning().noquote() << programme << p.readAllStandardError();
-        return false;
-    }
-    if (sortie) *sortie = p.readAllStandardOutput();
-    return true;
-}
-
 QStringList ligne(const LigneClasse& l) {
     const ResultatEleve& r = l.resultat;
     return {platform::qs(r.nom),
@@ -75,6 +67,7 @@ QStringList ligne(const LigneClasse& l) {
             QString::number(r.niveau),
             QString::number(r.nbQuestions),
             QString::number(r.pourcentage) + QLatin1Char('%'),
+            platform::qs(l.date),
             platform::qs(l.heure)};
 }
 
@@ -86,29 +79,21 @@ class TestLecture : public QObject {
     QString photos_, nettes_;
     QList<QStringList> attendues_; // name, first name, exercise, level, count, score; by name
 
-    std::unique_ptr<Scene> scene_;
-    std::unique_ptr<Harness> h_;
-    std::unique_ptr<Pupitre> pupitre_;
+    std::unique_ptr<outils::Fenetre> f_;
     Dialogues dialogues_;
     QString enregistre_;
 
     void nouveauPupitre() {
-        pupitre_.reset();
-        h_.reset();
-        scene_ = std::make_unique<Scene>();
-        scene_->setViewsBase(QStringLiteral("qrc:/Convertis/Classe/vues/"));
-        scene_->setTailleFenetre(QSize(1280, 800));
-        h_ = std::make_unique<Harness>(*scene_);
+        f_.reset();
         dialogues_.enregistre = [this](const QString&, const QString&, const QString&) {
             return enregistre_;
         };
-        pupitre_ = std::make_unique<Pupitre>(*scene_, dialogues_);
-        Harness::advance(100);
+        f_ = std::make_unique<outils::Fenetre>(QSize(1280, 800), dialogues_);
     }
     // The table without the time each line was read.
     QList<QStringList> table() const {
         QList<QStringList> r;
-        for (const LigneClasse& l : pupitre_->classe().lignes())
+        for (const LigneClasse& l : f_->pupitre->classe().lignes())
             r << ligne(l).mid(0, 6);
         return r;
     }
@@ -161,32 +146,41 @@ private Q_SLOTS:
         donnees.setUrls({QUrl::fromLocalFile(photos_)});
         const QPoint ou(640, 400);
         QDragEnterEvent entree(ou, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(scene_->fenetre(), &entree);
+        QCoreApplication::sendEvent(f_->scene.fenetre(), &entree);
         QVERIFY(entree.isAccepted());
         QDropEvent depot(ou, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(scene_->fenetre(), &depot);
-        QVERIFY(Harness::waitFor([this] { return !pupitre_->lectureEnCours(); }, 30000));
+        QCoreApplication::sendEvent(f_->scene.fenetre(), &depot);
+        QVERIFY(Harness::waitFor([this] { return !f_->pupitre->lectureEnCours(); }, 30000));
         Harness::advance(100);
         QCOMPARE(table(), attendues_);
-        const std::vector<CodeRefuse>& refuses = pupitre_->classe().refuses();
+        const std::vector<CodeRefuse>& refuses = f_->pupitre->classe().refuses();
         QCOMPARE(refuses.size(), 1u);
         QCOMPARE(refuses[0].raison, RefusLecture::Etranger);
-        QQuickItem* liste = Scene::part(pupitre_->vue(), QStringLiteral("refuses"));
-        QCOMPARE(Harness::text(Scene::part(liste, QStringLiteral("raison"))),
-                 QStringLiteral("✕ Ce code ne vient pas de Convertis."));
-        const QString etat = Harness::text(Scene::part(pupitre_->vue(), QStringLiteral("etat")));
-        QVERIFY2(etat.contains(QStringLiteral("Photos lues : 7.")), qPrintable(etat));
-        QVERIFY2(etat.contains(QStringLiteral("déjà lus : 1")), qPrintable(etat));
-        QVERIFY2(etat.contains(QStringLiteral("tableau.png")), qPrintable(etat));
-        // On screen, line by line, with the time read.
-        QQuickItem* lignes = Scene::part(pupitre_->vue(), QStringLiteral("lignes"));
-        QCOMPARE(lignes->childItems().size(), attendues_.size());
-        QQuickItem* premiere = lignes->childItems().front();
+        // The photos that gave nothing, each with its reason, in the order read.
+        QCOMPARE(textesDes(Scene::part(f_->pupitre->vue(), QStringLiteral("ecartes")),
+                           {QStringLiteral("code"), QStringLiteral("raison")}),
+                 (QList<QStringList>{
+                     {QStringLiteral("adresse.png : https://example.org/"),
+                      QStringLiteral("✕ Code refusé : Ce code ne vient pas de Convertis.")},
+                     {QStringLiteral("tableau.png"),
+                      QStringLiteral("✕ Aucun code n'a été trouvé sur la photo.")}}));
+        const QString etat = Harness::text(Scene::part(f_->pupitre->vue(), QStringLiteral("etat")));
+        QCOMPARE(etat, QStringLiteral("Résultats ajoutés : 4, déjà lus : 1, photos sans résultat : "
+                                      "2."));
+        QCOMPARE(Harness::text(Scene::part(f_->pupitre->vue(), QStringLiteral("texteProgression"))),
+                 QStringLiteral("Photos lues : 7 sur 7"));
+        QVERIFY(!Harness::visible(Scene::part(f_->pupitre->vue(), QStringLiteral("btArreter"))));
+        // On screen, line by line, with the day and the time read.
+        QQuickItem* lignes = Scene::part(f_->pupitre->vue(), QStringLiteral("lignes"));
+        QCOMPARE(rangs(lignes).size(), attendues_.size());
+        QQuickItem* premiere = rangs(lignes).front();
         QCOMPARE(Harness::text(Scene::part(premiere, QStringLiteral("c0"))), attendues_[0][0]);
         QCOMPARE(Harness::text(Scene::part(premiere, QStringLiteral("c5"))),
                  QString(attendues_[0][5]).replace(QLatin1Char('%'), QStringLiteral("\u00A0%")));
+        QCOMPARE(Harness::text(Scene::part(premiere, QStringLiteral("c6"))),
+                 QDate::currentDate().toString(QStringLiteral("dd/MM")));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))
-                    .match(Harness::text(Scene::part(premiere, QStringLiteral("c6"))))
+                    .match(Harness::text(Scene::part(premiere, QStringLiteral("c7"))))
                     .hasMatch());
     }
 
@@ -206,7 +200,7 @@ private Q_SLOTS:
         QMediaPlayer lecteur;
         lecteur.setVideoSink(&sink);
         lecteur.setSource(QUrl::fromLocalFile(video));
-        pupitre_->suitVideo(&sink);
+        f_->pupitre->suitVideo(&sink);
         int images = 0;
         connect(&sink, &QVideoSink::videoFrameChanged, this, [&images] { ++images; });
         lecteur.play();
@@ -220,38 +214,22 @@ private Q_SLOTS:
         Harness::waitFor([this] { return table().size() == attendues_.size(); }, 2000);
         QVERIFY(images > 10);
         QCOMPARE(table(), attendues_);
-        QVERIFY(pupitre_->classe().refuses().empty());
+        QVERIFY(f_->pupitre->classe().refuses().empty());
     }
 
     // The CSV where the teacher chose, read back by another reader; the PDF beside it.
     void csvEtPdf() {
-        QVERIFY(!pupitre_->classe().lignes().empty());
+        QVERIFY(!f_->pupitre->classe().lignes().empty());
         enregistre_ = dossier_.filePath(QStringLiteral("classe.csv"));
-        h_->click(Scene::part(pupitre_->vue(), QStringLiteral("btExporter")));
-        QByteArray lu;
-        QVERIFY(lance(QStringLiteral("python3"),
-                      {QStringLiteral("-c"),
-                       QStringLiteral("import csv, json, sys\n"
-                                      "raw = open(sys.argv[1], 'rb').read()\n"
-                                      "assert raw.startswith(b'\\xef\\xbb\\xbf')\n"
-                                      "rows = list(csv.reader(open(sys.argv[1], "
-                                      "encoding='utf-8-sig', newline=''), delimiter=';'))\n"
-                                      "print(json.dumps(rows))"),
-                       enregistre_},
-                      &lu));
-        QList<QStringList> relues;
-        for (const QJsonValue& v : QJsonDocument::fromJson(lu).array())
-            relues << v.toVariant().toStringList();
-        QList<QStringList> attendues{{QStringLiteral("Nom"), QStringLiteral("Prénom"),
-                                      QStringLiteral("Exercice"), QStringLiteral("Niveau"),
-                                      QStringLiteral("Questions"), QStringLiteral("Score"),
-                                      QStringLiteral("Heure")}};
-        for (const LigneClasse& l : pupitre_->classe().lignes())
+        f_->h->click(Scene::part(f_->pupitre->vue(), QStringLiteral("btExporter")));
+        const QList<QStringList> relues = outils::csvRelu(enregistre_);
+        QList<QStringList> attendues{colonnes()};
+        for (const LigneClasse& l : f_->pupitre->classe().lignes())
             attendues << ligne(l);
         QCOMPARE(relues, attendues);
 
         enregistre_ = dossier_.filePath(QStringLiteral("classe.pdf"));
-        h_->click(Scene::part(pupitre_->vue(), QStringLiteral("btPdf")));
+        f_->h->click(Scene::part(f_->pupitre->vue(), QStringLiteral("btPdf")));
         QFile pdf(enregistre_);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -259,14 +237,14 @@ private Q_SLOTS:
         // Cancelled: nothing written.
         enregistre_.clear();
         QVERIFY(QFile::remove(dossier_.filePath(QStringLiteral("classe.csv"))));
-        h_->click(Scene::part(pupitre_->vue(), QStringLiteral("btExporter")));
+        f_->h->click(Scene::part(f_->pupitre->vue(), QStringLiteral("btExporter")));
         QVERIFY(!QFile::exists(dossier_.filePath(QStringLiteral("classe.csv"))));
     }
 
     // A line's button takes out that line, by the pointer or by the keyboard.
     void ligneRetiree() {
         const auto lignes = [this] {
-            return Scene::part(pupitre_->vue(), QStringLiteral("lignes"))->childItems();
+            return rangs(Scene::part(f_->pupitre->vue(), QStringLiteral("lignes")));
         };
         const qsizetype n = lignes().size();
         QVERIFY(n >= 2);
@@ -275,32 +253,45 @@ private Q_SLOTS:
         QCOMPARE(lignes()[1]->property("nomRetirer").toString(),
                  QStringLiteral("Retirer la ligne de ") + attendues_[1][0] + QLatin1Char(' ') +
                      attendues_[1][1] + QStringLiteral(", ") + attendues_[1][2]);
-        h_->click(bouton);
+        QQuickItem* vue = f_->pupitre->vue();
+        const auto compte = [vue] {
+            return Harness::text(Scene::part(vue, QStringLiteral("compte")));
+        };
+        const auto eleves = [vue] {
+            return rangs(Scene::part(vue, QStringLiteral("eleves"))).size();
+        };
+        QCOMPARE(compte(), QStringLiteral("Résultats : 4 — élèves : 4 — exercices : 1"));
+        QVERIFY(!Harness::visible(Scene::part(vue, QStringLiteral("btAnnuler"))));
+        f_->h->click(bouton);
         Harness::advance(50);
-        QCOMPARE(lignes().size(), n - 1);
         QCOMPARE(table(), attendues_.mid(0, 1) + attendues_.mid(2));
+        QCOMPARE(lignes().size(), n - 1);
+        // Every count follows, and the line can be put back.
+        QCOMPARE(compte(), QStringLiteral("Résultats : 3 — élèves : 3 — exercices : 1"));
+        QCOMPARE(eleves(), 3);
+        // ABCÉ, DE LA FONTAINE and N'DIAYE-SALL are left: (0 + 100 + 67) / 3.
+        QCOMPARE(f_->pupitre->exercices().rangees().at(0).champs.at(0),
+                 QStringLiteral("Longueurs : Associations. — 56\u00A0% (lignes : 3)"));
+        QQuickItem* annuler = Scene::part(vue, QStringLiteral("btAnnuler"));
+        QVERIFY(Harness::visible(annuler));
+        f_->h->click(annuler);
+        Harness::advance(50);
+        QCOMPARE(table(), attendues_);
+        QCOMPARE(compte(), QStringLiteral("Résultats : 4 — élèves : 4 — exercices : 1"));
+        QCOMPARE(eleves(), 4);
+        QVERIFY(!Harness::visible(annuler));
         // Tab reaches the first line's button; Space takes it out.
         QQuickItem* premier = Scene::part(lignes()[0], QStringLiteral("btRetirer"));
         premier->forceActiveFocus(Qt::TabFocusReason);
-        h_->key(Qt::Key_Space);
+        f_->h->key(Qt::Key_Space);
         Harness::advance(50);
-        QCOMPARE(table(), attendues_.mid(2));
+        QCOMPARE(table(), attendues_.mid(1));
     }
 
-    void cleanupTestCase() {
-        pupitre_.reset();
-        h_.reset();
-        scene_.reset();
-    }
+    void cleanupTestCase() { f_.reset(); }
 };
 
-// The teacher's program is a widgets application (its print dialog), and so is this test, as
-// QtTest's key events expect when widgets are linked.
 int main(int argc, char* argv[]) {
-    platform::Harness::prepareEnvironment();
-    QApplication app(argc, argv);
-    platform::Harness::installClock();
-    TestLecture test;
-    return QTest::qExec(&test, argc, argv);
+    return outils::lanceTests<TestLecture>(argc, argv);
 }
 #include "test_lecture.moc"

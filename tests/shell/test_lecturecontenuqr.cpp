@@ -31,6 +31,19 @@ TEST(LectureContenuQR, ReadsBackEveryCodeTheTrainerWrites) {
     EXPECT_GT(lus, 23 * 2 * 3 * 4);
 }
 
+// Names as the trainer upper-cases them, in every script a class writes in, are read: only a
+// small letter is refused, never a capital of another alphabet.
+TEST(LectureContenuQR, ReadsUpperCaseNamesOfEveryScript) {
+    for (const char* nom : {"ÇÀ ET LÀ", "ŒIL-DE-BŒUF", "ŸSEULT", "ĽUBOŠ ŁUKASZ", "ŽÁČEK", "ΑΛΦΑ",
+                            "ИВАНОВ", "N'DIAYE 2", "ÆSIR", "AĸB"}) {
+        const LectureQR lu =
+            lisContenuQR(contenuQR(nom, "éfgh", "Longueurs : Unité adaptée.", 1, 10, 80));
+        ASSERT_TRUE(std::holds_alternative<ResultatEleve>(lu)) << nom;
+        // The first name keeps the case it was typed in.
+        EXPECT_EQ(std::get<ResultatEleve>(lu).prenom, "éfgh");
+    }
+}
+
 struct CasRefus {
     const char* cas;
     std::string ligne;
@@ -71,6 +84,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"OverlongUtf8", "10;ABCD;\xC0\xBB;x;1;10;80%", RefusLecture::PasUtf8},
         CasRefus{"CutUtf8", "10;ABCD;Éfgh\xC3", RefusLecture::PasUtf8},
         CasRefus{"ShortFirstName", "10;ABCD;Al;Longueurs : Unité adaptée.;1;10;80%",
+                 RefusLecture::Noms},
+        // The trainer upper-cases every name it encodes: a small letter is a code typed by hand.
+        CasRefus{"NameInLowerCase", "10;abcd;Éfgh;Longueurs : Unité adaptée.;1;10;80%",
+                 RefusLecture::Noms},
+        CasRefus{"NameWithOneSmallLetter", "10;ABCd;Éfgh;Longueurs : Unité adaptée.;1;10;80%",
+                 RefusLecture::Noms},
+        CasRefus{"NameWithASmallAccent", "10;ABCé;Éfgh;Longueurs : Unité adaptée.;1;10;80%",
+                 RefusLecture::Noms},
+        CasRefus{"NameWithASmallLigature", "10;Œœ-A;Éfgh;Longueurs : Unité adaptée.;1;10;80%",
+                 RefusLecture::Noms},
+        CasRefus{"NameWithASmallLetterOfTheShiftedRun",
+                 "10;ABCľ;Éfgh;Longueurs : Unité adaptée.;1;10;80%", RefusLecture::Noms},
+        CasRefus{"NameWithASmallCyrillicLetter", "10;ABCд;Éfgh;Longueurs : Unité adaptée.;1;10;80%",
+                 RefusLecture::Noms},
+        CasRefus{"NameWithASmallY", "10;ABCÿ;Éfgh;Longueurs : Unité adaptée.;1;10;80%",
+                 RefusLecture::Noms},
+        CasRefus{"NameWithASmallGreekLetter", "10;ABΓα;Éfgh;Longueurs : Unité adaptée.;1;10;80%",
                  RefusLecture::Noms},
         CasRefus{"UnknownExercise", "10;ABCD;Éfgh;Longueurs : Unite adaptee.;1;10;80%",
                  RefusLecture::Exercice},

@@ -2,12 +2,15 @@ import QtQuick
 import Convertis.Views
 
 // A text in the pupil's font. Texts that the program fills shrink to fit
-// their box rather than overflow it.
+// their box rather than overflow it. Plain text unless the program says it is
+// rich (Scene::setTexteRiche): what comes from a code, a file or a pupil is
+// never read as markup.
 Text {
     property int taille: 32
     font.family: Style.police
     font.pixelSize: taille
     color: Style.encre
+    textFormat: Text.PlainText
     fontSizeMode: Text.Fit
     minimumPixelSize: Math.round(taille * 0.6)
     verticalAlignment: Text.AlignVCenter
