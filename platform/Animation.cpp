@@ -2,6 +2,8 @@
 // driver (a manual one in the screen tests), never the wall clock or the render thread.
 #include "platform/Interne.h"
 
+#include "platform/Contrat.h"
+
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -139,7 +141,7 @@ void Scene::anime(QObject* target, const Proprietes& vers, int ms, int delaiMs, 
     // each of its last steps. (Not one that changes size, whose picture would be made again at
     // each step anyway, nor one in which something else starts to change: see changeDans.)
     if (deplace && apparait && !redimensionne &&
-        target->metaObject()->indexOfProperty("enMouvement") >= 0)
+        target->metaObject()->indexOfProperty(VueDuKit::enMouvement.nom) >= 0)
         t->glisse = target;
     t->fini = std::move(fini);
     demarre(t);
@@ -152,7 +154,7 @@ void Scene::glisse(const QObject* cle, QObject* vue, int tweens) {
         glissements_.insert(cle, apres);
     else
         glissements_.remove(cle);
-    if (vue && (avant > 0) != (apres > 0)) vue->setProperty("enMouvement", apres > 0);
+    if ((avant > 0) != (apres > 0)) VueDuKit::enMouvement.ecris(vue, apres > 0);
 }
 
 void Scene::changeDans(QObject* cible) {

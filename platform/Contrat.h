@@ -42,6 +42,28 @@ template <class Vue> Vue lie(QQuickItem* vue) {
     return v;
 }
 
+// A property of a view that a screen reads or writes, named once, with its type, in the contract
+// of its views.
+template <class T> struct Propriete {
+    const char* nom;
+    void ecris(QObject* o, const T& valeur) const {
+        if (o) o->setProperty(nom, QVariant::fromValue(valeur));
+    }
+    T lis(const QObject* o) const { return o ? o->property(nom).template value<T>() : T{}; }
+    bool existe(const QObject* o) const { return o && o->property(nom).isValid(); }
+    // As an animated property.
+    QPair<QByteArray, QVariant> vers(const T& valeur) const {
+        return {QByteArray(nom), QVariant::fromValue(valeur)};
+    }
+};
+
+// What every view of the kit has: the class it was made from (for the tests and the grabs), and
+// whether it moves, which draws it as one picture.
+struct VueDuKit {
+    static constexpr Propriete<QString> classeVue{"classeVue"};
+    static constexpr Propriete<bool> enMouvement{"enMouvement"};
+};
+
 // The names of the parts of the contract that are not bound, in the contract's order.
 template <class Vue> QStringList manquantes(const Vue& v) {
     QStringList r;

@@ -1,5 +1,7 @@
 #include "platform/Ecran.h"
 
+#include "platform/Contrat.h"
+
 #include <vector>
 
 namespace platform {
@@ -14,7 +16,7 @@ Ecran::~Ecran() {
 
 QQuickItem* Ecran::cree(const QString& classe, QQuickItem* dans) const {
     QQuickItem* vue = scene_.creerVue(classe, dans);
-    if (vue) vue->setProperty("classeVue", classe);
+    VueDuKit::classeVue.ecris(vue, classe);
     if (vue) vues_.emplace_back(vue);
     return vue;
 }

@@ -67,7 +67,7 @@ void ClavierNum::initClavierNum(QQuickItem* saisie, double exoWidth, int maxChar
     p.saisie = saisie;
     p.verifier = std::move(verifier);
     if (!(p.vue = scene_.creerVue(QStringLiteral("ClavierNum")))) return;
-    p.vue->setProperty("classeVue", QStringLiteral("ClavierNum"));
+    platform::VueDuKit::classeVue.ecris(p.vue, QStringLiteral("ClavierNum"));
     p.touches = platform::lie<VueClavierNum>(p.vue);
 
     // As wide as the exercise, centred, just below the bottom of the screen.
@@ -77,7 +77,7 @@ void ClavierNum::initClavierNum(QQuickItem* saisie, double exoWidth, int maxChar
 
     const auto chiffres = p.touches.chiffres();
     const auto vals = p.touches.vals();
-    if (p.touches.f0) p.repos = p.touches.f0->property("color").value<QColor>();
+    if (p.touches.f0) p.repos = VueClavierNum::couleur.lis(p.touches.f0);
     for (int d = 0; d < 10; ++d) {
         Scene::setTexte(vals[static_cast<std::size_t>(d)], QString::number(d));
         Scene::onClick(chiffres[static_cast<std::size_t>(d)], [this, d] { appuie(d); });
@@ -86,12 +86,11 @@ void ClavierNum::initClavierNum(QQuickItem* saisie, double exoWidth, int maxChar
     Scene::onClick(p.touches.tDelete, [this] { appuie(kBack); });
     Scene::setTeinte(p.touches.fDelete, couleur(teintesClavier::kAccepte));
     // It slides as one picture.
-    p.vue->setProperty("enMouvement", true);
+    platform::VueDuKit::enMouvement.ecris(p.vue, true);
     QPointer<QQuickItem> vue = p.vue;
     scene_.anime(p.vue, {{"y", ecran_.height() - kHauteurDessin * s}}, kGlisse, kDelaiEntree,
-                 platform::Easing::OutQuad, [vue] {
-                     if (vue) vue->setProperty("enMouvement", false);
-                 });
+                 platform::Easing::OutQuad,
+                 [vue] { platform::VueDuKit::enMouvement.ecris(vue, false); });
     montreValidation();
 }
 
@@ -151,7 +150,7 @@ void ClavierNum::removeClavierNumerique() {
     // Only this keypad goes at the end of its slide: one built meanwhile stays, and stays known.
     const int generation = p.generation;
     QPointer<QQuickItem> vue = p.vue;
-    vue->setProperty("enMouvement", true);
+    platform::VueDuKit::enMouvement.ecris(vue, true);
     scene_.anime(vue, {{"y", ecran_.height()}}, kGlisse, 0, platform::Easing::Lineaire,
                  [this, vue, generation]() mutable {
                      if (courant_ && courant_->generation == generation) courant_.reset();

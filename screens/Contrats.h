@@ -21,9 +21,25 @@ struct VueSansPartie {
     static constexpr std::array<platform::Partie<VueSansPartie>, 0> parties() { return {}; }
 };
 
+// A drawing shared by several quantities takes the colours of the one it is made for.
+struct VueCategorie {
+    static constexpr platform::Propriete<int> categorie{"categorie"};
+};
+
+// A category button of the main menu: its glow.
+struct VueBoutonCategorie {
+    static constexpr platform::Propriete<double> ombre{"ombre"};
+};
+
+// The conversion table of an exercise, a lesson or a tool: where its first cell starts.
+struct VueTableauConversion {
+    static constexpr platform::Propriete<QPointF> origine{"origine"};
+};
+
 // The top bar of an exercise.
 struct VueBarreExo {
     QPointer<QQuickItem> txt_level, infoLevel, txt_questions, txt_questions2, jauge;
+    static constexpr platform::Propriete<double> echelle{"echelle"}; // of the gauge's fill
     static constexpr auto parties() {
         using V = VueBarreExo;
         return platform::parties<V>({CONVERTIS_PARTIE(V, txt_level), CONVERTIS_PARTIE(V, infoLevel),
@@ -95,6 +111,7 @@ struct VueQuitter {
 // unit (three for capacities).
 struct VueChoixUnite {
     QPointer<QQuickItem> val, zoneCorrection, bt01, bt02, bt03, bt04;
+    static constexpr platform::Propriete<double> lueur{"lueur"}; // of a unit button
     static constexpr auto parties() {
         using V = VueChoixUnite;
         return platform::parties<V>({CONVERTIS_PARTIE(V, val), CONVERTIS_PARTIE(V, zoneCorrection),
@@ -140,6 +157,7 @@ struct VueClavierNum {
     QPointer<QQuickItem> t0, t1, t2, t3, t4, t5, t6, t7, t8, t9, tVirgule, tDelete, tValide;
     QPointer<QQuickItem> f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, fVirgule, fDelete, fValide;
     QPointer<QQuickItem> v0, v1, v2, v3, v4, v5, v6, v7, v8, v9;
+    static constexpr platform::Propriete<QColor> couleur{"color"}; // of a key's face
     static constexpr auto parties() {
         using V = VueClavierNum;
         using P = platform::Partie<V>;
@@ -213,6 +231,8 @@ struct VueTableau {
     QPointer<QQuickItem> nombre, nombre2, nombreText, uniteText1, uniteText2, saisie, consigne01,
         tableau, marque, unite, virgule, correction, box01, box02, val, val2, btContinuer,
         exposant1, exposant3;
+    // Where the table lies, and the height of its row of cells, in the view's units.
+    static constexpr platform::Propriete<double> centre{"centre"}, ligneTableau{"ligneTableau"};
     static constexpr auto parties() {
         using V = VueTableau;
         using P = platform::Partie<V>;
@@ -235,6 +255,9 @@ struct VueTableau {
 struct VueOutil {
     QPointer<QQuickItem> tableau, marque, unite, uniteL, virgule, cube, saisie, btDelete, c1, c2,
         conversion, information, cube1, conversion2, conversion3, cube2, cube3;
+    // A unit key's name for a screen reader; whether validate answers.
+    static constexpr platform::Propriete<QString> nomTouche{"nom"};
+    static constexpr platform::Propriete<bool> actif{"actif"};
     static constexpr auto parties() {
         using V = VueOutil;
         return platform::parties<V>(
@@ -337,6 +360,7 @@ struct VueLiaison {
 // A dot of the linking exercise and its measure.
 struct VuePoint {
     QPointer<QQuickItem> dot, val;
+    static constexpr platform::Propriete<bool> choisi{"choisi"};
     static constexpr auto parties() {
         using V = VuePoint;
         return platform::parties<V>({CONVERTIS_PARTIE(V, dot), CONVERTIS_PARTIE(V, val)});
@@ -348,6 +372,7 @@ struct VuePoint {
 struct VueCodeQR {
     QPointer<QQuickItem> ch_Nom, ch_Prenom, alerte, btValider, btFermer, cibleQR, btModifier,
         btQuitter;
+    static constexpr platform::Propriete<int> longueurMax{"maximumLength"}; // of a name field
     static constexpr auto parties() {
         using V = VueCodeQR;
         return platform::parties<V>({CONVERTIS_PARTIE(V, ch_Nom), CONVERTIS_PARTIE(V, ch_Prenom),
@@ -404,6 +429,7 @@ struct VueCarte {
 struct VueLecon {
     QPointer<QQuickItem> titre, texte, illustration, numeroPage, btNext, btPrev, tableau, marque,
         unite, uniteL, virgule, cube;
+    static constexpr platform::Propriete<QString> image{"nom"}; // of its illustration
     static constexpr auto parties() {
         using V = VueLecon;
         return platform::parties<V>({CONVERTIS_PARTIE(V, titre), CONVERTIS_PARTIE(V, texte),

@@ -78,19 +78,19 @@ void ExoChoixUnite::desactiveBt() {
         ctx_.scene.arreteAnimations(bt);
         Scene::setOpacite(bt, 0);
         bt->setScale(1);
-        if (bt->property("lueur").isValid()) bt->setProperty("lueur", 0.0);
+        if (VueChoixUnite::lueur.existe(bt)) VueChoixUnite::lueur.ecris(bt, 0.0);
     }
 }
 
 void ExoChoixUnite::onDown(QQuickItem* bt) {
     platform::Proprietes p{{"scale", 1.1}};
-    if (bt->property("lueur").isValid()) p.append({"lueur", 1.0});
+    if (VueChoixUnite::lueur.existe(bt)) p.append(VueChoixUnite::lueur.vers(1.0));
     ctx_.scene.anime(bt, p, 300);
 }
 
 void ExoChoixUnite::onOut(QQuickItem* bt) {
     platform::Proprietes p{{"scale", 1.0}};
-    if (bt->property("lueur").isValid()) p.append({"lueur", 0.0});
+    if (VueChoixUnite::lueur.existe(bt)) p.append(VueChoixUnite::lueur.vers(0.0));
     ctx_.scene.anime(bt, p, 200);
 }
 

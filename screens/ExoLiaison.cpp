@@ -228,7 +228,7 @@ void ExoLiaison::traceRelations() {
     for (bool droite : {false, true})
         for (int i = 1; i <= liens_.n(); ++i)
             if (QQuickItem* v = dot(droite, i))
-                v->setProperty("choisi", choix_ == i && choixDroite_ == droite);
+                VuePoint::choisi.ecris(v, choix_ == i && choixDroite_ == droite);
     // Validate only while every dot is linked.
     const bool complets = liens_.complets();
     Scene::setVisible(parties_.btValider, complets);
@@ -250,7 +250,7 @@ void ExoLiaison::checkLiaisons() {
     for (const auto& l : {dots_.gauche, dots_.droite})
         for (QQuickItem* v : l) {
             Scene::detache(v);
-            v->setProperty("choisi", false);
+            VuePoint::choisi.ecris(v, false);
         }
     const bool juste = liensJustes(ensemble(), liens_);
     if (!juste && dots_.groupe) {

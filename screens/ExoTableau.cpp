@@ -23,7 +23,7 @@ QQuickItem* ExoTableau::cellule(int i) const {
 }
 
 double ExoTableau::centre() const {
-    return ctx_.vue ? ctx_.vue->property("centre").toDouble() : 0;
+    return VueTableau::centre.lis(ctx_.vue);
 }
 
 QPointF ExoTableau::positionSur(double x) const {
@@ -34,7 +34,7 @@ void ExoTableau::prepare() {
     parties_ = platform::lie<VueTableau>(ctx_.vue);
     questions_.emplace(variante_, ctx_.serie.niveau(), exercice_.maxChar, ctx_.questions);
     if (parties_.nombre) depart_ = parties_.nombre->position();
-    if (ctx_.vue) ligneTableau_ = ctx_.vue->property("ligneTableau").toDouble();
+    ligneTableau_ = VueTableau::ligneTableau.lis(ctx_.vue);
     correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
 }
 
@@ -201,7 +201,7 @@ void ExoTableau::afficheCorrection() {
         const tableau::Quantite& q = quantiteDe(variante_);
         for (std::size_t i = 0; i < q.symboles.size(); ++i)
             if (q.symboles[i] == unite && parties_.marque && parties_.tableau) {
-                const QPointF o = parties_.tableau->property("origine").toPointF();
+                const QPointF o = VueTableauConversion::origine.lis(parties_.tableau);
                 Scene::setPosition(parties_.marque, {o.x() + q.positions[i], parties_.marque->y()});
                 std::string court = unite;
                 if (q.cube && !court.empty()) court.pop_back();

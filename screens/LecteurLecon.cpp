@@ -43,7 +43,7 @@ void LecteurLecon::affichePage() {
     Scene::setTexte(vue_.texte, qs(lecons::texteAffiche(p.texte)));
     Scene::setTexte(vue_.numeroPage,
                     QStringLiteral("%1 / %2").arg(lecteur_.page()).arg(lecteur_.nbPages()));
-    if (vue_.illustration) vue_.illustration->setProperty("nom", qs(p.image));
+    VueLecon::image.ecris(vue_.illustration, qs(p.image));
     Scene::setOpacite(vue_.btPrev, lecteur_.premiere() ? kEteint : 1.0);
     Scene::setOpacite(vue_.btNext, lecteur_.derniere() ? kEteint : 1.0);
     if (q_) afficheTableau(p.tableau);
@@ -58,7 +58,7 @@ void LecteurLecon::afficheTableau(const lecons::TableauPage& page) {
     }
     Scene::setVisible(vue_.marque, e.marque);
     if (vue_.marque && vue_.tableau && e.marque) {
-        const QPointF origine = vue_.tableau->property("origine").toPointF();
+        const QPointF origine = VueTableauConversion::origine.lis(vue_.tableau);
         vue_.marque->setX(origine.x() + e.x);
         Scene::setTexte(vue_.unite, qs(e.unite));
         Scene::setTexte(vue_.uniteL, qs(e.uniteL));

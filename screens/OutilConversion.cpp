@@ -69,7 +69,7 @@ void OutilConversion::sort(int ms) {
 void OutilConversion::initClavier() {
     QQuickItem* k = scene_.creerVue(qs(q_.clavier));
     if (!k) return;
-    k->setProperty("classeVue", qs(q_.clavier));
+    platform::VueDuKit::classeVue.ecris(k, qs(q_.clavier));
     clavier_ = k;
     claviers_.push_back(k);
     hasClavier_ = true;
@@ -103,7 +103,7 @@ void OutilConversion::initClavier() {
         Scene::setTexte(touches_.back().val, qs(unites[static_cast<std::size_t>(u)]));
         Scene::setTexte(touches_.back().cube, q_.cube ? QStringLiteral("3") : QString());
         // Its name for a screen reader: the long name, on one line.
-        if (t) t->setProperty("nom", qs(saisie_.nomLong(u)));
+        VueOutil::nomTouche.ecris(t, qs(saisie_.nomLong(u)));
         Scene::onClick(t, [this, u] { appuieUnite(u); });
     }
     Scene::onClick(ajoute(QStringLiteral("tVirgule"), tableau::couleurs::kChiffreFond),
@@ -129,7 +129,7 @@ void OutilConversion::activeValide() {
                                              : tableau::couleurs::kValideInactif);
     scene_.arreteAnimations(v.fond);
     Scene::setTeinte(v.fond, v.fondRepos);
-    if (v.item) v.item->setProperty("actif", saisie_.hasUnite());
+    VueOutil::actif.ecris(v.item, saisie_.hasUnite());
 }
 
 void OutilConversion::afficheSaisie() {
@@ -228,7 +228,7 @@ void OutilConversion::affiche() {
     }
     Scene::setVisible(vue_.marque, table_.marqueVisible());
     if (vue_.marque && table_.marqueVisible()) {
-        const QPointF origine = vue_.tableau->property("origine").toPointF();
+        const QPointF origine = VueTableauConversion::origine.lis(vue_.tableau);
         vue_.marque->setX(origine.x() + table_.marqueX());
         Scene::setTexte(vue_.unite, qs(table_.uniteCourte()));
         Scene::setTexte(vue_.uniteL, qs(table_.uniteLongue()));
@@ -265,7 +265,7 @@ void OutilConversion::stopClickTab() {
 void OutilConversion::configMarque() {
     if (!vue_.tableau || !table_.suiviActif()) return;
     const QPointF p =
-        vue_.tableau->mapFromScene(pointeur_) - vue_.tableau->property("origine").toPointF();
+        vue_.tableau->mapFromScene(pointeur_) - VueTableauConversion::origine.lis(vue_.tableau);
     const int avant = rangAffiche_;
     const tableau::Ligne ligne = table_.ligne();
     if (table_.configMarque(p.x(), p.y()) &&

@@ -72,7 +72,7 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
         barre_ = platform::lie<VueBarreExo>(menuTop_);
         // Empty and hidden until the bar is in; an answer given before then stays on it.
         if (barre_.jauge) {
-            barre_.jauge->setProperty("echelle", 0.0);
+            VueBarreExo::echelle.ecris(barre_.jauge, 0.0);
             Scene::setVisible(barre_.jauge, false);
         }
         Scene::setTexte(barre_.txt_level, QString::number(serie_->niveau()));
@@ -123,13 +123,15 @@ void CadreExercice::setJauge(int s) {
     QQuickItem* jauge = barre_.jauge;
     if (!jauge) return;
     if (s < 0 || !serie_) {
-        jauge->setProperty("echelle", 0.0);
+        VueBarreExo::echelle.ecris(jauge, 0.0);
         Scene::setVisible(jauge, true);
         return;
     }
     const double p = proportionArrondie(s, serie_->numQuestion());
-    scene().anime(jauge, {{"echelle", p}, {"color", QColor(jaugeColorSelonClasse(bandeJauge(p)))}},
-                  kTransition);
+    scene().anime(
+        jauge,
+        {VueBarreExo::echelle.vers(p), {"color", QColor(jaugeColorSelonClasse(bandeJauge(p)))}},
+        kTransition);
 }
 
 void CadreExercice::retireEcran(platform::Rappel apres) {
@@ -167,8 +169,8 @@ void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
     placeMenuTop(qs(x.topBar), qs(c->couleur));
     placeExo(qs(x.vue));
     // A drawing shared by several quantities (ExoL5) takes the colours of this one.
-    if (exo_ && exo_->property("categorie").isValid())
-        exo_->setProperty("categorie", numeroCategorie(x.id[0]));
+    if (VueCategorie::categorie.existe(exo_))
+        VueCategorie::categorie.ecris(exo_, numeroCategorie(x.id[0]));
     genre_ = ligneGenre(x.genre).cree(Contexte{scene(), exo_, *serie_, questions,
                                                [this](bool juste) { reponseCorrigee(juste); },
                                                [this] { suite(); }, voile_},

@@ -57,7 +57,7 @@ void FenetreQR::creeFenetre() {
     parties_ = platform::lie<VueCodeQR>(codeQR_);
     Scene::setEtat(codeQR_, 1);
     for (QQuickItem* champ : {parties_.ch_Nom, parties_.ch_Prenom})
-        if (champ) champ->setProperty("maximumLength", int(kCaracteresNomMax));
+        VueCodeQR::longueurMax.ecris(champ, int(kCaracteresNomMax));
     Scene::setTexte(parties_.ch_Nom, noms_.nom.toUpper());
     Scene::setTexte(parties_.ch_Prenom, noms_.prenom);
     Scene::setTexte(parties_.alerte, QString());

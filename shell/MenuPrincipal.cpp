@@ -59,7 +59,7 @@ void MenuPrincipal::chargeMain() {
         coteBouton_ = p.largeur;
         placeBouton_[static_cast<std::size_t>(i)] = {p.x, p.y};
         Scene::setEchelle(bt, p.echelle);
-        bt->setProperty("ombre", kOmbreRepos);
+        VueBoutonCategorie::ombre.ecris(bt, kOmbreRepos);
         Scene::setPosition(bt, {p.x, p.y + coteBouton_ / 2});
         entrees.push_back({bt, {{"y", p.y}, {"opacity", 1.0}}, Easing::OutQuad});
     }
@@ -117,7 +117,7 @@ void MenuPrincipal::survolBouton(int i, bool dessus) {
                   {{"scale", cote / bt->width()},
                    {"x", centre.x() - cote / 2},
                    {"y", centre.y() - cote / 2},
-                   {"ombre", dessus ? 1.0 : kOmbreRepos}},
+                   VueBoutonCategorie::ombre.vers(dessus ? 1.0 : kOmbreRepos)},
                   dessus ? 500 : 400, 0, dessus ? Easing::OutBack : Easing::OutQuad);
 }
 
