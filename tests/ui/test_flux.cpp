@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/Disposition.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
-#include "platform/Disposition.h"
 #include "shell/Ecrans.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
@@ -50,8 +50,7 @@ constexpr std::string_view kInsuffisant =
     "encore.";
 constexpr std::string_view kFragile =
     "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !";
-constexpr std::string_view kSatisfaisant =
-    "Le niveau de maîtrise de l'exercice est satisfaisant !";
+constexpr std::string_view kSatisfaisant = "Le niveau de maîtrise de l'exercice est satisfaisant !";
 constexpr std::string_view kTresSatisfaisant =
     "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo !";
 
@@ -586,8 +585,7 @@ private Q_SLOTS:
             QCOMPARE(Scene::part(bilan, QStringLiteral("btQuitter"))->width(), 75.0);
             r.h->click(Scene::part(bilan, QStringLiteral("btDownload")));
             QCOMPARE(r.ouverts.size(), 1);
-            QCOMPARE(r.ouverts[0].toString(),
-                     QStringLiteral("https://convertis.ecole.example/spip.php?article227"));
+            QCOMPARE(r.ouverts[0].toString(), QStringLiteral(SITE_ATTENDU "spip.php?article227"));
             QVERIFY(r.bilan());
             r.h->click(Scene::part(bilan, QStringLiteral("btQuitter")));
             Harness::advance(600);
