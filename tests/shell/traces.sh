@@ -14,17 +14,19 @@ trap 'rm -rf "$racine"' EXIT
 mkdir -m 700 "$racine/maison" "$racine/run"
 # Processes started by the run carry its environment, and so this mark.
 marque="CONVERTIS_TRACES=$racine"
-env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
-    -u QT_QPA_PLATFORM -u QT_QUICK_BACKEND HOME="$racine/maison" XDG_RUNTIME_DIR="$racine/run" \
+# Mesa takes its cache folder from XDG_CACHE_HOME, else from the password database, not HOME.
+env -u DBUS_SESSION_BUS_ADDRESS -u XDG_DATA_HOME -u QT_QPA_PLATFORM -u QT_QUICK_BACKEND \
+    HOME="$racine/maison" XDG_CACHE_HOME="$racine/maison/.cache" \
+    XDG_CONFIG_HOME="$racine/maison/.config" XDG_RUNTIME_DIR="$racine/run" \
     "$marque" "$programme" --size 1024x768 --exercise L2 --capture "$racine/liaison.png" \
     2>"$racine/stderr" || { cat "$racine/stderr"; echo "the program failed"; exit 1; }
 sleep 1
 restes=
 for p in /proc/[0-9]*; do
     [ "$p" != "/proc/$$" ] || continue
-    if tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "$marque"; then
+    if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qxF "$marque"; then
         restes="$restes
-$(tr '\0' ' ' <"$p/cmdline" 2>/dev/null)"
+$({ tr '\0' ' ' <"$p/cmdline"; } 2>/dev/null)"
         kill "${p#/proc/}" 2>/dev/null || true
     fi
 done
