@@ -176,14 +176,19 @@ QQuickItem* Scene::creerVue(const QString& className, QQuickItem* parent) {
                      gabarit ? gabarit->proprietes : QVariantMap());
 }
 
-QQuickItem* Scene::creerDepuis(const QByteArray& qml, QQuickItem* parent) {
+QQmlComponent* Scene::composantInline(const QByteArray& qml) {
     auto it = composantsInline_.find(qml);
     if (it == composantsInline_.end()) {
         auto* c = new QQmlComponent(engine_);
         c->setData(qml, QUrl());
         it = composantsInline_.insert(qml, c);
     }
-    return instancie(it.value(), engine_, parent ? parent : racine(), QStringLiteral("(inline)"));
+    return it.value();
+}
+
+QQuickItem* Scene::creerDepuis(const QByteArray& qml, QQuickItem* parent) {
+    return instancie(composantInline(qml), engine_, parent ? parent : racine(),
+                     QStringLiteral("(inline)"));
 }
 
 void Scene::detruit(QQuickItem* item) {
@@ -291,6 +296,12 @@ QQuickItem* Scene::creerTrait(const QColor& couleur, qreal epaisseur, QQuickItem
     t->setProperty("color", couleur);
     t->setProperty("epaisseur", epaisseur);
     return t;
+}
+
+void Scene::prepareTraits() {
+    const QQmlComponent* c = composantInline(qmlTrait);
+    if (c->isError())
+        qWarning().noquote() << "Convertis: lines cannot be drawn:" << c->errorString();
 }
 
 void Scene::setCourbe(QQuickItem* trait, QPointF a, QPointF c, QPointF b) {

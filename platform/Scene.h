@@ -110,6 +110,9 @@ public:
                                QQuickItem* parent = nullptr, qreal rayon = 0);
     // A line from a to b (a straight one, or a quadratic curve through control point c).
     QQuickItem* creerTrait(const QColor& couleur, qreal epaisseur, QQuickItem* parent = nullptr);
+    // Compiles the lines' drawing ahead of the first one, which then costs no frame, and says
+    // at once when its QML module is missing.
+    void prepareTraits();
     static void setTrait(QQuickItem* trait, QPointF a, QPointF b);
     static void setCourbe(QQuickItem* trait, QPointF a, QPointF c, QPointF b);
 
@@ -230,6 +233,7 @@ private:
     friend class Tween;
     friend class Horloge;
     QQuickItem* creerDepuis(const QByteArray& qml, QQuickItem* parent);
+    QQmlComponent* composantInline(const QByteArray& qml);
     QQmlComponent* composant(const QUrl& url);
     void demarre(Tween* tween);
     void reclame(Tween* tween, const QByteArray& propriete);

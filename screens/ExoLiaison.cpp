@@ -30,6 +30,7 @@ ExoLiaison::~ExoLiaison() {
 
 void ExoLiaison::prepare() {
     parties_ = platform::lie<VueLiaison>(ctx_.vue);
+    ctx_.scene.prepareTraits();
     const int niveau = ctx_.serie.niveau();
     melange_ = tableMelange(niveau);
     randomize(melange_);

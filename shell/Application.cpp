@@ -139,6 +139,13 @@ void Application::goExo(const Exercice& x, int niveau, int nbQuestions) {
     c.chargeExo(x, niveau, nbQuestions, questions);
 }
 
+void Application::ouvreExercice(const Exercice& x) {
+    numCourant_ = numeroCategorie(x.id[0]);
+    precedent_.reset();
+    ecran_.reset();
+    goExo(x, 1, x.comptes[0]);
+}
+
 void Application::chargeBilan(const Serie& serie, const Exercice& exercice) {
     auto bilan = std::make_unique<EcranBilan>(
         scene_, taille_, serie, exercice, [this] { retourMenu(); }, noms_,

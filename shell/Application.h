@@ -45,6 +45,10 @@ public:
     // dialog when the data of its level are missing.
     void goExo(const Exercice& exercice, int niveau, int nbQuestions);
     void chargeBilan(const Serie& serie, const Exercice& exercice);
+    // Straight into a series at level 1 with the first count, the screen that was up gone, as if
+    // its configuration had been validated (a check of an installation). Not from inside a
+    // handler of the screen that is up.
+    void ouvreExercice(const Exercice& exercice);
 
     // Runs once, when the main menu has finished entering (screenshots of the menu).
     void setQuandMenuPret(Rappel r) { quandMenuPret_ = std::move(r); }

@@ -1,4 +1,5 @@
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -12,7 +13,25 @@
 #include "shell/Application.h"
 #include "views/Registre.h"
 
+namespace {
+
+// Nothing of a run outlives it. Without a session bus, Qt's accessibility bridge would have
+// D-Bus start one (autolaunch), which stays after the program; no screen reader can be reached
+// without a bus anyway. libdbus also finds the bus of the user's session in XDG_RUNTIME_DIR.
+void sansBusLance() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QString dossier = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!dossier.isEmpty() && QFileInfo::exists(dossier + QStringLiteral("/bus"))) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    sansBusLance();
+    // Qt's own copy of the compiled shaders in the user's cache costs nothing to do without; the
+    // graphics driver keeps its own (README).
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     QCoreApplication::setApplicationName(QStringLiteral("Convertis"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CONVERTIS_VERSION));
 
@@ -34,7 +53,15 @@ int main(int argc, char* argv[]) {
     // For the start-up benchmark: quit as soon as the main menu has finished entering.
     const QCommandLineOption menuPret(QStringLiteral("menu-shown"),
                                       QStringLiteral("Quit once the main menu has entered."));
+    // For the package test: a screen that the main menu does not show (the linking exercise's
+    // lines come from a QML module of their own).
+    const QCommandLineOption exercice(
+        QStringLiteral("exercise"),
+        QStringLiteral("Start a series of exercise ID (L1 to V8) at level 1 once the main menu "
+                       "has entered and the data files are read; --capture then saves it."),
+        QStringLiteral("ID"));
     options.addOption(taille);
+    options.addOption(exercice);
     options.addOption(capture);
     options.addOption(premiereImage);
     options.addOption(menuPret);
@@ -61,6 +88,14 @@ int main(int argc, char* argv[]) {
     } else if (QScreen* ecran = QGuiApplication::primaryScreen()) {
         voulue = ecran->availableGeometry().size();
     }
+    const Exercice* depart = nullptr;
+    if (options.isSet(exercice)) {
+        depart = ::exercice(options.value(exercice).toStdString());
+        if (!depart) {
+            qWarning("--exercise wants an exercise, for example L2");
+            return 2;
+        }
+    }
     if (voulue.isValid()) scene.setTailleFenetre(voulue);
     scene.montre();
 
@@ -72,13 +107,24 @@ int main(int argc, char* argv[]) {
         if (!ok) statut = 1;
         if (--attendus == 0) QCoreApplication::exit(statut);
     };
+    // The exercise opens once the menu has entered and the data are read, whichever comes last.
+    int avantExercice = 2;
+    const auto pret = [&application, &scene, &avantExercice, depart] {
+        if (!depart || --avantExercice > 0) return;
+        // Not inside the main menu's own handler, which this closes.
+        QTimer::singleShot(0, &scene,
+                           [&application, depart] { application.ouvreExercice(*depart); });
+    };
     if (options.isSet(capture)) {
         const QString fichier = options.value(capture);
-        application.setQuandMenuPret([&scene, fichier, &fini] {
-            // Let the last frame of the entrance be drawn first.
-            QTimer::singleShot(50, &scene, [&scene, fichier, &fini] { fini(scene.grab(fichier)); });
+        application.setQuandMenuPret([&scene, fichier, &fini, &pret, depart] {
+            pret();
+            // Let the last frame of the entrance be drawn first; an exercise has its own.
+            QTimer::singleShot(depart ? 1500 : 50, &scene,
+                               [&scene, fichier, &fini] { fini(scene.grab(fichier)); });
         });
-        application.setQuandDonneesTraitees([&application, &fini] {
+        application.setQuandDonneesTraitees([&application, &fini, &pret] {
+            pret();
             bool toutes = true;
             for (std::size_t i = 0; i < fichiersDonnees.size(); ++i)
                 if (!application.donneeLue(static_cast<Donnee>(i))) {
@@ -97,6 +143,10 @@ int main(int argc, char* argv[]) {
         QCoreApplication::quit();
     };
     if (options.isSet(menuPret)) application.setQuandMenuPret(instantPuisQuitte);
+    if (depart && !options.isSet(capture)) {
+        application.setQuandMenuPret(pret);
+        application.setQuandDonneesTraitees(pret);
+    }
     if (options.isSet(premiereImage))
         QObject::connect(scene.fenetre(), &QQuickWindow::frameSwapped, &qapp, instantPuisQuitte,
                          Qt::QueuedConnection);

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Unpacks the package into a temporary root and runs the program there as it is installed:
-# through its link, offscreen, reading the data folder beside its real path. Then checks that
-# every QML module and plugin it loaded belongs to a package it depends on.
+# through its link, offscreen, reading the data folder beside its real path, on its main menu
+# and in a linking exercise (whose lines are a QML module of their own). Then checks that every
+# QML module and plugin it loaded belongs to a package it depends on, and that no run path of
+# an installed program names a folder that is not there.
 # usage: paquet.sh FOLDER VERSION
 set -eu
 deb=$(ls "$1"/convertis_*.deb) version=$2
@@ -21,11 +23,20 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$racine/run" XDG_CACHE_HOME="$racine/cache"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # --capture fails when a data file was not read.
-QT_DEBUG_PLUGINS=1 QML_IMPORT_TRACE=1 "$lien" --size 1024x768 --capture "$racine/menu.png" \
+export QT_DEBUG_PLUGINS=1 QML_IMPORT_TRACE=1
+"$lien" --size 1024x768 --capture "$racine/menu.png" \
     2>"$racine/trace" || { grep -v '^qt\.' "$racine/trace"; echoue "the installed program failed"; }
 [ "$(head -c 8 "$racine/menu.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
     echoue "the main menu was not saved as a PNG"
+"$lien" --size 1024x768 --exercise L2 --capture "$racine/liaison.png" 2>"$racine/trace-liaison" ||
+    { grep -v '^qt\.' "$racine/trace-liaison"; echoue "the installed program failed in the linking exercise"; }
+[ "$(head -c 8 "$racine/liaison.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    echoue "the linking exercise was not saved as a PNG"
+# A view or the lines that cannot be made are said on stderr, and the screen goes on without.
+! grep -hE '^Convertis: .*(cannot be created|cannot be drawn)' "$racine/trace" "$racine/trace-liaison" ||
+    echoue "the installed program could not make some of its views"
 
+unset QT_DEBUG_PLUGINS QML_IMPORT_TRACE
 # The same check must fail when the data folder is not there.
 mv "$racine/usr/lib/convertis/data" "$racine/data"
 if "$lien" --size 1024x768 --capture "$racine/sans.png" 2>/dev/null; then
@@ -35,7 +46,8 @@ mv "$racine/data" "$racine/usr/lib/convertis/data"
 
 # What the program loads at run time, beyond the libraries it links (dpkg-shlibdeps names those).
 charges=$(sed -n -e 's/^.*"\(\/[^"]*\)" loaded library$/\1/p' \
-                 -e 's/^.*qmldir found at "\(\/[^"]*\)"$/\1/p' "$racine/trace" | sort -u)
+                 -e 's/^.*qmldir found at "\(\/[^"]*\)"$/\1/p' "$racine/trace" "$racine/trace-liaison" |
+           sort -u)
 [ -n "$charges" ] || echoue "no QML module or plugin seen loading"
 noms() { sed 's/([^)]*)//g; s/|/,/g' | tr ',' '\n' | sed 's/[[:space:]]//g' | grep -v '^$' | sort -u; }
 directes=$(dpkg-deb -f "$deb" Depends | noms)
@@ -48,6 +60,23 @@ for f in $charges; do
 done
 [ -z "$manque" ] || echoue "loaded but not among the package's dependencies:$manque"
 echo "$(echo "$charges" | wc -l) modules and plugins loaded, all from packages it depends on"
+
+# Every run path of an installed program names a folder of the installed tree or of the system
+# ($ORIGIN is the program's own folder); an empty entry would be the working directory.
+for f in $(find "$racine" -type f); do
+    readelf -h "$f" >/dev/null 2>&1 || continue
+    for chemins in $(readelf -d "$f" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p' | tr ' ' '#'); do
+        printf '%s\n' "$chemins" | tr ':' '\n' | while IFS= read -r chemin; do
+            chemin=$(printf '%s' "$chemin" | tr '#' ' ')
+            [ -n "$chemin" ] || echoue "${f#"$racine"} has an empty run path entry"
+            ici=$(dirname "${f#"$racine"}")
+            absolu=$(printf '%s' "$chemin" | sed "s|\$ORIGIN|$ici|; s|\${ORIGIN}|$ici|")
+            [ -d "$racine$absolu" ] || [ -d "$absolu" ] ||
+                echoue "${f#"$racine"} has a run path $chemin, which is not a folder"
+        done || exit 1
+    done
+done
+echo "no run path names a missing folder"
 
 # The installed tree: desktop entry, metadata and icon where AppStream looks for them.
 rapport=$(appstreamcli validate-tree --no-net "$racine" 2>&1) || { echo "$rapport"; exit 1; }

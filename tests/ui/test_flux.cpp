@@ -636,8 +636,7 @@ private Q_SLOTS:
             QCOMPARE(Scene::part(bilan, QStringLiteral("btQuitter"))->width(), 75.0);
             r.h->click(Scene::part(bilan, QStringLiteral("btDownload")));
             QCOMPARE(r.ouverts.size(), 1);
-            QCOMPARE(r.ouverts[0].toString(),
-                     QStringLiteral("https://convertis.ecole.example/spip.php?article227"));
+            QCOMPARE(r.ouverts[0].toString(), QStringLiteral(SITE_ATTENDU "spip.php?article227"));
             QVERIFY(r.bilan());
             r.h->click(Scene::part(bilan, QStringLiteral("btQuitter")));
             Harness::advance(600);

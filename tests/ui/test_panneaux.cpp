@@ -38,15 +38,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bouton");
         QTest::addColumn<QString>("adresse");
         QTest::newRow("courriel") << QByteArray("btInfos") << QByteArray("btMail")
-                                  << "mailto:contact@convertis.ecole.example?subject=Convertis";
+                                  << QStringLiteral("mailto:" MAIL_ATTENDU "?subject=") +
+                                         QString::fromLatin1(QUrl::toPercentEncoding(
+                                             QStringLiteral(SUJET_ATTENDU)));
         QTest::newRow("réseau social") << QByteArray("btInfos") << QByteArray("btTwitter")
-                                       << "https://social.example/@convertis";
+                                       << QStringLiteral(PAGE_SOCIALE_ATTENDUE);
         const int articles[] = {197, 198, 199, 200, 201, 202, 209, 219, 227, 228, 233, 240, 251};
         for (int i = 0; i < 13; ++i)
             QTest::addRow("carte %d", i + 1)
                 << QByteArray("btPub") << QByteArray("card") + QByteArray::number(i + 1)
-                << QStringLiteral("https://convertis.ecole.example/spip.php?article%1")
-                       .arg(articles[i]);
+                << QStringLiteral(SITE_ATTENDU "spip.php?article%1").arg(articles[i]);
     }
     void chaqueBoutonOuvreSonAdresse() {
         QFETCH(QByteArray, panneau);
