@@ -349,6 +349,41 @@ private Q_SLOTS:
         QCOMPARE(r.cadre()->exercice()->id, "C1");
     }
 
+    void aucunBoutonNeRepondAvantQueLaPhraseSoitLa_data() {
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<int>("delai"); // ms between Continue and the tap
+        for (int c : {1, 2, 5})
+            for (int delai : {0, 150, 220, 290})
+                QTest::addRow("%c1, %d ms", kCategories[std::size_t(c - 1)].lettre, delai)
+                    << c << delai;
+    }
+    // A tap on a unit button while the next sentence still fades in answers nothing; once it
+    // is fully shown, the same tap answers.
+    void aucunBoutonNeRepondAvantQueLaPhraseSoitLa() {
+        QFETCH(int, categorie);
+        QFETCH(int, delai);
+        Run r(QStringLiteral(CONVERTIS_SOURCE_DIR));
+        const char lettre = kCategories[std::size_t(categorie - 1)].lettre;
+        QVERIFY(r.attendDonnees(exercice(std::string{lettre, '1'})->donnee));
+        r.commence(categorie, 1, 1);
+        Harness::advance(400);
+        r.h->click(r.part(r.exo(), "bt01"));
+        QVERIFY(r.exoChoix()->correction());
+        Harness::advance(400);
+        r.h->click(r.part(r.exoChoix()->correction(), "btContinuer"));
+        QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
+        Harness::advance(delai);
+        QQuickItem* phrase = r.part(r.exo(), "val");
+        QVERIFY(phrase->opacity() < 1);
+        r.h->click(r.part(r.exo(), "bt02"));
+        QVERIFY(!r.exoChoix()->correction());
+        QVERIFY(r.sentence().contains(QStringLiteral("...")));
+        Harness::advance(400);
+        QCOMPARE(phrase->opacity(), 1.0);
+        r.h->click(r.part(r.exo(), "bt02"));
+        QVERIFY(r.exoChoix()->correction());
+    }
+
     void rienNeRepondPendantQueLaSerieSEnVa() {
         Run r(QStringLiteral(CONVERTIS_SOURCE_DIR));
         QVERIFY(r.attendDonnees(Donnee::Longueurs));
