@@ -34,7 +34,10 @@ void ExoTableau::prepare() {
     parties_ = platform::lie<VueTableau>(ctx_.vue);
     questions_.emplace(variante_, ctx_.serie.niveau(), ctx_.maxChar, ctx_.questions);
     if (parties_.nombre) depart_ = parties_.nombre->position();
-    if (ctx_.vue) ligneTableau_ = ctx_.vue->property("ligneTableau").toDouble();
+    if (ctx_.vue) {
+        ligneTableau_ = ctx_.vue->property("ligneTableau").toDouble();
+        yPose_ = ctx_.vue->property("yPose").toDouble();
+    }
     if (QQuickItem* c = parties_.correction) {
         yCorrection_ = c->y();
         Scene::setEtat(c, 1);
@@ -134,8 +137,9 @@ void ExoTableau::stopDragNumber() {
     }
     const double ancre =
         parties_.nombre->x() + distanceAncre(variante_, variante_.nbTuiles) - centre();
+    // Over a column and down on the table: a tap, or a release well above it, places nothing.
     const std::optional<int> c = colonneColle(variante_, ancre);
-    if (!c) return revient();
+    if (!c || parties_.nombre->y() < yPose_) return revient();
     const QPointF cible = positionSur(variante_.arrayColle[std::size_t(*c)]);
     ctx_.scene.anime(parties_.nombre, {{"x", cible.x()}, {"y", cible.y()}}, kGlisse, 0,
                      platform::Easing::OutQuad, [this, c] { trouveRangEtPlaceNombre(*c); });

@@ -57,6 +57,7 @@ private:
     QRectF limites_;          // where a drag may take it
     int colonneClavier_ = -1; // the column the keyboard last took it over, none yet
     double ligneTableau_ = 0; // the number's y over the table's cells
+    double yPose_ = 0;        // the highest y at which a release is a drop on the table
     double yCorrection_ = 0;
     bool clavierVenu_ = false, valide_ = false;
 };
