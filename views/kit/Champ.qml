@@ -20,6 +20,9 @@ Rectangle {
 
     TextInput {
         id: saisie
+        // Read-only, the text below shows it whole instead: a field scrolls a
+        // long text and would cut its beginning off.
+        opacity: champ.lecture ? 0 : 1
         x: champ.lecture ? 0 : 18
         width: champ.width - 2 * x
         height: champ.height
@@ -36,5 +39,18 @@ Rectangle {
         Accessible.role: Accessible.EditableText
         Accessible.name: champ.etiquette
         Accessible.readOnly: readOnly
+    }
+    // A long name shrinks, then wraps onto a second line, and is never cut.
+    Texte {
+        visible: champ.lecture
+        anchors.fill: parent
+        taille: 36
+        minimumPixelSize: 16
+        font.bold: true
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        textFormat: Text.PlainText
+        text: saisie.text
+        Accessible.ignored: true
     }
 }
