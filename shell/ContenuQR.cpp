@@ -86,9 +86,9 @@ std::string texteRefus(Refus refus) {
         return "Les nom et prénom doivent contenir au plus " + std::to_string(kCaracteresNomMax) +
                "\u00A0caractères.";
     case Refus::Separateur:
-        return "Les nom et prénom ne doivent contenir ni point-virgule ni retour à la ligne.";
+        return "Les nom et prénom ne doivent contenir ni point\u2011virgule ni retour à la ligne.";
     case Refus::CodeImpossible:
-        return "Le code QR n'a pas pu être créé : les nom et prénom sont trop longs.";
+        return "Le code QR n'a pas pu être créé\u00A0: les nom et prénom sont trop longs.";
     }
     return {};
 }

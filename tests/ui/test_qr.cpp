@@ -123,7 +123,7 @@ private Q_SLOTS:
         const QString court =
             QStringLiteral("Les nom et prénom doivent contenir plus de 2\u00A0caractères.");
         const QString separe = QStringLiteral(
-            "Les nom et prénom ne doivent contenir ni point-virgule ni retour à la ligne.");
+            "Les nom et prénom ne doivent contenir ni point\u2011virgule ni retour à la ligne.");
         QTest::newRow("prénom de deux lettres") << "Dupont"
                                                 << "Al" << court;
         QTest::newRow("nom de deux lettres") << "Ly"
