@@ -72,12 +72,12 @@ static_assert(std::size(kColonnesClasse) == 7);
 
 QString texte(const BilanEleve& b) {
     return nomComplet(b.nom, b.prenom) + QStringLiteral(" — ") + pourcent(b.moyenne) +
-           QStringLiteral(" (exercices : ") + QString::number(b.exercices) + QLatin1Char(')');
+           QStringLiteral(" (exercices\u00A0: ") + QString::number(b.exercices) + QLatin1Char(')');
 }
 
 QString texte(const BilanExercice& b) {
     return qs(b.exercice) + QStringLiteral(" — ") + pourcent(b.moyenne) +
-           QStringLiteral(" (lignes : ") + QString::number(b.eleves) + QLatin1Char(')');
+           QStringLiteral(" (lignes\u00A0: ") + QString::number(b.eleves) + QLatin1Char(')');
 }
 
 } // namespace
@@ -277,13 +277,13 @@ void Pupitre::afficheTable() {
     }
 
     if (enAttente_ == 0 && compte_.photos > 0) {
-        QString t = QStringLiteral("Photos lues : ") + QString::number(compte_.photos) +
-                    QStringLiteral(". Résultats ajoutés : ") + QString::number(compte_.ajoutes) +
-                    QStringLiteral(", déjà lus : ") + QString::number(compte_.dejaLus) +
-                    QStringLiteral(", refusés : ") + QString::number(compte_.refuses) +
-                    QLatin1Char('.');
+        QString t = QStringLiteral("Photos lues\u00A0: ") + QString::number(compte_.photos) +
+                    QStringLiteral(". Résultats ajoutés\u00A0: ") +
+                    QString::number(compte_.ajoutes) + QStringLiteral(", déjà lus\u00A0: ") +
+                    QString::number(compte_.dejaLus) + QStringLiteral(", refusés\u00A0: ") +
+                    QString::number(compte_.refuses) + QLatin1Char('.');
         if (!compte_.sansCode.isEmpty())
-            t += QStringLiteral(" Sans code lisible : ") +
+            t += QStringLiteral(" Sans code lisible\u00A0: ") +
                  compte_.sansCode.join(QStringLiteral(", ")) + QLatin1Char('.');
         etat(t);
     }
@@ -340,7 +340,7 @@ bool Pupitre::exporteCsv(const QString& fichier) {
         f.open(QIODevice::WriteOnly) &&
         f.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
         f.commit();
-    etat(ok ? QStringLiteral("Tableau exporté : ") + QFileInfo(fichier).fileName() +
+    etat(ok ? QStringLiteral("Tableau exporté\u00A0: ") + QFileInfo(fichier).fileName() +
                   QLatin1Char('.')
             : QStringLiteral("Le fichier n'a pas pu être écrit."));
     return ok;
@@ -356,7 +356,7 @@ bool Pupitre::enregistrePdf(const QString& fichier) {
         ok = QFileInfo(fichier).exists();
     }
     ok = ok && QFileInfo(fichier).size() > 0;
-    etat(ok ? QStringLiteral("Tableau enregistré : ") + QFileInfo(fichier).fileName() +
+    etat(ok ? QStringLiteral("Tableau enregistré\u00A0: ") + QFileInfo(fichier).fileName() +
                   QLatin1Char('.')
             : QStringLiteral("Le fichier n'a pas pu être écrit."));
     return ok;

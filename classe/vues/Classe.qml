@@ -28,7 +28,7 @@ Item {
             font.bold: true
             horizontalAlignment: Text.AlignLeft
             color: Style.encreSur(classe.bande)
-            text: "Convertis : les résultats de la classe"
+            text: "Convertis\u00A0: les résultats de la classe"
         }
     }
 

@@ -175,8 +175,8 @@ private Q_SLOTS:
         QCOMPARE(Harness::text(Scene::part(liste, QStringLiteral("raison"))),
                  QStringLiteral("✕ Ce code ne vient pas de Convertis."));
         const QString etat = Harness::text(Scene::part(pupitre_->vue(), QStringLiteral("etat")));
-        QVERIFY2(etat.contains(QStringLiteral("Photos lues : 7.")), qPrintable(etat));
-        QVERIFY2(etat.contains(QStringLiteral("déjà lus : 1")), qPrintable(etat));
+        QVERIFY2(etat.contains(QStringLiteral("Photos lues\u00A0: 7.")), qPrintable(etat));
+        QVERIFY2(etat.contains(QStringLiteral("déjà lus\u00A0: 1")), qPrintable(etat));
         QVERIFY2(etat.contains(QStringLiteral("tableau.png")), qPrintable(etat));
         // On screen, line by line, with the time read.
         QQuickItem* lignes = Scene::part(pupitre_->vue(), QStringLiteral("lignes"));

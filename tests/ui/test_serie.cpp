@@ -156,12 +156,12 @@ private Q_SLOTS:
             if (e[1] == "t") {
                 tonneVue = true;
                 QCOMPARE(Harness::text(r.part(correction, "val")),
-                         QStringLiteral("Dans ce cas, l'unité adaptée est la tonne (t) :"));
+                         QStringLiteral("Dans ce cas, l'unité adaptée est la tonne (t)\u00A0:"));
                 QCOMPARE(Harness::text(r.part(correction, "val2")),
                          QStringLiteral("Un camion de chantier pèse 12\u00A0t."));
             } else {
                 QCOMPARE(Harness::text(r.part(correction, "val")),
-                         qs("Dans ce cas, l'unité adaptée est le " + e[1] + " :"));
+                         qs("Dans ce cas, l'unité adaptée est le " + e[1] + "\u00A0:"));
             }
             // Masses: the full stop stays out of the colour.
             QVERIFY(r.sentence().endsWith(QStringLiteral("</font>.")));

@@ -46,7 +46,7 @@ Item {
         font.bold: true
         color: Style.justeTexte
         horizontalAlignment: Text.AlignLeft
-        text: "Bravo !"
+        text: "Bravo\u00A0!"
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -20,7 +20,7 @@ Vue {
         taille: 38
         font.bold: true
         color: Style.teinte(exo.categorie)
-        text: "Choisis l'unité qui convient :"
+        text: "Choisis l'unité qui convient\u00A0:"
     }
 
     Panneau {

@@ -20,7 +20,7 @@ Vue {
         taille: 38
         font.bold: true
         color: Style.teinte(exo.categorie)
-        text: "Compare les deux mesures :"
+        text: "Compare les deux mesures\u00A0:"
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -98,7 +98,7 @@ Vue {
         height: 320
         state: "1"
         Accessible.role: Accessible.Pane
-        Accessible.name: state === "2" ? "Correction" : "Bravo !"
+        Accessible.name: state === "2" ? "Correction" : "Bravo\u00A0!"
 
         Panneau {
             anchors.fill: parent
@@ -120,7 +120,7 @@ Vue {
                 font.bold: true
                 color: Style.justeTexte
                 horizontalAlignment: Text.AlignLeft
-                text: "Bravo !"
+                text: "Bravo\u00A0!"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

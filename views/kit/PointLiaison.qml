@@ -13,7 +13,7 @@ Item {
     width: 420
     height: 84
     Accessible.role: Accessible.Button
-    Accessible.name: (droite ? "Mesure de droite : " : "Mesure de gauche : ") + val.text
+    Accessible.name: (droite ? "Mesure de droite\u00A0: " : "Mesure de gauche\u00A0: ") + val.text
 
     Rectangle {
         objectName: "dot"
