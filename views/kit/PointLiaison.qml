@@ -32,7 +32,10 @@ Item {
         x: point.droite ? 84 : 0
         width: point.width - 84
         height: point.height
-        taille: 40
+        // At half size beside the correction it still reads at 18 px on a
+        // 768 px high screen: it does not shrink.
+        taille: 48
+        minimumPixelSize: taille
         font.bold: true
         horizontalAlignment: point.droite ? Text.AlignLeft : Text.AlignRight
         textFormat: Text.PlainText
