@@ -239,6 +239,13 @@ int main(int argc, char* argv[]) {
             ->setProperty("text", QStringLiteral("N'Diaye-Sall"));
         v.clique(v.part(fenetre, QStringLiteral("btValider")), 50);
         v.photo(QStringLiteral("qr-page2"));
+        // A long compound name beside the code, shrunk and wrapped, never cut.
+        v.clique(v.part(fenetre, QStringLiteral("btModifier")), 50);
+        fenetre = v.ecranBilan()->fenetreQR()->codeQR();
+        v.part(fenetre, QStringLiteral("ch_Nom"))
+            ->setProperty("text", QStringLiteral("de La Fontaine-Saint-Hilaire"));
+        v.clique(v.part(fenetre, QStringLiteral("btValider")), 50);
+        v.photo(QStringLiteral("qr-page2-long"));
         v.clique(v.part(fenetre, QStringLiteral("btQuitter")), 400);
         v.clique(v.part(v.bilan(), QStringLiteral("btQuitter")), 800);
         v.clique(v.btBack(), 900);
