@@ -92,13 +92,14 @@ ListeTextes::Rangee rangee(const LigneClasse& l) {
 QString texteEchec(EchecPhoto e) {
     switch (e) {
     case EchecPhoto::Illisible:
-        return QStringLiteral("Le fichier ne peut pas être ouvert : il n'est pas permis de le "
+        return QStringLiteral("Le fichier ne peut pas être ouvert\u00A0: il n'est pas permis de le "
                               "lire.");
     case EchecPhoto::PasImage:
         return QStringLiteral("Ce n'est pas une photo PNG, JPEG ou BMP, ou le fichier est "
                               "abîmé.");
     case EchecPhoto::TropGrande:
-        return QStringLiteral("La photo est trop grande : réduisez sa taille avant de l'ouvrir.");
+        return QStringLiteral(
+            "La photo est trop grande\u00A0: réduisez sa taille avant de l'ouvrir.");
     case EchecPhoto::Aucun:
         break;
     }
@@ -106,7 +107,7 @@ QString texteEchec(EchecPhoto e) {
 }
 
 QString texteRefus(const CodeRefuse& r) {
-    return QStringLiteral("Code refusé : ") + qs(texteRefusLecture(r.raison));
+    return QStringLiteral("Code refusé\u00A0: ") + qs(texteRefusLecture(r.raison));
 }
 
 // "Images (*.png *.jpg …)", from the kinds of photos read.
@@ -119,12 +120,12 @@ QString filtrePhotos() {
 
 QString texte(const BilanEleve& b) {
     return nomComplet(b.nom, b.prenom) + QStringLiteral(" — ") + pourcent(b.moyenne) +
-           QStringLiteral(" (exercices : ") + QString::number(b.exercices) + QLatin1Char(')');
+           QStringLiteral(" (exercices\u00A0: ") + QString::number(b.exercices) + QLatin1Char(')');
 }
 
 QString texte(const BilanExercice& b) {
     return qs(b.exercice) + QStringLiteral(" — ") + pourcent(b.moyenne) +
-           QStringLiteral(" (lignes : ") + QString::number(b.eleves) + QLatin1Char(')');
+           QStringLiteral(" (lignes\u00A0: ") + QString::number(b.eleves) + QLatin1Char(')');
 }
 
 } // namespace
@@ -193,7 +194,7 @@ Pupitre::Pupitre(Scene& scene, Dialogues dialogues)
     bouton("btImprimer", [this] {
         if (!dialogues_.imprimante) return;
         etat(dialogues_.imprimante([this](QPagedPaintDevice& p) { imprime(p); })
-                 ? QStringLiteral("Impression terminée : le tableau est parti à l'imprimante.")
+                 ? QStringLiteral("Impression terminée\u00A0: le tableau est parti à l'imprimante.")
                  : QStringLiteral("Impression annulée."));
     });
     bouton("btPdf", [this] {
@@ -323,7 +324,7 @@ void Pupitre::photoLue(const PhotoLue& photo) {
             pris = prend(c, false) != Ajout::Refusee || pris;
         if (!pris) {
             const CodeRefuse& r = classe_.dernierRefus();
-            ecarte(nom + QStringLiteral(" : ") + qs(r.texte), texteRefus(r));
+            ecarte(nom + QStringLiteral("\u00A0: ") + qs(r.texte), texteRefus(r));
         }
     }
     progression();
@@ -355,7 +356,7 @@ Ajout Pupitre::prend(const QByteArray& code, bool camera) {
     } else if (a == Ajout::Refusee && classe_.refuses().size() > refuses) {
         // Seen again at every frame, a refused code is told once.
         const CodeRefuse& r = classe_.dernierRefus();
-        ecarte(QStringLiteral("Caméra : ") + qs(r.texte), texteRefus(r), false);
+        ecarte(QStringLiteral("Caméra\u00A0: ") + qs(r.texte), texteRefus(r), false);
     }
     return a;
 }
@@ -375,11 +376,12 @@ void Pupitre::progression() {
     Scene::setVisible(barre, aLire_ > 0);
     barre->setProperty("valeur", aLire_ > 0 ? double(lues_) / double(aLire_) : 0.0);
     Scene::setTexte(Scene::part(vue_, QStringLiteral("texteProgression")),
-                    QStringLiteral("Photos lues : %1 sur %2").arg(lues_).arg(aLire_));
+                    QStringLiteral("Photos lues\u00A0: %1 sur %2").arg(lues_).arg(aLire_));
     Scene::setVisible(Scene::part(vue_, QStringLiteral("btArreter")), lectureEnCours());
     if (aLire_ == 0) return;
     etat((lectureEnCours() ? QStringLiteral("Lecture des photos… ") : QString()) +
-         QStringLiteral("Résultats ajoutés : %1, déjà lus : %2, photos sans résultat : %3.")
+         QStringLiteral(
+             "Résultats ajoutés\u00A0: %1, déjà lus\u00A0: %2, photos sans résultat\u00A0: %3.")
              .arg(ajoutes_)
              .arg(dejaLus_)
              .arg(sansResultat_));
@@ -398,7 +400,7 @@ void Pupitre::bilans() {
     const std::size_t n = classe_.lignes().size();
     Scene::setVisible(Scene::part(vue_, QStringLiteral("vide")), n == 0);
     Scene::setTexte(Scene::part(vue_, QStringLiteral("compte")),
-                    QStringLiteral("Résultats : %1 — élèves : %2 — exercices : %3")
+                    QStringLiteral("Résultats\u00A0: %1 — élèves\u00A0: %2 — exercices\u00A0: %3")
                         .arg(n)
                         .arg(eleves_.rowCount())
                         .arg(exercices_.rowCount()));
@@ -411,7 +413,7 @@ void Pupitre::retire(std::size_t ligne) {
     if (!l) return;
     lignes_.retire(ligne);
     // The exercise's title ends the sentence with its own full stop.
-    etat(QStringLiteral("Ligne retirée : ") + nomComplet(l->resultat.nom, l->resultat.prenom) +
+    etat(QStringLiteral("Ligne retirée\u00A0: ") + nomComplet(l->resultat.nom, l->resultat.prenom) +
          QStringLiteral(", ") + qs(l->resultat.exercice));
     retirees_.push_back(std::move(*l));
     bilans();
@@ -424,10 +426,10 @@ void Pupitre::annuleRetrait() {
     const QString qui = nomComplet(l.resultat.nom, l.resultat.prenom);
     if (classe_.remet(std::move(l))) {
         lignes_.insere(classe_.place(), rangee(classe_.lignes()[classe_.place()]));
-        etat(QStringLiteral("Ligne remise : ") + qui + QLatin1Char('.'));
+        etat(QStringLiteral("Ligne remise\u00A0: ") + qui + QLatin1Char('.'));
     } else {
-        etat(
-            QStringLiteral("Cette ligne est déjà dans le tableau : son code a été lu de nouveau."));
+        etat(QStringLiteral(
+            "Cette ligne est déjà dans le tableau\u00A0: son code a été lu de nouveau."));
     }
     bilans();
 }
@@ -481,7 +483,7 @@ bool Pupitre::exporteCsv(const QString& fichier) {
         f.open(QIODevice::WriteOnly) &&
         f.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
         f.commit();
-    etat(ok ? QStringLiteral("Tableau exporté : ") + QFileInfo(fichier).fileName() +
+    etat(ok ? QStringLiteral("Tableau exporté\u00A0: ") + QFileInfo(fichier).fileName() +
                   QLatin1Char('.')
             : QStringLiteral("Le fichier n'a pas pu être écrit."));
     return ok;
@@ -497,7 +499,7 @@ bool Pupitre::enregistrePdf(const QString& fichier) {
         ok = QFileInfo(fichier).exists();
     }
     ok = ok && QFileInfo(fichier).size() > 0;
-    etat(ok ? QStringLiteral("Tableau enregistré : ") + QFileInfo(fichier).fileName() +
+    etat(ok ? QStringLiteral("Tableau enregistré\u00A0: ") + QFileInfo(fichier).fileName() +
                   QLatin1Char('.')
             : QStringLiteral("Le fichier n'a pas pu être écrit."));
     return ok;

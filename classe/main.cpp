@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
         voulue = voulue.boundedTo(ecran->availableGeometry().size());
     }
     scene.setTailleFenetre(voulue);
-    scene.fenetre()->setTitle(QStringLiteral("Convertis : les résultats de la classe"));
+    scene.fenetre()->setTitle(QStringLiteral("Convertis\u00A0: les résultats de la classe"));
     scene.montre();
 
     Pupitre pupitre(scene, dialoguesSysteme());

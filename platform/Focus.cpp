@@ -126,6 +126,12 @@ void Scene::onValide(QQuickItem* champ, Rappel rappel) {
     QObject::connect(champ, SIGNAL(accepted()), relais, SLOT(active()));
 }
 
+void Scene::onEdite(QQuickItem* champ, Rappel rappel) {
+    if (!champ || champ->metaObject()->indexOfSignal("textEdited()") < 0) return;
+    auto* relais = new Relais(champ, std::move(rappel));
+    QObject::connect(champ, SIGNAL(textEdited()), relais, SLOT(active()));
+}
+
 void Scene::prendFocus(QQuickItem* item) {
     if (item) item->forceActiveFocus(Qt::OtherFocusReason);
 }

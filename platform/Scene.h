@@ -171,6 +171,8 @@ public:
     void retireEchap(const void* proprietaire);
     // Return or Enter in a text field runs rappel, until the field is detached.
     static void onValide(QQuickItem* champ, Rappel rappel);
+    // The pupil changed a text field's text (typed, deleted, pasted), until it is detached.
+    static void onEdite(QQuickItem* champ, Rappel rappel);
     // Gives item the keyboard focus (a correction panel, so that it is read).
     static void prendFocus(QQuickItem* item);
 

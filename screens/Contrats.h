@@ -231,8 +231,10 @@ struct VueTableau {
     QPointer<QQuickItem> nombre, nombre2, nombreText, uniteText1, uniteText2, saisie, consigne01,
         tableau, marque, unite, virgule, correction, box01, box02, val, val2, btContinuer,
         exposant1, exposant3;
-    // Where the table lies, and the height of its row of cells, in the view's units.
-    static constexpr platform::Propriete<double> centre{"centre"}, ligneTableau{"ligneTableau"};
+    // Where the table lies, the height of its row of cells, and the highest place at which a
+    // release is a drop on the table, in the view's units.
+    static constexpr platform::Propriete<double> centre{"centre"}, ligneTableau{"ligneTableau"},
+        yPose{"yPose"};
     static constexpr auto parties() {
         using V = VueTableau;
         using P = platform::Partie<V>;
@@ -372,7 +374,6 @@ struct VuePoint {
 struct VueCodeQR {
     QPointer<QQuickItem> ch_Nom, ch_Prenom, alerte, btValider, btFermer, cibleQR, btModifier,
         btQuitter;
-    static constexpr platform::Propriete<int> longueurMax{"maximumLength"}; // of a name field
     static constexpr auto parties() {
         using V = VueCodeQR;
         return platform::parties<V>({CONVERTIS_PARTIE(V, ch_Nom), CONVERTIS_PARTIE(V, ch_Prenom),

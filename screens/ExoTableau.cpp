@@ -35,6 +35,7 @@ void ExoTableau::prepare() {
     questions_.emplace(variante_, ctx_.serie.niveau(), exercice_.maxChar, ctx_.questions);
     if (parties_.nombre) depart_ = parties_.nombre->position();
     ligneTableau_ = VueTableau::ligneTableau.lis(ctx_.vue);
+    yPose_ = VueTableau::yPose.lis(ctx_.vue);
     correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
 }
 
@@ -130,8 +131,9 @@ void ExoTableau::stopDragNumber() {
     }
     const double ancre =
         parties_.nombre->x() + distanceAncre(variante_, variante_.nbTuiles) - centre();
+    // Over a column and down on the table: a tap, or a release well above it, places nothing.
     const std::optional<int> c = colonneColle(variante_, ancre);
-    if (!c) return revient();
+    if (!c || parties_.nombre->y() < yPose_) return revient();
     const QPointF cible = positionSur(variante_.arrayColle[std::size_t(*c)]);
     ctx_.scene.anime(parties_.nombre, {{"x", cible.x()}, {"y", cible.y()}}, kGlisse, 0,
                      platform::Easing::OutQuad, [this, c] { trouveRangEtPlaceNombre(*c); });

@@ -58,6 +58,7 @@ private:
     QRectF limites_;          // where a drag may take it
     int colonneClavier_ = -1; // the column the keyboard last took it over, none yet
     double ligneTableau_ = 0; // the number's y over the table's cells
+    double yPose_ = 0;        // the highest y at which a release is a drop on the table
     // Its panel waits at the bottom of the view; the next question comes as it leaves.
     MouvementCorrection correction_{ctx_.scene, 0, false};
     bool clavierVenu_ = false, valide_ = false;

@@ -3,6 +3,8 @@
 #include "model/faits/Disposition.h"
 #include "model/qr/ContenuQR.h"
 
+#include <algorithm>
+
 using platform::Easing;
 using platform::qs;
 using platform::Scene;
@@ -56,8 +58,6 @@ void FenetreQR::creeFenetre() {
     Scene::setPosition(codeQR_, {p.x, p.y});
     parties_ = platform::lie<VueCodeQR>(codeQR_);
     Scene::setEtat(codeQR_, 1);
-    for (QQuickItem* champ : {parties_.ch_Nom, parties_.ch_Prenom})
-        VueCodeQR::longueurMax.ecris(champ, int(kCaracteresNomMax));
     Scene::setTexte(parties_.ch_Nom, noms_.nom.toUpper());
     Scene::setTexte(parties_.ch_Prenom, noms_.prenom);
     Scene::setTexte(parties_.alerte, QString());
@@ -66,10 +66,25 @@ void FenetreQR::creeFenetre() {
 void FenetreQR::initQRCode() {
     Scene::onClick(parties_.btValider, [this] { valideQR(); });
     Scene::onClick(parties_.btFermer, [this] { fermeQR1(); });
-    // Return in a field makes the code too.
-    Scene::onValide(parties_.ch_Nom, [this] { valideQR(); });
+    // Return in the name goes on to the first name; in the first name it makes the code.
+    Scene::onValide(parties_.ch_Nom, [this] { Scene::prendFocus(parties_.ch_Prenom); });
     Scene::onValide(parties_.ch_Prenom, [this] { valideQR(); });
+    for (QQuickItem* champ : {parties_.ch_Nom, parties_.ch_Prenom})
+        Scene::onEdite(champ, [this, champ] { corrigeSaisie(champ); });
     Scene::prendFocus(parties_.ch_Nom);
+}
+
+void FenetreQR::corrigeSaisie(QQuickItem* champ) {
+    const QString texte = Scene::texte(champ);
+    const NomSaisi garde = nomSaisi(texte.toStdString());
+    // A field that would take no more would say nothing: the pupil is told why it stops.
+    if (garde.coupe) Scene::setTexte(parties_.alerte, qs(texteRefus(Refus::TropLong)));
+    const QString nouveau = qs(garde.texte);
+    if (nouveau == texte) return;
+    const int curseur =
+        champ->property("cursorPosition").toInt() - int(texte.size() - nouveau.size());
+    Scene::setTexte(champ, nouveau);
+    champ->setProperty("cursorPosition", std::clamp(curseur, 0, int(nouveau.size())));
 }
 
 void FenetreQR::valideQR() {

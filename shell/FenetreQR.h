@@ -39,6 +39,8 @@ private:
     // Builds the window at its place, on page 1 with the names kept.
     void creeFenetre();
     void initQRCode();
+    // Keeps a field's text to what it may hold (no line break, at most 40 characters).
+    void corrigeSaisie(QQuickItem* champ);
     bool afficheQR(const QString& contenu);
     void ferme();
 

@@ -18,6 +18,8 @@
 # - packaging/: the French names, comments and keywords of the desktop entry (the menu a
 #   pupil opens it from) and the French texts of the AppStream metadata.
 # No-break spaces come out as plain spaces, line breaks inside a literal as spaces.
+# With TEXTES_BRUTS=1 (the typography check) no-break spaces stay as they are, and the C++
+# and QML literals that only carry punctuation to join to a text (" :") come out too.
 textes_eleve() {
     command -v python3 >/dev/null || { echo "python3 is missing" >&2; return 1; }
     python3 - "$1" <<'EOF'
@@ -28,8 +30,10 @@ ESPACES = "\u00a0\u202f"
 NON_FRANCAIS = {"Andika", "Windows"}  # the font's family, a system's name
 SAUTES = {"tests", "bench", "testing", ".git"}
 
+BRUTS = os.environ.get("TEXTES_BRUTS") == "1"
+
 def normalise(s):
-    for e in ESPACES:
+    for e in ESPACES if not BRUTS else "":
         s = s.replace(e, " ")
     return re.sub(r"[ \t]*\n[ \t]*", " ", s)
 
@@ -174,7 +178,8 @@ def litteraux_francais():
         if cpp:
             lits = joint(texte, lits)
         for d, _, s in lits:
-            if est_texte(s, noms_vues) and not pour_developpeur(texte, d, cpp):
+            ponctue = BRUTS and re.fullmatch(r"[ \u00a0\u202f]+[:;?!][ \u00a0\u202f]*", s)
+            if (ponctue or est_texte(s, noms_vues)) and not pour_developpeur(texte, d, cpp):
                 yield s
 
 for t in list(donnees()) + list(paquet()) + list(litteraux_francais()):

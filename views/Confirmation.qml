@@ -2,7 +2,7 @@ import QtQuick
 
 // Asked when the pupil quits a running exercise.
 Dialogue {
-    titre: "Veux-tu vraiment arrêter l'exercice ?"
+    titre: "Veux-tu vraiment arrêter l'exercice\u00A0?"
     message: "Si tu arrêtes, les réponses de cette série seront perdues."
     Bouton {
         objectName: "btContinuer"

@@ -55,7 +55,7 @@ Item {
         width: parent.width
         height: 50
         taille: 32
-        text: "Une question, une idée ? Écris-nous !"
+        text: "Une question, une idée\u00A0? Écris-nous\u00A0!"
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

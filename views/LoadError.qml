@@ -2,7 +2,7 @@ import QtQuick
 
 // Shown instead of an exercise whose data could not be read.
 Dialogue {
-    titre: "Oups ! Les données de cet exercice sont introuvables."
+    titre: "Oups\u00A0! Les données de cet exercice sont introuvables."
     message: "Demande de l'aide à un adulte."
     Bouton {
         objectName: "btAnnuler"

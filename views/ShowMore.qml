@@ -13,9 +13,9 @@ Item {
         "Angles", "Symétrie", "Périmètres et aires", "Problèmes"
     ]
     readonly property int colonnes: 5
-    readonly property real largeurCarte: 206
+    readonly property real largeurCarte: 220
     readonly property real hauteurCarte: 170
-    readonly property real ecart: 20
+    readonly property real ecart: 16
 
     Panneau {
         objectName: "fond"

@@ -29,7 +29,7 @@ Item {
             font.bold: true
             horizontalAlignment: Text.AlignLeft
             color: Style.encreSur(classe.bande)
-            text: "Convertis : les résultats de la classe"
+            text: "Convertis\u00A0: les résultats de la classe"
         }
         Texte {
             x: 760
@@ -38,7 +38,7 @@ Item {
             taille: 24
             horizontalAlignment: Text.AlignRight
             color: Style.encreSur(classe.bande)
-            text: "Classe :"
+            text: "Classe\u00A0:"
         }
         Champ {
             nom: "ch_Classe"

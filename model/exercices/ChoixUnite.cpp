@@ -56,9 +56,9 @@ std::string texteReponse(std::string_view phrase, std::string_view choisie, bool
 
 std::string texteCorrection(std::string_view attendue, const BoutonsUnites& boutons) {
     if (boutons.lettre == 'M' && attendue == "t")
-        return "Dans ce cas, l'unité adaptée est la tonne (t) :";
+        return "Dans ce cas, l'unité adaptée est la tonne (t)\u00A0:";
     std::string s("Dans ce cas, l'unité adaptée est le ");
-    return s.append(attendue).append(" :");
+    return s.append(attendue).append("\u00A0:");
 }
 
 std::string texteCorrection2(std::string_view phrase, std::string_view attendue) {

@@ -30,7 +30,7 @@ QuestionSaisie conversion(const VarianteConversion& v, Mesure m1, Mesure m2,
         std::move(m1), std::move(m2), texteConsigne(v.consigne, unite2), {}, cible, {}, {}};
     q.valeur = texteMesure(q.mesure1.getValeurString(), unite1);
     q.lignes[0] =
-        echappe(v.correction) + (cibleEnRouge ? enRouge(cible) : cible) + ", on obtient :";
+        echappe(v.correction) + (cibleEnRouge ? enRouge(cible) : cible) + ", on obtient\u00A0:";
     q.lignes[1] = q.valeur + " = " + texteMesure(q.mesure2.getValeurString(), unite2);
     return q;
 }
@@ -84,7 +84,7 @@ std::string texteMesure(const Mesure& m) {
 }
 
 std::string texteConsigne(std::string_view avant, std::string_view cible) {
-    return echappe(avant) + enRouge(uniteRiche(cible)) + " : ";
+    return echappe(avant) + enRouge(uniteRiche(cible)) + "\u00A0: ";
 }
 
 bool reponseJuste(std::string_view saisie, const Mesure& attendue) {

@@ -41,7 +41,8 @@ std::string_view verdict(double s) {
         return "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de "
                "s'entraîner encore.";
     if (s < 0.6)
-        return "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !";
-    if (s < 0.8) return "Le niveau de maîtrise de l'exercice est satisfaisant !";
-    return "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo !";
+        return "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux "
+               "recommencer\u00A0!";
+    if (s < 0.8) return "Le niveau de maîtrise de l'exercice est satisfaisant\u00A0!";
+    return "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo\u00A0!";
 }

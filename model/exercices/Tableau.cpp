@@ -134,7 +134,7 @@ QuestionTableau questionTableau(const VarianteTableau& v, Mesure m1, Mesure m2) 
     avant.append(v.nom).append(" en ");
     q.consigne = texteConsigne(avant, u2);
     q.val = echappe(std::string("Lorsqu'on convertit ").append(v.nom).append(" en ")) +
-            uniteRiche(u2) + ", on obtient :";
+            uniteRiche(u2) + ", on obtient\u00A0:";
     q.val2 = texteMesure(q.mesure1) + " = " + texteMesure(q.mesure2);
     return q;
 }

@@ -51,6 +51,26 @@ std::size_t caracteres(std::string_view utf8) {
     return n;
 }
 
+NomSaisi nomSaisi(std::string_view utf8) {
+    NomSaisi r;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto [c, suivant] = pointDeCode(utf8, i);
+        const bool saut = c == U'\n' || c == U'\r' || c == 0x0B || c == 0x0C || c == 0x85 ||
+                          c == 0x2028 || c == 0x2029;
+        if (!saut) {
+            if (n == kCaracteresNomMax) {
+                r.coupe = true;
+                break;
+            }
+            r.texte.append(utf8.substr(i, suivant - i));
+            ++n;
+        }
+        i = suivant;
+    }
+    return r;
+}
+
 Refus refusNoms(std::string_view nom, std::string_view prenom) {
     const Refus r = refusNom(nom);
     return r != Refus::Aucun ? r : refusNom(prenom);
@@ -66,9 +86,9 @@ std::string texteRefus(Refus refus) {
         return "Les nom et prénom doivent contenir au plus " + std::to_string(kCaracteresNomMax) +
                "\u00A0caractères.";
     case Refus::Separateur:
-        return "Les nom et prénom ne doivent contenir ni point-virgule ni retour à la ligne.";
+        return "Les nom et prénom ne doivent contenir ni point\u2011virgule ni retour à la ligne.";
     case Refus::CodeImpossible:
-        return "Le code QR n'a pas pu être créé : les nom et prénom sont trop longs.";
+        return "Le code QR n'a pas pu être créé\u00A0: les nom et prénom sont trop longs.";
     }
     return {};
 }

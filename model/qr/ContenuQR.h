@@ -19,6 +19,15 @@ std::size_t caracteres(std::string_view utf8);
 // them, and every later field would be read wrong.
 Refus refusNoms(std::string_view nom, std::string_view prenom);
 
+// What a field keeps of what the pupil typed or pasted: the line breaks dropped (a field of one
+// line would hide them), and no more than kCaracteresNomMax characters; coupe tells whether
+// characters beyond them were cut off, so that the pupil can be told.
+struct NomSaisi {
+    std::string texte;
+    bool coupe = false;
+};
+NomSaisi nomSaisi(std::string_view utf8);
+
 // The warning shown for a refusal (empty for Aucun).
 std::string texteRefus(Refus refus);
 

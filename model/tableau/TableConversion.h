@@ -13,7 +13,8 @@
 namespace tableau {
 
 // The message of a number that does not fit.
-inline constexpr std::string_view kNeTientPas = "Le nombre saisi ne tient pas dans le tableau !";
+inline constexpr std::string_view kNeTientPas =
+    "Le nombre saisi ne tient pas dans le tableau\u00A0!";
 
 struct Case {
     std::string texte;    // one digit, or empty

@@ -160,15 +160,17 @@ private Q_SLOTS:
         QCOMPARE(textesDes(Scene::part(f_->pupitre->vue(), QStringLiteral("ecartes")),
                            {QStringLiteral("code"), QStringLiteral("raison")}),
                  (QList<QStringList>{
-                     {QStringLiteral("adresse.png : https://example.org/"),
-                      QStringLiteral("✕ Code refusé : Ce code ne vient pas de Convertis.")},
+                     {QStringLiteral("adresse.png\u00A0: https://example.org/"),
+                      QStringLiteral("✕ Code refusé\u00A0: Ce code ne vient pas de Convertis.")},
                      {QStringLiteral("tableau.png"),
                       QStringLiteral("✕ Aucun code n'a été trouvé sur la photo.")}}));
         const QString etat = Harness::text(Scene::part(f_->pupitre->vue(), QStringLiteral("etat")));
-        QCOMPARE(etat, QStringLiteral("Résultats ajoutés : 4, déjà lus : 1, photos sans résultat : "
-                                      "2."));
+        QCOMPARE(etat,
+                 QStringLiteral(
+                     "Résultats ajoutés\u00A0: 4, déjà lus\u00A0: 1, photos sans résultat\u00A0: "
+                     "2."));
         QCOMPARE(Harness::text(Scene::part(f_->pupitre->vue(), QStringLiteral("texteProgression"))),
-                 QStringLiteral("Photos lues : 7 sur 7"));
+                 QStringLiteral("Photos lues\u00A0: 7 sur 7"));
         QVERIFY(!Harness::visible(Scene::part(f_->pupitre->vue(), QStringLiteral("btArreter"))));
         // On screen, line by line, with the day and the time read.
         QQuickItem* lignes = Scene::part(f_->pupitre->vue(), QStringLiteral("lignes"));
@@ -260,24 +262,27 @@ private Q_SLOTS:
         const auto eleves = [vue] {
             return rangs(Scene::part(vue, QStringLiteral("eleves"))).size();
         };
-        QCOMPARE(compte(), QStringLiteral("Résultats : 4 — élèves : 4 — exercices : 1"));
+        QCOMPARE(compte(),
+                 QStringLiteral("Résultats\u00A0: 4 — élèves\u00A0: 4 — exercices\u00A0: 1"));
         QVERIFY(!Harness::visible(Scene::part(vue, QStringLiteral("btAnnuler"))));
         f_->h->click(bouton);
         Harness::advance(50);
         QCOMPARE(table(), attendues_.mid(0, 1) + attendues_.mid(2));
         QCOMPARE(lignes().size(), n - 1);
         // Every count follows, and the line can be put back.
-        QCOMPARE(compte(), QStringLiteral("Résultats : 3 — élèves : 3 — exercices : 1"));
+        QCOMPARE(compte(),
+                 QStringLiteral("Résultats\u00A0: 3 — élèves\u00A0: 3 — exercices\u00A0: 1"));
         QCOMPARE(eleves(), 3);
         // ABCÉ, DE LA FONTAINE and N'DIAYE-SALL are left: (0 + 100 + 67) / 3.
         QCOMPARE(f_->pupitre->exercices().rangees().at(0).champs.at(0),
-                 QStringLiteral("Longueurs : Associations. — 56\u00A0% (lignes : 3)"));
+                 QStringLiteral("Longueurs : Associations. — 56\u00A0% (lignes\u00A0: 3)"));
         QQuickItem* annuler = Scene::part(vue, QStringLiteral("btAnnuler"));
         QVERIFY(Harness::visible(annuler));
         f_->h->click(annuler);
         Harness::advance(50);
         QCOMPARE(table(), attendues_);
-        QCOMPARE(compte(), QStringLiteral("Résultats : 4 — élèves : 4 — exercices : 1"));
+        QCOMPARE(compte(),
+                 QStringLiteral("Résultats\u00A0: 4 — élèves\u00A0: 4 — exercices\u00A0: 1"));
         QCOMPARE(eleves(), 4);
         QVERIFY(!Harness::visible(annuler));
         // Tab reaches the first line's button; Space takes it out.

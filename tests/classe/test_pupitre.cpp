@@ -66,7 +66,7 @@ QString textePdf(const QString& pdf, int page = 0) {
 }
 
 QString sansBlancs(QString s) {
-    return s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}]")));
 }
 
 } // namespace
@@ -163,21 +163,23 @@ private Q_SLOTS:
                  (QList<QStringList>{{QStringLiteral("<B>GRAS</B>"),
                                       QStringLiteral("<font size=7>Zoé</font>"), pourcent},
                                      {nom, prenom, pourcent}}));
-        const QString bilan = QStringLiteral(" — 80\u00A0% (exercices : 1)");
+        const QString bilan = QStringLiteral(" — 80\u00A0% (exercices\u00A0: 1)");
         QCOMPARE(
             textesDes(part("eleves"), {QString()}),
             (QList<QStringList>{{QStringLiteral("<B>GRAS</B> <font size=7>Zoé</font>") + bilan},
                                 {nom + QLatin1Char(' ') + prenom + bilan}}));
-        const QString nonValable = QStringLiteral("✕ Code refusé : Le nom ou le prénom n'est pas "
-                                                  "valable.");
-        QCOMPARE(textesDes(part("ecartes"), {QStringLiteral("code"), QStringLiteral("raison")}),
-                 (QList<QStringList>{
-                     {QStringLiteral("3.png : ") + img("code"),
-                      QStringLiteral("✕ Code refusé : Ce code ne vient pas de Convertis.")},
-                     {QStringLiteral("4.png : ") + photos[3].code,
-                      QStringLiteral("✕ Code refusé : Cet exercice n'existe pas dans Convertis.")},
-                     {QStringLiteral("5.png : ") + photos[4].code, nonValable},
-                     {sansCode, QStringLiteral("✕ Aucun code n'a été trouvé sur la photo.")}}));
+        const QString nonValable =
+            QStringLiteral("✕ Code refusé\u00A0: Le nom ou le prénom n'est pas "
+                           "valable.");
+        QCOMPARE(
+            textesDes(part("ecartes"), {QStringLiteral("code"), QStringLiteral("raison")}),
+            (QList<QStringList>{
+                {QStringLiteral("3.png\u00A0: ") + img("code"),
+                 QStringLiteral("✕ Code refusé\u00A0: Ce code ne vient pas de Convertis.")},
+                {QStringLiteral("4.png\u00A0: ") + photos[3].code,
+                 QStringLiteral("✕ Code refusé\u00A0: Cet exercice n'existe pas dans Convertis.")},
+                {QStringLiteral("5.png\u00A0: ") + photos[4].code, nonValable},
+                {sansCode, QStringLiteral("✕ Aucun code n'a été trouvé sur la photo.")}}));
         // The class's name is the teacher's text too.
         tapeClasse(QStringLiteral("<b>CM2</b>"));
         QCOMPARE(f_->pupitre->nomClasse(), QStringLiteral("<b>CM2</b>"));
@@ -256,13 +258,13 @@ private Q_SLOTS:
         nouveauPupitre();
         f_->pupitre->ajoute({d, ici.filePath(QStringLiteral("k-notes.txt"))});
         QVERIFY(litTout());
-        const QString refuse = QStringLiteral("✕ Code refusé : ");
+        const QString refuse = QStringLiteral("✕ Code refusé\u00A0: ");
         const QString pasImage =
             QStringLiteral("✕ Ce n'est pas une photo PNG, JPEG ou BMP, ou le fichier est abîmé.");
         QList<QStringList> attendues{
-            {QStringLiteral("b-adresse.png : https://example.org/"),
+            {QStringLiteral("b-adresse.png\u00A0: https://example.org/"),
              refuse + QStringLiteral("Ce code ne vient pas de Convertis.")},
-            {QStringLiteral("c-minuscules.png : ") +
+            {QStringLiteral("c-minuscules.png\u00A0: ") +
                  code(QStringLiteral("durand"), QStringLiteral("Anne")),
              refuse + QStringLiteral("Le nom ou le prénom n'est pas valable.")},
             {QStringLiteral("d-blanc.jpg"),
@@ -271,21 +273,25 @@ private Q_SLOTS:
             {QStringLiteral("f-texte.jpg"), pasImage},
             {QStringLiteral("g-dessin.png"), pasImage},
             {QStringLiteral("h-enorme.png"),
-             QStringLiteral("✕ La photo est trop grande : réduisez sa taille avant de l'ouvrir.")}};
+             QStringLiteral(
+                 "✕ La photo est trop grande\u00A0: réduisez sa taille avant de l'ouvrir.")}};
         if (!root)
-            attendues << QStringList{QStringLiteral("i-interdite.png"),
-                                     QStringLiteral("✕ Le fichier ne peut pas être ouvert : il "
-                                                    "n'est pas permis de le lire.")};
+            attendues << QStringList{
+                QStringLiteral("i-interdite.png"),
+                QStringLiteral("✕ Le fichier ne peut pas être ouvert\u00A0: il "
+                               "n'est pas permis de le lire.")};
         attendues << QStringList{QStringLiteral("k-notes.txt"), pasImage};
         QList<QStringList> lues;
         for (const ListeTextes::Rangee& r : f_->pupitre->ecartes().rangees())
             lues << r.champs;
         QCOMPARE(lues, attendues);
         const int photos = static_cast<int>(attendues.size()) + 2;
-        QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues : %1 sur %1").arg(photos));
-        QCOMPARE(texte("etat"), QStringLiteral("Résultats ajoutés : 2, déjà lus : 0, photos sans "
-                                               "résultat : %1.")
-                                    .arg(photos - 2));
+        QCOMPARE(texte("texteProgression"),
+                 QStringLiteral("Photos lues\u00A0: %1 sur %1").arg(photos));
+        QCOMPARE(texte("etat"),
+                 QStringLiteral("Résultats ajoutés\u00A0: 2, déjà lus\u00A0: 0, photos sans "
+                                "résultat\u00A0: %1.")
+                     .arg(photos - 2));
         // A file that cannot be opened, even by the all-powerful: a folder under a photo's name.
         DecodeurQR decodeur;
         const QString faux = nouveauDossier(QStringLiteral("faux.png"));
@@ -339,7 +345,7 @@ private Q_SLOTS:
         QCOMPARE(f_->pupitre->classe().lignes().size(), 42u);
         QCOMPARE(f_->pupitre->lignes().rangees().size(), 42u);
         QCOMPARE(f_->pupitre->eleves().rangees().size(), 42u);
-        QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues : 42 sur 42"));
+        QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues\u00A0: 42 sur 42"));
         QCOMPARE(part("progression")->property("valeur").toDouble(), 1.0);
         QVERIFY(!Harness::visible(part("btArreter")));
 
@@ -349,14 +355,16 @@ private Q_SLOTS:
         QVERIFY(litTout());
         const std::size_t lues = f_->pupitre->classe().lignes().size() - 42;
         QVERIFY2(lues < 40, qPrintable(QString::number(lues)));
-        QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues : %1 sur %1").arg(lues));
+        QCOMPARE(texte("texteProgression"),
+                 QStringLiteral("Photos lues\u00A0: %1 sur %1").arg(lues));
         QVERIFY(!Harness::visible(part("btArreter")));
         // And a new reading starts its own count.
         f_->pupitre->ajoute({deux});
         QVERIFY(litTout());
-        QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues : 2 sur 2"));
-        QCOMPARE(texte("etat"), QStringLiteral("Résultats ajoutés : 0, déjà lus : 2, photos sans "
-                                               "résultat : 0."));
+        QCOMPARE(texte("texteProgression"), QStringLiteral("Photos lues\u00A0: 2 sur 2"));
+        QCOMPARE(texte("etat"),
+                 QStringLiteral("Résultats ajoutés\u00A0: 0, déjà lus\u00A0: 2, photos sans "
+                                "résultat\u00A0: 0."));
     }
 
     // Names that a spreadsheet would run as formulas, or that would break a field: read back by
@@ -439,7 +447,7 @@ private Q_SLOTS:
         QVERIFY(tout.contains(QStringLiteral("Par exercice")));
         QVERIFY(tout.contains(QStringLiteral("Codes refusés")));
         QVERIFY(sansBlancs(tout).contains(sansBlancs(
-            QStringLiteral("https://example.org/ — Code refusé : Ce code ne vient pas de "
+            QStringLiteral("https://example.org/ — Code refusé\u00A0: Ce code ne vient pas de "
                            "Convertis."))));
         // Across the page: the last heading stands in its right third.
         QByteArray boites;
@@ -477,7 +485,7 @@ private Q_SLOTS:
         imprime = true;
         f_->h->click(part("btImprimer"));
         QCOMPARE(texte("etat"),
-                 QStringLiteral("Impression terminée : le tableau est parti à l'imprimante."));
+                 QStringLiteral("Impression terminée\u00A0: le tableau est parti à l'imprimante."));
         QVERIFY(QFile::exists(feuille));
     }
 
@@ -506,10 +514,10 @@ private Q_SLOTS:
         }
         QVERIFY(Harness::waitFor([this] { return !f_->pupitre->ecartes().rangees().empty(); }));
         QCOMPARE(f_->pupitre->ecartes().rangees().size(), 1u);
-        QCOMPARE(
-            f_->pupitre->ecartes().rangees()[0].champs,
-            (QStringList{QStringLiteral("Caméra : https://example.org/"),
-                         QStringLiteral("✕ Code refusé : Ce code ne vient pas de Convertis.")}));
+        QCOMPARE(f_->pupitre->ecartes().rangees()[0].champs,
+                 (QStringList{
+                     QStringLiteral("Caméra\u00A0: https://example.org/"),
+                     QStringLiteral("✕ Code refusé\u00A0: Ce code ne vient pas de Convertis.")}));
         QCOMPARE(lignes.size(), 0);
         QCOMPARE(eleves.size(), 0);
         QCOMPARE(changes.size(), 0);

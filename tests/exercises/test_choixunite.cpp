@@ -70,10 +70,10 @@ TEST(ChoixUnite, TheSentenceCannotBreakTheRichText) {
 }
 
 TEST(ChoixUnite, CorrectionTexts) {
-    EXPECT_EQ(texteCorrection("t", M), "Dans ce cas, l'unité adaptée est la tonne (t) :");
-    EXPECT_EQ(texteCorrection("kg", M), "Dans ce cas, l'unité adaptée est le kg :");
-    EXPECT_EQ(texteCorrection("cL", C), "Dans ce cas, l'unité adaptée est le cL :");
-    EXPECT_EQ(texteCorrection("t", L), "Dans ce cas, l'unité adaptée est le t :");
+    EXPECT_EQ(texteCorrection("t", M), "Dans ce cas, l'unité adaptée est la tonne (t)\u00A0:");
+    EXPECT_EQ(texteCorrection("kg", M), "Dans ce cas, l'unité adaptée est le kg\u00A0:");
+    EXPECT_EQ(texteCorrection("cL", C), "Dans ce cas, l'unité adaptée est le cL\u00A0:");
+    EXPECT_EQ(texteCorrection("t", L), "Dans ce cas, l'unité adaptée est le t\u00A0:");
     EXPECT_EQ(texteCorrection2("Un camion pèse 12", "t"), "Un camion pèse 12\u00A0t.");
 }
 

@@ -33,10 +33,10 @@ Listes listesLivrees(Donnee d) {
 
 TEST(Saisie, InstructionWithItsUnitInRed) {
     EXPECT_EQ(texteConsigne(varianteConversion('M')->consigne, "kg"),
-              " Convertir la masse donnée en " + rouge + "kg</font> : ");
+              " Convertir la masse donnée en " + rouge + "kg</font>\u00A0: ");
     // Volumes: the 3 is always raised, never plain text.
     EXPECT_EQ(texteConsigne(varianteConversion('V')->consigne, "dam3"),
-              " Convertir le volume suivant en " + rouge + "dam³</font> : ");
+              " Convertir le volume suivant en " + rouge + "dam³</font>\u00A0: ");
     EXPECT_EQ(uniteRiche("cm²"), "cm²");
     EXPECT_EQ(texteMesure(mesure(tabVolume(), "1234,5", "m3")), "1" + nb + "234,5" + nb + "m³");
 }
@@ -45,7 +45,7 @@ TEST(Saisie, DataTextIsEscapedInRichText) {
     EXPECT_EQ(echappe("a<b>&c"), "a&lt;b&gt;&amp;c");
     EXPECT_EQ(uniteRiche("<i>m3"), "&lt;i&gt;m³");
     EXPECT_EQ(texteConsigne(" Convertir <b> en ", "&"),
-              " Convertir &lt;b&gt; en " + rouge + "&amp;</font> : ");
+              " Convertir &lt;b&gt; en " + rouge + "&amp;</font>\u00A0: ");
 }
 
 TEST(Saisie, AnswerIsTheExactValue) {
@@ -74,11 +74,11 @@ TEST(Saisie, WrongAnswerCorrectionOfEachConversion) {
     const Cas cas[] = {
         {'A',
          {"4 700", "cm²", "dm²"},
-         "Lorsqu'on convertit cette aire en dm², on obtient :",
+         "Lorsqu'on convertit cette aire en dm², on obtient\u00A0:",
          "4" + nb + "700" + nb + "cm² = 47" + nb + "dm²"},
         {'V',
          {"9 000", "cm3", "dm3"},
-         "Lorsqu'on convertit ce volume en dm³, on obtient :",
+         "Lorsqu'on convertit ce volume en dm³, on obtient\u00A0:",
          "9" + nb + "000" + nb + "cm³ = 9" + nb + "dm³"},
     };
     for (const Cas& c : cas) {
@@ -90,8 +90,8 @@ TEST(Saisie, WrongAnswerCorrectionOfEachConversion) {
     }
     SourceGraine graine(7);
     const QuestionSaisie q = tireConversion(*varianteConversion('L'), 2, 1, 13);
-    EXPECT_EQ(q.lignes[0],
-              "Lorsqu'on convertit cette longueur en " + q.mesure2.getUnite() + ", on obtient :");
+    EXPECT_EQ(q.lignes[0], "Lorsqu'on convertit cette longueur en " + q.mesure2.getUnite() +
+                               ", on obtient\u00A0:");
     EXPECT_EQ(q.lignes[1], texteMesure(q.mesure1) + " = " + texteMesure(q.mesure2));
     EXPECT_EQ(q.valeur, texteMesure(q.mesure1));
     EXPECT_EQ(q.unite, q.mesure2.getUnite());
@@ -174,9 +174,10 @@ TEST(Saisie, AgrarianEquivalences) {
         EXPECT_EQ(q->mesure2.getValeurString(), c.attendue);
         EXPECT_TRUE(reponseJuste(c.attendue, q->mesure2));
         EXPECT_EQ(q->lignes[1], c.ligne2);
-        EXPECT_EQ(q->lignes[0],
-                  "Lorsqu'on convertit cette aire en " + rouge + c.e[2] + "</font>, on obtient :");
-        EXPECT_EQ(q->consigne, " Convertir l'aire suivante en " + rouge + c.e[2] + "</font> : ");
+        EXPECT_EQ(q->lignes[0], "Lorsqu'on convertit cette aire en " + rouge + c.e[2] +
+                                    "</font>, on obtient\u00A0:");
+        EXPECT_EQ(q->consigne,
+                  " Convertir l'aire suivante en " + rouge + c.e[2] + "</font>\u00A0: ");
     }
     EXPECT_TRUE(reponseJuste("4,50", agraireDeDonnee({"450", "ca", "a"}, 21)->mesure2));
 }
@@ -255,11 +256,12 @@ TEST(Saisie, VolumesAndCapacitiesCorrectionCases) {
         EXPECT_EQ(q->blocs, c.blocs);
     }
     const auto capacite = volumeCapaciteDeDonnee({"250", "cL", "dm3"}, 21);
-    EXPECT_EQ(capacite->consigne, " Convertir la capacité suivante en " + rouge + "dm³</font> : ");
+    EXPECT_EQ(capacite->consigne,
+              " Convertir la capacité suivante en " + rouge + "dm³</font>\u00A0: ");
     EXPECT_EQ(capacite->unite, "dm³");
     EXPECT_EQ(capacite->valeur, "250" + nb + "cL");
     const auto volume = volumeCapaciteDeDonnee({"1,5", "dm3", "cL"}, 21);
-    EXPECT_EQ(volume->consigne, " Convertir le volume suivant en " + rouge + "cL</font> : ");
+    EXPECT_EQ(volume->consigne, " Convertir le volume suivant en " + rouge + "cL</font>\u00A0: ");
     EXPECT_EQ(volume->valeur, "1,5" + dm3);
 }
 

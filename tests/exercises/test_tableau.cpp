@@ -146,8 +146,9 @@ TEST(Tableau, QuestionTexts) {
     EXPECT_EQ(l.nombreText, "12,5" + nb + "m" + nb + "=");
     EXPECT_EQ(l.uniteText1, "m");
     EXPECT_EQ(l.uniteText2, "cm");
-    EXPECT_EQ(l.consigne, "2. Convertis cette longueur en <font color=\"#C62838\">cm</font> : ");
-    EXPECT_EQ(l.val, "Lorsqu'on convertit cette longueur en cm, on obtient :");
+    EXPECT_EQ(l.consigne,
+              "2. Convertis cette longueur en <font color=\"#C62838\">cm</font>\u00A0: ");
+    EXPECT_EQ(l.val, "Lorsqu'on convertit cette longueur en cm, on obtient\u00A0:");
     EXPECT_EQ(l.val2, "12,5" + nb + "m = 1" + nb + "250" + nb + "cm");
     const VarianteTableau& V = *varianteTableau('V');
     const QuestionTableau v =
@@ -155,7 +156,7 @@ TEST(Tableau, QuestionTexts) {
     EXPECT_EQ(v.nombreText, "2,5" + nb + "dm");
     EXPECT_EQ(v.uniteText1, "dm");
     EXPECT_EQ(v.uniteText2, "cm");
-    EXPECT_EQ(v.consigne, "2. Convertis ce volume en <font color=\"#C62838\">cm³</font> : ");
+    EXPECT_EQ(v.consigne, "2. Convertis ce volume en <font color=\"#C62838\">cm³</font>\u00A0: ");
     EXPECT_EQ(v.val2, "2,5" + nb + "dm³ = 2" + nb + "500" + nb + "cm³");
 }
 

@@ -68,6 +68,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CasNoms{"NextLine", "DUPONT", "Lu\u0085cas", Refus::Separateur},
                       CasNoms{"ApostropheAndHyphen", "N'DIAYE-SALL", "Jean-Éric", Refus::Aucun}));
 
+TEST(ContenuQR, AFieldKeepsNoLineBreakAndFortyCharacters) {
+    struct Cas {
+        std::string saisi, garde;
+        bool coupe;
+    };
+    const Cas cas[] = {
+        {"Dupont", "Dupont", false},
+        {"Dupont\n", "Dupont", false},
+        {"Du\r\npont", "Dupont", false},
+        {"Du\u2028po\u2029nt\u0085", "Dupont", false},
+        {"Jean Éric", "Jean Éric", false},
+        {k40, k40, false},
+        {k41, k40, true},
+        {repete("é", 45), repete("é", 40), true},
+        {repete("\n", 50) + "abc", "abc", false},
+        {"Lu;cas\t", "Lu;cas\t", false}, // refused at validation, with its warning
+    };
+    for (const Cas& c : cas) {
+        const NomSaisi n = nomSaisi(c.saisi);
+        EXPECT_EQ(n.texte, c.garde) << c.saisi;
+        EXPECT_EQ(n.coupe, c.coupe) << c.saisi;
+    }
+}
+
 TEST(ContenuQR, EveryRefusalHasItsWarning) {
     EXPECT_EQ(texteRefus(Refus::Aucun), "");
     EXPECT_EQ(texteRefus(Refus::TropCourt),

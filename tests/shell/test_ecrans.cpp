@@ -161,14 +161,14 @@ TEST(Bilan, VerdictsByBand) {
          "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner "
          "encore."},
         {{4, 10},
-         "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !"},
+         "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer\u00A0!"},
         {{11, 20},
-         "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !"},
-        {{6, 10}, "Le niveau de maîtrise de l'exercice est satisfaisant !"},
-        {{5, 8}, "Le niveau de maîtrise de l'exercice est satisfaisant !"},
-        {{2, 3}, "Le niveau de maîtrise de l'exercice est satisfaisant !"},
-        {{8, 10}, "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo !"},
-        {{10, 10}, "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo !"},
+         "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer\u00A0!"},
+        {{6, 10}, "Le niveau de maîtrise de l'exercice est satisfaisant\u00A0!"},
+        {{5, 8}, "Le niveau de maîtrise de l'exercice est satisfaisant\u00A0!"},
+        {{2, 3}, "Le niveau de maîtrise de l'exercice est satisfaisant\u00A0!"},
+        {{8, 10}, "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo\u00A0!"},
+        {{10, 10}, "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo\u00A0!"},
     };
     for (const auto& [sq, texte] : cas)
         EXPECT_EQ(verdict(proportionArrondie(sq.first, sq.second)), texte)
@@ -188,7 +188,7 @@ TEST(TableExercices, IdentifiersViewsAndTitles) {
     }
     EXPECT_EQ(ids.size(), 23u);
     EXPECT_EQ(exercice("C5")->intituleLong,
-              "Conversion de capacités :\n    Comparer des capacités.");
+              "Conversion de capacités\u00A0:\n    Comparer des capacités.");
     EXPECT_EQ(exercice("M5")->vue, "ExoL5");
     EXPECT_EQ(exercice("C4")->vue, "ExoM4");
     EXPECT_EQ(exercice("A3")->donnee, Donnee::AireConv);

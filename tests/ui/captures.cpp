@@ -83,23 +83,34 @@ struct Visite : Vues {
             int categorie;
             std::vector<const char*> touches; // key names of the tool's keypad
             int vers;                         // the unit key whose column the marker is dragged to
+            const char* suffixe = "";
         };
+        // The longest entries the tools take: 16 digits of areas, 21 of volumes.
+        std::vector<const char*> aire(16, "t9"), volume(21, "t8");
+        aire.push_back("t16");
+        volume.push_back("t16");
         const Visite visites[] = {
             {3, {"t1", "t2", "tVirgule", "t5", "t13"}, 11},
+            {3, aire, 10, "-long"},
             {1, {"t1", "tVirgule", "t5", "t10"}, 13},
             {2, {"t5", "t12"}, 11},
             {4, {"t2", "t13"}, 14},
+            {4, volume, 10, "-long"},
             {5, {"t7", "t5", "t16"}, 13},
         };
+        int avant = 3;
         for (const Visite& x : visites) {
-            if (x.categorie != 3) {
+            if (x.categorie != avant) {
                 clique(btBack(), 900);
                 categorie(x.categorie);
+                avant = x.categorie;
             }
             clique(part(menuCat(), QStringLiteral("btOutil")), 1000);
             OutilConversion* o = cadre() ? cadre()->outil() : nullptr;
             if (!o) return;
-            const QString nom = QStringLiteral("outil-%1").arg(kCategories[x.categorie - 1].lettre);
+            const QString nom = QStringLiteral("outil-%1%2")
+                                    .arg(kCategories[x.categorie - 1].lettre)
+                                    .arg(QLatin1String(x.suffixe));
             for (const char* t : x.touches)
                 clique(o->touche(t), 50);
             photo(nom + QStringLiteral("-saisie"));
@@ -237,6 +248,13 @@ int main(int argc, char* argv[]) {
             ->setProperty("text", QStringLiteral("N'Diaye-Sall"));
         v.clique(v.part(fenetre, QStringLiteral("btValider")), 50);
         v.photo(QStringLiteral("qr-page2"));
+        // A long compound name beside the code, shrunk and wrapped, never cut.
+        v.clique(v.part(fenetre, QStringLiteral("btModifier")), 50);
+        fenetre = v.ecranBilan()->fenetreQR()->codeQR();
+        v.part(fenetre, QStringLiteral("ch_Nom"))
+            ->setProperty("text", QStringLiteral("de La Fontaine-Saint-Hilaire"));
+        v.clique(v.part(fenetre, QStringLiteral("btValider")), 50);
+        v.photo(QStringLiteral("qr-page2-long"));
         v.clique(v.part(fenetre, QStringLiteral("btQuitter")), 400);
         v.clique(v.part(v.bilan(), QStringLiteral("btQuitter")), 800);
         v.clique(v.btBack(), 900);
@@ -275,6 +293,19 @@ int main(int argc, char* argv[]) {
             v.clique(v.part(pave, QString::fromLatin1(t)), 60);
         v.clique(v.part(pave, QStringLiteral("tValide")), 700);
         v.photo(QStringLiteral("v2-correction"));
+        // The next corrections wrong until one of two lines, its caption beside the second.
+        for (int q = 0; q < 18 && exo && exo->question(); ++q) {
+            const QuestionSaisie& s = *exo->question();
+            if (s.blocs[0] && !s.blocs[1]) {
+                v.photo(QStringLiteral("v2-correction-deux-lignes"));
+                break;
+            }
+            QQuickItem* correction = v.part(v.exo(), QStringLiteral("correction"));
+            v.clique(v.part(correction, QStringLiteral("btContinuer")), 900);
+            pave = exo->clavier().clavier();
+            v.clique(v.part(pave, QStringLiteral("t9")), 60);
+            v.clique(v.part(pave, QStringLiteral("tValide")), 700);
+        }
     }
     for (const char lettre : {'L', 'M', 'A', 'V', 'C'}) {
         // Placing a number in the table: a drop that glides back caught on its way, the number

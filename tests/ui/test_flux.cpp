@@ -49,10 +49,11 @@ constexpr std::string_view kInsuffisant =
     "Le niveau de maîtrise de l'exercice est insuffisant...\nIl est nécessaire de s'entraîner "
     "encore.";
 constexpr std::string_view kFragile =
-    "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !";
-constexpr std::string_view kSatisfaisant = "Le niveau de maîtrise de l'exercice est satisfaisant !";
+    "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer\u00A0!";
+constexpr std::string_view kSatisfaisant =
+    "Le niveau de maîtrise de l'exercice est satisfaisant\u00A0!";
 constexpr std::string_view kTresSatisfaisant =
-    "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo !";
+    "Le niveau de maîtrise de l'exercice est très satisfaisant, bravo\u00A0!";
 
 class TestFlux : public QObject {
     Q_OBJECT
@@ -619,7 +620,7 @@ private Q_SLOTS:
             QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtLevel"))),
                      QStringLiteral("2"));
             QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtExercice"))),
-                     QStringLiteral("Conversion de longueurs :\n    Comparer des longueurs."));
+                     QStringLiteral("Conversion de longueurs\u00A0:\n    Comparer des longueurs."));
             QCOMPARE(Harness::text(Scene::part(bilan, QStringLiteral("txtQuestions"))),
                      QStringLiteral("20"));
             // During the count no button responds.

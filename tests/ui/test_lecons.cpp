@@ -44,8 +44,8 @@ void verifiePage(const LecteurLecon& l, int page) {
     const lecons::Page& p = l.lecon().pages[static_cast<std::size_t>(page - 1)];
     const VueLecon& v = l.parties();
     QCOMPARE(l.page(), page);
-    QCOMPARE(ordinaire(Harness::text(v.titre)), qs(p.titre));
-    QCOMPARE(ordinaire(Harness::text(v.texte)), qs(p.texte));
+    QCOMPARE(ordinaire(Harness::text(v.titre)), ordinaire(qs(p.titre)));
+    QCOMPARE(ordinaire(Harness::text(v.texte)), ordinaire(qs(p.texte)));
     QCOMPARE(Harness::text(v.numeroPage),
              QStringLiteral("%1 / %2").arg(page).arg(l.lecon().pages.size()));
     const tableau::Quantite* q = tableau::quantite(l.lecon().categorie);

@@ -233,13 +233,13 @@ private Q_SLOTS:
         QVERIFY(!Harness::visible(v.btDelete));
         r.tape({"t1", "t2", "t3", "t4", "t5", "t10"});
         r.valide();
-        QCOMPARE(r.ligne(), nom(tableau::kNeTientPas));
+        QCOMPARE(r.ligne(), Run::espace(nom(tableau::kNeTientPas)));
         QVERIFY(!r.outil()->clavier());
         QVERIFY(!Harness::visible(v.information));
         QVERIFY(!Harness::visible(v.marque));
         QVERIFY(Harness::visible(v.btDelete));
         r.h->click(v.c2);
-        QCOMPARE(r.ligne(), nom(tableau::kNeTientPas));
+        QCOMPARE(r.ligne(), Run::espace(nom(tableau::kNeTientPas)));
         r.h->click(v.c1);
         QCOMPARE(Harness::state(v.c1), 2);
         // Only the delete button brings the keypad back.

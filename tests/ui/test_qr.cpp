@@ -1,5 +1,6 @@
 // The teacher's QR code from the results screen: the window, its two pages, the names refused
 // and kept, and every code drawn on the real screen read back by zbarimg.
+#include <QClipboard>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -122,7 +123,7 @@ private Q_SLOTS:
         const QString court =
             QStringLiteral("Les nom et prénom doivent contenir plus de 2\u00A0caractères.");
         const QString separe = QStringLiteral(
-            "Les nom et prénom ne doivent contenir ni point-virgule ni retour à la ligne.");
+            "Les nom et prénom ne doivent contenir ni point\u2011virgule ni retour à la ligne.");
         QTest::newRow("prénom de deux lettres") << "Dupont"
                                                 << "Al" << court;
         QTest::newRow("nom de deux lettres") << "Ly"
@@ -161,21 +162,109 @@ private Q_SLOTS:
         QCOMPARE(Harness::state(r.vue()), 2);
     }
 
-    // A field takes no more than 40 characters, so that any code fits; exactly 3 are enough.
+    // A field takes no more than 40 characters, so that any code fits, and says so when it
+    // stops; exactly 3 are enough.
     void longueurDesChamps() {
         Qr r;
         r.jusquAuBilan(3);
         r.ouvre();
-        r.tape("ch_Nom", QString(45, u'a'));
+        r.tape("ch_Nom", QString(39, u'a'));
+        QCOMPARE(Harness::text(r.qr("alerte")), QString());
+        r.frappe(QStringLiteral("aaaaaa"));
         QCOMPARE(Harness::text(r.qr("ch_Nom")), QString(40, u'a'));
+        QCOMPARE(Harness::text(r.qr("alerte")),
+                 QStringLiteral("Les nom et prénom doivent contenir au plus 40\u00A0caractères."));
         r.tape("ch_Prenom", QStringLiteral("Léa"));
-        // Return in a field makes the code, as the button does.
+        // Return in the first name makes the code, as the button does.
         r.h->key(Qt::Key_Return);
         Harness::advance(50);
         QCOMPARE(Harness::state(r.vue()), 2);
         QCOMPARE(lisCodeQR(r.scene.fenetre()->grabWindow()),
                  std::optional<QByteArray>("10;" + QByteArray(40, 'A') +
                                            ";Léa;Longueurs : Associations.;1;3;100%"));
+    }
+
+    // Return in the name goes on to the first name and makes no code with what it holds;
+    // Return in the first name makes it.
+    void retourDuNomAuPrenom() {
+        Qr r;
+        r.jusquAuBilan(2);
+        r.ouvre();
+        r.tape("ch_Prenom", QStringLiteral("Lé"));
+        r.tape("ch_Nom", QStringLiteral("Dupont"));
+        r.h->key(Qt::Key_Return);
+        Harness::advance(50);
+        QCOMPARE(Harness::state(r.vue()), 1);
+        QCOMPARE(Harness::text(r.qr("alerte")), QString());
+        QCOMPARE(r.h->focus(), r.qr("ch_Prenom"));
+        r.frappe(QStringLiteral("a"));
+        r.h->key(Qt::Key_Enter);
+        Harness::advance(50);
+        QCOMPARE(Harness::state(r.vue()), 2);
+        QCOMPARE(r.app->noms().prenom, QStringLiteral("Léa"));
+    }
+
+    void collerSansRetourALaLigne_data() {
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("garde");
+        QTest::newRow("ligne copiée avec sa fin") << "Dupont\n"
+                                                  << "Dupont";
+        QTest::newRow("fin de ligne Windows") << "Du\r\npont"
+                                              << "Dupont";
+        QTest::newRow("séparateur de ligne") << QStringLiteral("Du\u2028pont") << "Dupont";
+        QTest::newRow("trop long") << QString(50, u'b') << QString(40, u'b');
+    }
+    // A paste keeps no line break, which the field would hide and the code refuse, and no
+    // more than 40 characters.
+    void collerSansRetourALaLigne() {
+        QFETCH(QString, colle);
+        QFETCH(QString, garde);
+        Qr r;
+        r.jusquAuBilan(2);
+        r.ouvre();
+        QGuiApplication::clipboard()->setText(colle);
+        r.h->click(r.qr("ch_Nom"));
+        r.h->key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Harness::text(r.qr("ch_Nom")), garde);
+        r.tape("ch_Prenom", QStringLiteral("Léa"));
+        r.valide();
+        QCOMPARE(Harness::state(r.vue()), 2);
+        QCOMPARE(r.app->noms().nom, garde.toUpper());
+    }
+
+    void longsNomsEntiersSurLaPage2_data() {
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<QString>("nom");
+        for (const QSize t : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+            QTest::addRow("%dx%d nom composé", t.width(), t.height())
+                << t << QStringLiteral("de la Fontaine-Saint-Hilaire");
+            QTest::addRow("%dx%d quarante W", t.width(), t.height()) << t << QString(40, u'W');
+        }
+    }
+    // Beside the code, a long name shrinks or wraps inside its place, never cut.
+    void longsNomsEntiersSurLaPage2() {
+        QFETCH(QSize, taille);
+        QFETCH(QString, nom);
+        Qr r(taille);
+        r.jusquAuBilan(2);
+        r.ouvre();
+        r.tape("ch_Nom", nom);
+        r.tape("ch_Prenom", QStringLiteral("Maëlle-Éléonore"));
+        r.valide();
+        QCOMPARE(Harness::state(r.vue()), 2);
+        for (const char* champ : {"ch_Nom", "ch_Prenom"}) {
+            QQuickItem* place = r.qr(champ)->parentItem();
+            QQuickItem* montre = nullptr;
+            for (QQuickItem* e : place->childItems())
+                if (e != r.qr(champ) && Harness::visible(e) &&
+                    e->property("text").toString() == Harness::text(r.qr(champ)))
+                    montre = e;
+            QVERIFY2(montre, "the name is shown whole on the page");
+            QVERIFY(!Harness::visible(r.qr(champ)));
+            QVERIFY(!montre->property("truncated").toBool());
+            QVERIFY(montre->property("contentWidth").toDouble() <= montre->width() + 0.5);
+            QVERIFY(montre->property("contentHeight").toDouble() <= montre->height() + 0.5);
+        }
     }
 
     // Names shown back are never read as markup.

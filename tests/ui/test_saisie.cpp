@@ -137,9 +137,9 @@ private Q_SLOTS:
         r.tape(q.mesure2.getValeurString() + "1");
         r.h->click(r.touche("tValide"));
         Harness::advance(400);
-        QCOMPARE(
-            Harness::text(r.vue("correction.val")),
-            qs("Lorsqu'on convertit cette longueur en " + q.mesure2.getUnite() + ", on obtient :"));
+        QCOMPARE(Harness::text(r.vue("correction.val")),
+                 qs("Lorsqu'on convertit cette longueur en " + q.mesure2.getUnite() +
+                    ", on obtient\u00A0:"));
         QCOMPARE(Harness::text(r.vue("correction.val2")),
                  qs(q.mesure1.getValeurString() + " " + q.mesure1.getUnite() + " = " +
                     q.mesure2.getValeurString() + " " + q.mesure2.getUnite())

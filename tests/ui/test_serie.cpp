@@ -156,12 +156,12 @@ private Q_SLOTS:
             if (e[1] == "t") {
                 tonneVue = true;
                 QCOMPARE(Harness::text(r.part(correction, "val")),
-                         QStringLiteral("Dans ce cas, l'unité adaptée est la tonne (t) :"));
+                         QStringLiteral("Dans ce cas, l'unité adaptée est la tonne (t)\u00A0:"));
                 QCOMPARE(Harness::text(r.part(correction, "val2")),
                          QStringLiteral("Un camion de chantier pèse 12\u00A0t."));
             } else {
                 QCOMPARE(Harness::text(r.part(correction, "val")),
-                         qs("Dans ce cas, l'unité adaptée est le " + e[1] + " :"));
+                         qs("Dans ce cas, l'unité adaptée est le " + e[1] + "\u00A0:"));
             }
             // Masses: the full stop stays out of the colour.
             QVERIFY(r.sentence().endsWith(QStringLiteral("</font>.")));
@@ -347,6 +347,41 @@ private Q_SLOTS:
         r.commence(5, 1, 1);
         QVERIFY(r.exoChoix());
         QCOMPARE(r.cadre()->exercice()->id, "C1");
+    }
+
+    void aucunBoutonNeRepondAvantQueLaPhraseSoitLa_data() {
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<int>("delai"); // ms between Continue and the tap
+        for (int c : {1, 2, 5})
+            for (int delai : {0, 150, 220, 290})
+                QTest::addRow("%c1, %d ms", kCategories[std::size_t(c - 1)].lettre, delai)
+                    << c << delai;
+    }
+    // A tap on a unit button while the next sentence still fades in answers nothing; once it
+    // is fully shown, the same tap answers.
+    void aucunBoutonNeRepondAvantQueLaPhraseSoitLa() {
+        QFETCH(int, categorie);
+        QFETCH(int, delai);
+        Run r(QStringLiteral(CONVERTIS_SOURCE_DIR));
+        const char lettre = kCategories[std::size_t(categorie - 1)].lettre;
+        QVERIFY(r.attendDonnees(exercice(std::string{lettre, '1'})->donnee));
+        r.commence(categorie, 1, 1);
+        Harness::advance(400);
+        r.h->click(r.part(r.exo(), "bt01"));
+        QVERIFY(r.exoChoix()->correction());
+        Harness::advance(400);
+        r.h->click(r.part(r.exoChoix()->correction(), "btContinuer"));
+        QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
+        Harness::advance(delai);
+        QQuickItem* phrase = r.part(r.exo(), "val");
+        QVERIFY(phrase->opacity() < 1);
+        r.h->click(r.part(r.exo(), "bt02"));
+        QVERIFY(!r.exoChoix()->correction());
+        QVERIFY(r.sentence().contains(QStringLiteral("...")));
+        Harness::advance(400);
+        QCOMPARE(phrase->opacity(), 1.0);
+        r.h->click(r.part(r.exo(), "bt02"));
+        QVERIFY(r.exoChoix()->correction());
     }
 
     void rienNeRepondPendantQueLaSerieSEnVa() {

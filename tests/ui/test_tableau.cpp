@@ -102,6 +102,42 @@ private Q_SLOTS:
         QCOMPARE(r.cadre()->serie()->score(), 0);
     }
 
+    void seulUnDepotSurLeTableauPlace_data() { placementsEtVerdicts_data(); }
+    // A tap on the number without moving it, and a release right over its column but well
+    // above the table, place nothing: the number goes back to its start and the table stays
+    // empty. The same column, dropped on the table, places it.
+    void seulUnDepotSurLeTableauPlace() {
+        QFETCH(int, categorie);
+        Run r;
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
+        const int c = r.colonne(t, 0);
+        // The tap: with the number at its start, its anchor may well stand over a column.
+        r.h->click(nombre);
+        Harness::advance(900);
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY(exo->arrayNombre().empty());
+        QVERIFY(exo->clavier().clavier()); // the first release brings the keypad all the same
+        // Over the right column, a tile's height below the start row: still well above the table.
+        const QPointF surTable = r.surColonne(t, c);
+        const QPointF auDessus(surTable.x(),
+                               r.exo()->mapToScene(QPointF(0, depart.y() + nombre->height())).y() +
+                                   nombre->height() / 2);
+        r.h->dragTo(nombre, auDessus);
+        QVERIFY2(qAbs(nombre->x() - exo->positionSur(t.arrayColle[std::size_t(c)]).x()) < 1,
+                 "the release stands over the column");
+        Harness::advance(900);
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY(exo->arrayNombre().empty());
+        QCOMPARE(r.h->text(r.part(r.exo(), "tableau.txt_0")), QString());
+        r.lache(surTable);
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY(!exo->arrayNombre().empty());
+        r.tape(r.reponse());
+        QVERIFY(exo->verdict().nombrePlace);
+        QVERIFY(exo->verdict().conversionCorrecte);
+    }
+
     void debordementRevient_data() { placementsEtVerdicts_data(); }
     // A drop on the last column that would put the number's first digit left of the table's
     // first cell glides back and places nothing; one column further right that digit lands in

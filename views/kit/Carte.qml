@@ -47,7 +47,9 @@ Rectangle {
         y: 34
         width: carte.width - 24
         height: carte.height - 46
-        taille: 30
+        // Every card at one size, the longest word of all ("multiplication") included.
+        taille: 28
+        minimumPixelSize: taille
         font.bold: true
     }
 }

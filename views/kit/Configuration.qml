@@ -83,7 +83,7 @@ Vue {
         height: 44
         taille: 34
         font.bold: true
-        text: "Combien de questions ?"
+        text: "Combien de questions\u00A0?"
     }
     ClipQuestions_4 {
         objectName: "chooseQuestions"
@@ -100,6 +100,6 @@ Vue {
         height: 110
         teinte: Style.juste
         taille: 40
-        texte: "C'est parti !"
+        texte: "C'est parti\u00A0!"
     }
 }

@@ -46,7 +46,7 @@ Item {
         font.bold: true
         color: Style.justeTexte
         horizontalAlignment: Text.AlignLeft
-        text: "Bravo !"
+        text: "Bravo\u00A0!"
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -87,13 +87,16 @@ Item {
         horizontalAlignment: Text.AlignLeft
         text: "Comme 1\u00A0L = 1\u00A0dm³\u00A0:"
     }
+    // The lines beside the explanations start just after the longer of them;
+    // a line beside its explanation keeps its height, level with it.
+    readonly property real apresBlocs: 200 + Math.max(blocTexte1.contentWidth, blocTexte2.contentWidth) + 18
     TexteRiche {
         id: val2
         objectName: "val2"
-        x: blocTexte1.visible ? 480 : 200
+        x: blocTexte1.visible ? correction.apresBlocs : 200
         y: 92
         width: 1060 - x
-        height: val3.text === "" ? 140 : 70
+        height: val3.text === "" && !blocTexte1.visible ? 140 : 70
         taille: 38
         font.bold: true
         horizontalAlignment: Text.AlignLeft
@@ -114,7 +117,7 @@ Item {
     TexteRiche {
         id: val3
         objectName: "val3"
-        x: blocTexte2.visible ? 480 : 200
+        x: blocTexte2.visible ? correction.apresBlocs : 200
         y: 166
         width: 1060 - x
         height: 70

@@ -21,6 +21,7 @@ Item {
     component Verdict: Row {
         id: boite
         property string libelle
+        property bool feminin: false // the verdict agrees with its noun
         property bool juste: state === "2"
         state: "1"
         height: 60
@@ -42,7 +43,7 @@ Item {
             height: 56
             taille: 32
             fontSizeMode: Text.FixedSize
-            text: boite.libelle + (boite.juste ? " : juste" : " : faux")
+            text: boite.libelle + (boite.juste ? "\u00A0: juste" : boite.feminin ? "\u00A0: fausse" : "\u00A0: faux")
         }
         states: [State { name: "1" }, State { name: "2" }]
     }
@@ -73,7 +74,7 @@ Item {
         font.bold: true
         color: Style.justeTexte
         horizontalAlignment: Text.AlignLeft
-        text: "Bravo !"
+        text: "Bravo\u00A0!"
     }
     Texte {
         id: felicitations
@@ -99,6 +100,7 @@ Item {
             id: box02
             objectName: "box02"
             libelle: "Conversion"
+            feminin: true
         }
     }
     TexteRiche {

@@ -39,10 +39,14 @@ Item {
     }
     Texte {
         x: nom.x
-        y: 42
+        y: 40
         width: nom.width
-        height: 76
-        taille: 30
+        height: 80
+        // One size for every title, at which all but the longest take one line;
+        // that one takes two at the same size rather than shrinking.
+        taille: 27
+        minimumPixelSize: taille
+        lineHeight: 0.82
         font.bold: true
         color: Style.encreSur(Style.couleur(entete.categorie))
         horizontalAlignment: Text.AlignLeft

@@ -20,7 +20,7 @@ Vue {
         taille: 38
         font.bold: true
         color: Style.teinte(exo.categorie)
-        text: "Choisis l'unité qui convient :"
+        text: "Choisis l'unité qui convient\u00A0:"
     }
 
     Panneau {
@@ -28,13 +28,18 @@ Vue {
         x: 60
         y: 80
         width: parent.width - 120
-        height: 230
+        // Grows with a sentence that needs more than its lines, down towards the buttons.
+        height: Math.max(230, phrase.height + 32)
         // The program writes rich text with coloured spans here (and sets the
         // format itself), so it is a plain Text: rich text does not shrink to fit.
         Text {
+            id: phrase
             objectName: "val"
-            anchors.fill: parent
-            anchors.margins: 16
+            // Centred on the panel, never over the instruction above it.
+            x: 16
+            y: Math.max(16, (parent.height - height) / 2)
+            width: parent.width - 32
+            height: Math.max(implicitHeight, 1)
             font.family: Style.police
             font.pixelSize: 46
             // Three lines still fit, for the longest sentences.

@@ -20,7 +20,7 @@ Vue {
         taille: 38
         font.bold: true
         color: Style.teinte(exo.categorie)
-        text: "Compare les deux mesures :"
+        text: "Compare les deux mesures\u00A0:"
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -98,7 +98,7 @@ Vue {
         height: 320
         state: "1"
         Accessible.role: Accessible.Pane
-        Accessible.name: state === "2" ? "Correction" : "Bravo !"
+        Accessible.name: state === "2" ? "Correction" : "Bravo\u00A0!"
 
         Panneau {
             anchors.fill: parent
@@ -120,7 +120,7 @@ Vue {
                 font.bold: true
                 color: Style.justeTexte
                 horizontalAlignment: Text.AlignLeft
-                text: "Bravo !"
+                text: "Bravo\u00A0!"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -152,13 +152,13 @@ Vue {
                         taille: 40
                         font.bold: ligne === 3
                     }
-                    Exposant { nom: exo.exposants ? "exposant0" + ligne : ""; taille: 24 }
+                    Exposant { nom: exo.exposants ? "exposant0" + ligne : ""; taille: 40; gras: ligne === 3 }
                     Mesure {
                         nom: exo.exposants ? nomVal(2 * ligne) : ""
                         taille: 40
                         font.bold: ligne === 3
                     }
-                    Exposant { nom: exo.exposants ? "exposant0" + (ligne + 3) : ""; taille: 24 }
+                    Exposant { nom: exo.exposants ? "exposant0" + (ligne + 3) : ""; taille: 40; gras: ligne === 3 }
                 }
             }
         }
@@ -181,15 +181,27 @@ Vue {
         Accessible.name: text
     }
     // The raised 3 of a volume unit, right after its measure.
-    component Exposant: Text {
+    component Exposant: Item {
+        id: exposant
+        // The program writes "3"; it is drawn as the font's own ³, at the size
+        // and weight of its measure, as the other volume exercises draw it.
         property string nom
-        property int taille: 38
+        property string text
+        property int taille: 64
+        property bool gras: false
         objectName: nom
         visible: nom !== ""
-        font.family: Style.police
-        font.pixelSize: taille
-        color: Style.encre
-        textFormat: Text.PlainText
+        width: signe.implicitWidth
+        height: signe.implicitHeight
         Accessible.ignored: true
+        Text {
+            id: signe
+            font.family: Style.police
+            font.pixelSize: exposant.taille
+            font.bold: exposant.gras
+            color: Style.encre
+            textFormat: Text.PlainText
+            text: exposant.text === "3" ? "\u00B3" : exposant.text
+        }
     }
 }

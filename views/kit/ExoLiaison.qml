@@ -19,7 +19,7 @@ Vue {
         taille: 38
         font.bold: true
         color: Style.teinte(exo.categorie)
-        text: "Relie chaque mesure à la mesure qui lui est égale :"
+        text: "Relie chaque mesure à la mesure qui lui est égale\u00A0:"
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -101,7 +101,7 @@ Vue {
             color: correction.state === "2" ? Style.encre : Style.justeTexte
             horizontalAlignment: Text.AlignLeft
             text: correction.state === "2" ? "La correction est à droite."
-                                           : "Bravo ! Toutes tes liaisons sont justes."
+                                           : "Bravo\u00A0! Toutes tes liaisons sont justes."
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -28,6 +28,9 @@ Vue {
     readonly property real hautTuiles: 84
     readonly property real ligneTableau: tab.y + (tab.hautCellules + tab.basCellules - hautTuiles) / 2
     readonly property real yDepart: 60
+    // A release counts as a drop on the table only with the tiles' middle over
+    // its columns; higher up, the number goes back to its start.
+    readonly property real yPose: tab.y + tab.hautColonnes - hautTuiles / 2
     readonly property real xDepart: centre - 150 - (largeurTuile + pasTuile * (nbTuiles - 1)) / 2
 
     Texte {

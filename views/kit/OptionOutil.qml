@@ -11,8 +11,9 @@ Rectangle {
     width: 280
     height: 96
     radius: 18
-    color: survol.hovered ? Qt.lighter(Style.couleur(categorie), 1.55) : "#FFFFFF"
-    border.color: coche ? Style.teinte(categorie) : Style.trait
+    // Under the pointer a grey wash, never the colour of a ticked option.
+    color: survol.hovered ? "#EEF2F7" : "#FFFFFF"
+    border.color: coche ? Style.teinte(categorie) : survol.hovered ? "#8E97A4" : Style.trait
     border.width: coche ? 5 : 3
     state: "1"
     states: [State { name: "1" }, State { name: "2" }]

@@ -26,8 +26,10 @@ Vue {
         height: 536
     }
 
-    // The entry, "?" while empty.
+    // The entry, "?" while empty. The longest entries (21 digits of volumes)
+    // shrink to stay inside their box, unit and raised 3 included.
     Rectangle {
+        id: boiteSaisie
         x: 60
         y: 26
         width: 560
@@ -36,30 +38,37 @@ Vue {
         color: "#FFFFFF"
         border.color: Style.teinte(outil.categorie)
         border.width: 4
-        Text {
-            id: saisie
-            objectName: "saisie"
+        Item {
             x: 24
-            width: implicitWidth
+            width: saisie.contentWidth + (cube1.visible ? cube1.contentWidth : 0)
             height: parent.height
-            font.family: Style.police
-            font.pixelSize: 56
-            font.bold: true
-            color: Style.encre
-            verticalAlignment: Text.AlignVCenter
-            text: "?"
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        Text {
-            objectName: outil.cube ? "cube1" : ""
-            visible: outil.cube
-            x: saisie.x + saisie.contentWidth
-            y: 14
-            font.family: Style.police
-            font.pixelSize: 34
-            font.bold: true
-            color: Style.encre
+            scale: Math.min(1, (boiteSaisie.width - 2 * x) / Math.max(1, width))
+            transformOrigin: Item.Left
+            Text {
+                id: saisie
+                objectName: "saisie"
+                width: implicitWidth
+                height: parent.height
+                font.family: Style.police
+                font.pixelSize: 56
+                font.bold: true
+                color: Style.encre
+                verticalAlignment: Text.AlignVCenter
+                text: "?"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                id: cube1
+                objectName: outil.cube ? "cube1" : ""
+                visible: outil.cube
+                x: saisie.contentWidth
+                y: 14
+                font.family: Style.police
+                font.pixelSize: 34
+                font.bold: true
+                color: Style.encre
+            }
         }
     }
 
@@ -109,9 +118,10 @@ Vue {
     Texte {
         objectName: "information"
         visible: false
-        x: 100
+        // Narrow enough that its two lines come out even, no word left alone.
+        x: (outil.width - width) / 2
         y: 560
-        width: outil.width - 200
+        width: 760
         height: 100
         taille: 34
         color: Style.encreDouce

@@ -54,7 +54,7 @@ Item {
         font.bold: true
         color: Style.justeTexte
         horizontalAlignment: Text.AlignLeft
-        text: "Bravo !"
+        text: "Bravo\u00A0!"
     }
     Texte {
         id: felicitations

@@ -13,7 +13,7 @@ Item {
     width: 420
     height: 84
     Accessible.role: Accessible.Button
-    Accessible.name: (droite ? "Mesure de droite : " : "Mesure de gauche : ") + val.text
+    Accessible.name: (droite ? "Mesure de droite\u00A0: " : "Mesure de gauche\u00A0: ") + val.text
 
     Rectangle {
         objectName: "dot"
@@ -32,7 +32,10 @@ Item {
         x: point.droite ? 84 : 0
         width: point.width - 84
         height: point.height
-        taille: 40
+        // At half size beside the correction it still reads at 18 px on a
+        // 768 px high screen: it does not shrink.
+        taille: 48
+        minimumPixelSize: taille
         font.bold: true
         horizontalAlignment: point.droite ? Text.AlignLeft : Text.AlignRight
         textFormat: Text.PlainText

@@ -137,23 +137,28 @@ Item {
             border.width: 6
             radius: 6
         }
-        // With no long name (the exercises), the tag is just wide enough for
-        // its unit, so that it stands over its column alone.
+        // The tag: the unit's symbol in a box centred over its column, and the
+        // long name, when there is one, as a flag on the side of the table that
+        // has room (rightwards from the left half, leftwards from the right half),
+        // so that the symbol never stands over a neighbouring column.
         Rectangle {
             id: etiquette
-            readonly property bool court: nomLong.text === ""
             readonly property real largeurUnite: unite.contentWidth
                                                  + (cube.text !== "" ? cube.contentWidth + 2 : 0)
-            x: -width / 2
+            readonly property real largeurSymbole: Math.max(tableau.pas + 6, largeurUnite + 28)
+            readonly property real largeurNom: nomLong.text === "" ? 0 : nomLong.implicitWidth + 26
+            readonly property bool versGauche: marque.x > tableau.width / 2
+            readonly property real xSymbole: versGauche ? largeurNom : 0
+            x: -largeurSymbole / 2 - xSymbole
             y: 0
-            width: court ? Math.max(tableau.pas + 6, largeurUnite + 36) : 300
+            width: largeurSymbole + largeurNom
             height: 82
             radius: 16
             color: Style.teinte(tableau.categorie)
             Text {
                 id: unite
                 objectName: "unite"
-                x: etiquette.court ? (etiquette.width - etiquette.largeurUnite) / 2 : 12
+                x: etiquette.xSymbole + (etiquette.largeurSymbole - etiquette.largeurUnite) / 2
                 width: implicitWidth
                 height: parent.height
                 font.family: Style.police
@@ -175,14 +180,24 @@ Item {
                 color: "#FFFFFF"
                 text: tableau.cube ? "3" : ""
             }
+            // A thin line between the symbol and the long name.
+            Rectangle {
+                visible: etiquette.largeurNom > 0
+                x: etiquette.versGauche ? etiquette.largeurNom - 1 : etiquette.largeurSymbole - 1
+                y: 14
+                width: 2
+                height: parent.height - 28
+                color: "#FFFFFF"
+                opacity: 0.5
+            }
             Text {
                 id: nomLong
                 objectName: "uniteL"
-                x: 118
-                width: parent.width - x - 10
+                x: etiquette.versGauche ? 12 : etiquette.largeurSymbole + 14
+                width: implicitWidth
                 height: parent.height
                 font.family: Style.police
-                font.pixelSize: 24
+                font.pixelSize: 26
                 color: "#FFFFFF"
                 lineHeight: 0.9
                 verticalAlignment: Text.AlignVCenter
@@ -190,18 +205,23 @@ Item {
                 Accessible.name: text
             }
         }
+        // The comma, large and in ink, edged in white so that it reads over the
+        // frame's line at the column's right edge.
         Text {
             objectName: "virgule"
             visible: false
-            x: tableau.pas / 2 - width / 2
-            y: tableau.hautCellules + 8
-            width: 24
+            x: tableau.pas / 2 - width / 2 + 2
+            y: tableau.hautCellules + 6
+            width: 40
             height: tableau.basCellules - tableau.hautCellules
             font.family: Style.police
-            font.pixelSize: 84
+            font.pixelSize: 120
             font.bold: true
-            color: Style.teinte(tableau.categorie)
+            color: Style.encre
+            style: Text.Outline
+            styleColor: "#FFFFFF"
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: ","
             Accessible.role: Accessible.StaticText
             Accessible.name: "virgule"

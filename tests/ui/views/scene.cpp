@@ -107,11 +107,12 @@ void fillSamples(QQuickItem* view) {
         {"chooseQuestions.val2", "10"},
         {"chooseQuestions.val3", "20"},
         {"txtTitre", platform::qs(titre)},
-        {"txtExercice", "Conversion de longueurs :\n    Convertir (unités agraires,sans tableau)."},
+        {"txtExercice",
+         "Conversion de longueurs\u00A0:\n    Convertir (unités agraires,sans tableau)."},
         {"txtLevel", "2"},
         {"txtQuestions", "20"},
         {"bilanT",
-         "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer !"},
+         "Le niveau de maîtrise de l'exercice est fragile...\nIl vaut mieux recommencer\u00A0!"},
     };
     for (const auto& [name, text] : samples)
         platform::Scene::setTexte(platform::Scene::part(view, QString::fromLatin1(name)), text);

@@ -435,7 +435,8 @@ private Q_SLOTS:
             auto panel = load(qs(b.correction));
             QVERIFY(panel);
             const VueCorrection parts = platform::lie<VueCorrection>(panel.get());
-            Scene::setTexte(parts.val, QStringLiteral("Dans ce cas, l'unité adaptée est le cm :"));
+            Scene::setTexte(parts.val,
+                            QStringLiteral("Dans ce cas, l'unité adaptée est le cm\u00A0:"));
             Scene::setTexte(parts.val2, QStringLiteral("Le crayon mesure 18 cm."));
             for (const int state : {1, 2}) {
                 Scene::setEtat(panel.get(), state);
