@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtMultimedia
 import Convertis.Views
@@ -42,6 +43,7 @@ Item {
                     ["btCamera", "Lire avec la caméra", 3], ["btExporter", "Exporter en CSV", 4],
                     ["btImprimer", "Imprimer", 2], ["btPdf", "Enregistrer en PDF", 2]]
             Bouton {
+                required property var modelData
                 objectName: modelData[0]
                 nomTexte: "texte_" + modelData[0]
                 width: 352
@@ -105,6 +107,8 @@ Item {
         model: [["Codes refusés", "refuses", 24, 352], ["Par élève", "eleves", 400, 422],
                 ["Par exercice", "exercices", 834, 422]]
         Panneau {
+            id: panneau
+            required property var modelData
             objectName: "panneau_" + modelData[1]
             x: modelData[2]
             y: 544
@@ -119,7 +123,7 @@ Item {
                 font.bold: true
                 color: Style.teinte(5)
                 horizontalAlignment: Text.AlignLeft
-                text: modelData[0]
+                text: panneau.modelData[0]
             }
             Flickable {
                 x: 20
@@ -130,7 +134,7 @@ Item {
                 contentHeight: liste.height
                 Column {
                     id: liste
-                    objectName: modelData[1]
+                    objectName: panneau.modelData[1]
                     width: parent.width
                 }
             }

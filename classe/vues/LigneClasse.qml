@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Convertis.Views
 
@@ -19,6 +20,7 @@ Item {
         Repeater {
             model: 7
             Texte {
+                required property int index
                 objectName: "c" + index
                 width: [146, 124, 204, 62, 88, 60, 60][index]
                 height: 44
