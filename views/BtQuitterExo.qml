@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Quit button of the top bars: a white cross on a tinted square.

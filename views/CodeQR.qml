@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The window of the teacher's QR code. Page "1": the pupil types a name and

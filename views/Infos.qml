@@ -16,7 +16,8 @@ Item {
         y: 40
         width: 110
         height: 110
-        sourceSize: Qt.size(110, 110)
+        sourceSize.width: 110
+        sourceSize.height: 110
         source: Style.image("ruler")
     }
     Texte {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Convertis.Views
 
@@ -26,7 +27,8 @@ Vue {
             asynchronous: true
             width: 100
             height: 100
-            sourceSize: Qt.size(100, 100)
+            sourceSize.width: 100
+            sourceSize.height: 100
             source: Style.image(Style.pictos[menu.categorie])
         }
         Texte {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtMultimedia
 import Convertis.Views
@@ -60,6 +61,7 @@ Item {
                     ["btCamera", "Lire avec la caméra", 3], ["btExporter", "Exporter en CSV", 4],
                     ["btImprimer", "Imprimer", 2], ["btPdf", "Enregistrer en PDF", 2]]
             Bouton {
+                required property var modelData
                 objectName: modelData[0]
                 nomTexte: "texte_" + modelData[0]
                 width: 352
@@ -179,6 +181,8 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             delegate: LigneClasse {
+                required property var model
+                required property int index
                 champs: model.champs
                 nomRetirer: model.nom
                 ligne: index
@@ -202,6 +206,7 @@ Item {
                 ["Par exercice", "exercices", 834, 422]]
         Panneau {
             id: panneau
+            required property var modelData
             readonly property bool ecartes: modelData[1] === "ecartes"
             objectName: "panneau_" + modelData[1]
             x: modelData[2]
@@ -217,10 +222,10 @@ Item {
                 font.bold: true
                 color: Style.teinte(5)
                 horizontalAlignment: Text.AlignLeft
-                text: modelData[0]
+                text: panneau.modelData[0]
             }
             ListView {
-                objectName: modelData[1]
+                objectName: panneau.modelData[1]
                 x: 20
                 y: 48
                 width: parent.width - 40
@@ -234,11 +239,17 @@ Item {
 
     Component {
         id: ligneBilan
-        LigneTexte { text: model.texte }
+        LigneTexte {
+            required property var model
+            text: model.texte
+        }
     }
     Component {
         id: ligneEcartee
-        LigneRefus { champs: model.champs }
+        LigneRefus {
+            required property var model
+            champs: model.champs
+        }
     }
 
     // The camera's picture while it reads, over the photos and codes set aside.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Convertis.Views
 
@@ -21,6 +22,7 @@ Item {
         Repeater {
             model: 8
             Texte {
+                required property int index
                 objectName: "c" + index
                 text: rang.champs[index] ?? ""
                 width: [128, 106, 200, 52, 78, 58, 58, 52][index]

@@ -45,7 +45,8 @@ Rectangle {
         id: image
         visible: bouton.picto !== ""
         source: visible ? Style.image(bouton.picto) : ""
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
         width: bouton.pictoAGauche ? Math.min(bouton.height - 24, 64) : Math.min(bouton.height * 0.4, bouton.width * 0.5)
         height: width
         x: bouton.pictoAGauche ? 16 : (bouton.width - width) / 2

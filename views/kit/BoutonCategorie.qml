@@ -37,7 +37,8 @@ Vue {
                 anchors.centerIn: parent
                 width: 124
                 height: 124
-                sourceSize: Qt.size(124, 124)
+                sourceSize.width: 124
+                sourceSize.height: 124
                 source: Style.image(Style.pictos[carte.categorie])
             }
         }

@@ -36,7 +36,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 48
             height: 48
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96
+            sourceSize.height: 96
             source: Style.image("suivant")
         }
     }

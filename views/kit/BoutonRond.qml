@@ -43,7 +43,8 @@ Rectangle {
         asynchronous: true
         anchors.fill: parent
         anchors.margins: rond.width * 0.2
-        sourceSize: Qt.size(128, 128)
+        sourceSize.width: 128
+        sourceSize.height: 128
         source: Style.image(rond.picto)
     }
 }

@@ -68,13 +68,14 @@ Vue {
     }
     // A level heard alone says what it is.
     Binding { target: niveaux.item; property: "avantNom"; value: "Niveau " }
+    Binding { target: niveaux.item; property: "categorie"; value: config.categorie }
     Component {
         id: deuxNiveaux
-        ClipLevel2_9 { objectName: "chooseLevel"; categorie: config.categorie }
+        ClipLevel2_9 { objectName: "chooseLevel" }
     }
     Component {
         id: troisNiveaux
-        ClipLevel3_12 { objectName: "chooseLevel"; categorie: config.categorie }
+        ClipLevel3_12 { objectName: "chooseLevel" }
     }
     Texte {
         x: 60

@@ -31,7 +31,8 @@ Item {
             id: signe
             anchors.fill: parent
             anchors.margins: 18
-            sourceSize: Qt.size(128, 128)
+            sourceSize.width: 128
+            sourceSize.height: 128
             source: Style.image("coche")
         }
     }

@@ -34,7 +34,8 @@ Item {
             Image {
                 anchors.fill: parent
                 anchors.margins: 9
-                sourceSize: Qt.size(64, 64)
+                sourceSize.width: 64
+                sourceSize.height: 64
                 source: Style.image(boite.juste ? "coche" : "croix")
             }
         }
@@ -60,7 +61,8 @@ Item {
             id: signe
             anchors.fill: parent
             anchors.margins: 16
-            sourceSize: Qt.size(128, 128)
+            sourceSize.width: 128
+            sourceSize.height: 128
             source: Style.image("coche")
         }
     }

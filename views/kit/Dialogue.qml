@@ -20,7 +20,8 @@ Vue {
         y: 30
         width: 100
         height: 100
-        sourceSize: Qt.size(100, 100)
+        sourceSize.width: 100
+        sourceSize.height: 100
         source: Style.image(dialogue.picto)
     }
     Texte {

@@ -22,7 +22,8 @@ Item {
             anchors.centerIn: parent
             width: 70
             height: 70
-            sourceSize: Qt.size(70, 70)
+            sourceSize.width: 70
+            sourceSize.height: 70
             source: Style.image(Style.pictos[entete.categorie])
         }
     }

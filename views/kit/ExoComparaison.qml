@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Convertis.Views
 
@@ -144,21 +145,22 @@ Vue {
                 // Line i: without raised 3s one field; with them a measure, its 3,
                 // the sign and the other measure, its 3.
                 Row {
+                    id: rang
                     required property int index
                     readonly property int ligne: index + 1
                     function nomVal(k) { return k === 1 ? "val" : "val" + k }
                     Mesure {
-                        nom: exo.exposants ? nomVal(2 * ligne - 1) : nomVal(ligne)
+                        nom: exo.exposants ? rang.nomVal(2 * rang.ligne - 1) : rang.nomVal(rang.ligne)
                         taille: 40
-                        font.bold: ligne === 3
+                        font.bold: rang.ligne === 3
                     }
-                    Exposant { nom: exo.exposants ? "exposant0" + ligne : ""; taille: 40; gras: ligne === 3 }
+                    Exposant { nom: exo.exposants ? "exposant0" + rang.ligne : ""; taille: 40; gras: rang.ligne === 3 }
                     Mesure {
-                        nom: exo.exposants ? nomVal(2 * ligne) : ""
+                        nom: exo.exposants ? rang.nomVal(2 * rang.ligne) : ""
                         taille: 40
-                        font.bold: ligne === 3
+                        font.bold: rang.ligne === 3
                     }
-                    Exposant { nom: exo.exposants ? "exposant0" + (ligne + 3) : ""; taille: 40; gras: ligne === 3 }
+                    Exposant { nom: exo.exposants ? "exposant0" + (rang.ligne + 3) : ""; taille: 40; gras: rang.ligne === 3 }
                 }
             }
         }

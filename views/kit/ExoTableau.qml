@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Convertis.Views
 
@@ -94,6 +95,7 @@ Vue {
         Repeater {
             model: exo.nbTuiles
             Rectangle {
+                id: tuile
                 required property int index
                 x: index * exo.pasTuile
                 width: exo.largeurTuile
@@ -105,7 +107,7 @@ Vue {
                 border.width: 3
                 Text {
                     id: chiffre
-                    objectName: "txt_" + index
+                    objectName: "txt_" + tuile.index
                     anchors.fill: parent
                     font.family: Style.police
                     // A digit and its comma fit the narrow tiles of areas and volumes.

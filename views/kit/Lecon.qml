@@ -57,7 +57,8 @@ Item {
         y: 150
         width: 380
         height: 380
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
         source: visible ? Style.image(nom !== "" ? nom : Style.pictos[lecon.categorie]) : ""
         Accessible.ignored: true
     }

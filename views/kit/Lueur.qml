@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The soft grey glow around a panel or a button, drawn where it shows: the corners and edges of

@@ -13,7 +13,8 @@ Rectangle {
         asynchronous: true
         anchors.fill: parent
         anchors.margins: parent.width * 0.14
-        sourceSize: Qt.size(128, 128)
+        sourceSize.width: 128
+        sourceSize.height: 128
         source: Style.image(parent.juste ? "coche" : "croix")
     }
 }

@@ -6,19 +6,20 @@ import Convertis.Views
 // it never looks half chosen.
 Bouton {
     property int rang: 1
-    readonly property bool choisi: parent && parent.choix === rang
+    readonly property Choix groupe: parent as Choix // the chooser it is one option of
+    readonly property bool choisi: groupe && groupe.choix === rang
     width: 170
     height: 100
     taille: 44
-    teinte: choisi ? parent.teinte : "#FFFFFF"
-    accent: choisi ? Qt.darker(parent.teinte, 1.2) : "#8E97A4"
+    teinte: choisi ? groupe.teinte : "#FFFFFF"
+    accent: choisi ? Qt.darker(groupe.teinte, 1.2) : "#8E97A4"
     faceClaire: !choisi
     border.color: choisi || survole ? accent : Style.trait
     border.width: choisi ? 5 : 3
 
     // One choice among its chooser's, named the way its chooser says ("Niveau 2").
     Accessible.role: Accessible.RadioButton
-    Accessible.name: parent ? parent.avantNom + texte + parent.apresNom : texte
+    Accessible.name: groupe ? groupe.avantNom + texte + groupe.apresNom : texte
     Accessible.checkable: true
     Accessible.checked: choisi
 }

@@ -40,7 +40,8 @@ Rectangle {
             anchors.fill: parent
             anchors.margins: 6
             visible: option.coche
-            sourceSize: Qt.size(72, 72)
+            sourceSize.width: 72
+            sourceSize.height: 72
             source: Style.image("coche")
         }
     }

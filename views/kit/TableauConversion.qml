@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Convertis.Views
 
@@ -37,6 +38,7 @@ Item {
     Repeater {
         model: tableau.nbColonnes
         Rectangle {
+            id: colonne
             required property int index
             readonly property int unite: index - tableau.premierRang
             readonly property string symbole: unite >= 0 && unite < tableau.symboles.length
@@ -63,7 +65,7 @@ Item {
                     font.bold: true
                     color: Style.encre
                     verticalAlignment: Text.AlignVCenter
-                    text: parent.parent.symbole
+                    text: colonne.symbole
                     Accessible.role: Accessible.StaticText
                     Accessible.name: tableau.cube ? text + " cube" : text
                 }

@@ -53,7 +53,8 @@ Item {
         height: Math.ceil((montre.height + 2 * vue.debord) * echelle) / echelle
         layer.enabled: image
         layer.smooth: true
-        layer.textureSize: Qt.size(Math.round(width * echelle), Math.round(height * echelle))
+        layer.textureSize.width: Math.round(width * echelle)
+        layer.textureSize.height: Math.round(height * echelle)
 
         Item {
             id: dessin
