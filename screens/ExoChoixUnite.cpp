@@ -21,14 +21,14 @@ void ExoChoixUnite::arreteEcoute() {
 }
 
 QQuickItem* ExoChoixUnite::bouton(int k) const {
-    if (k < 1 || k > static_cast<int>(boutons_.unites.size()) || !ctx_.vue) return nullptr;
+    if (k < 1 || k > static_cast<int>(boutons_.unites.size()) || !ctx_.vue()) return nullptr;
     const QPointer<QQuickItem> boutons[] = {parties_.bt01, parties_.bt02, parties_.bt03,
                                             parties_.bt04};
     return boutons[k - 1];
 }
 
 void ExoChoixUnite::prepare() {
-    parties_ = platform::lie<VueChoixUnite>(ctx_.vue);
+    parties_ = platform::lie<VueChoixUnite>(ctx_.vue());
     for (int k = 1; k <= static_cast<int>(boutons_.unites.size()); ++k)
         Scene::setOpacite(bouton(k), 0);
     if (ctx_.questions) randomize(*ctx_.questions);
@@ -100,7 +100,7 @@ void ExoChoixUnite::choose(int k) {
 }
 
 void ExoChoixUnite::setCorrection(const std::string& choisie) {
-    if (!ctx_.vue) return; // the screen is leaving
+    if (!ctx_.vue()) return; // the screen is leaving
     desactiveBt();
     const bool juste = entree_.size() >= 2 && choisie == entree_[1];
     Scene::setTexteRiche(parties_.val, qs(texteReponse(entree_[0], choisie, juste, boutons_)));
@@ -110,11 +110,11 @@ void ExoChoixUnite::setCorrection(const std::string& choisie) {
 
 void ExoChoixUnite::afficheCorrection(bool juste) {
     if (correction_) Scene::detruit(correction_);
-    correction_ = ctx_.scene.creerVue(qs(boutons_.correction), ctx_.vue);
+    correction_ = ctx_.scene.creerVue(qs(boutons_.correction), ctx_.vue());
     if (!correction_) return;
     // Inside the exercise view, in the place its drawing keeps below the sentence.
     if (QQuickItem* zone = parties_.zoneCorrection) {
-        const QPointF coin = zone->mapToItem(ctx_.vue, QPointF(0, 0));
+        const QPointF coin = zone->mapToItem(ctx_.vue(), QPointF(0, 0));
         const double s =
             std::min(zone->width() / correction_->width(), zone->height() / correction_->height());
         Scene::setEchelle(correction_, s);

@@ -23,16 +23,16 @@ ExoComparaison::~ExoComparaison() {
 }
 
 void ExoComparaison::prepare() {
-    parties_ = platform::lie<VueComparaison>(ctx_.vue);
+    parties_ = platform::lie<VueComparaison>(ctx_.vue());
     for (QQuickItem* p : {parties_.valG, parties_.valD, parties_.selecteur, parties_.btValider,
                           parties_.exposantG, parties_.exposantD})
         Scene::setOpacite(p, 0);
-    correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
+    correction_.prepare(ctx_.vue(), parties_.correction, parties_.btContinuer);
     if (variante_.depuisListe && ctx_.questions) randomize(*ctx_.questions);
 }
 
 void ExoComparaison::nouvelleQuestion() {
-    if (!ctx_.vue) return;
+    if (!ctx_.vue()) return;
     signe_.clear();
     Scene::setTexte(parties_.valOrdre, QStringLiteral("..."));
     Scene::setTeinte(parties_.valOrdre, QColor(qs(couleurs::kNeutre)));
@@ -73,7 +73,7 @@ void ExoComparaison::desactiveSelecteurs() {
 }
 
 void ExoComparaison::choisit(int k) {
-    if (!ctx_.vue || !mesures_ || k < 1 || k > 3) return;
+    if (!ctx_.vue() || !mesures_ || k < 1 || k > 3) return;
     const bool premier = signe_.empty();
     signe_ = kSignes[k - 1];
     Scene::setTexte(parties_.valOrdre, qs(signe_));
@@ -85,7 +85,7 @@ void ExoComparaison::choisit(int k) {
 }
 
 void ExoComparaison::setCorrection() {
-    if (!ctx_.vue || !mesures_ || signe_.empty()) return;
+    if (!ctx_.vue() || !mesures_ || signe_.empty()) return;
     desactiveSelecteurs();
     Scene::detache(parties_.btValider);
     ctx_.scene.arreteAnimations(parties_.btValider);

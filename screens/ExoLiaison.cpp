@@ -29,7 +29,7 @@ ExoLiaison::~ExoLiaison() {
 }
 
 void ExoLiaison::prepare() {
-    parties_ = platform::lie<VueLiaison>(ctx_.vue);
+    parties_ = platform::lie<VueLiaison>(ctx_.vue());
     ctx_.scene.prepareTraits();
     const int niveau = ctx_.serie.niveau();
     melange_ = tableMelange(niveau);
@@ -37,11 +37,11 @@ void ExoLiaison::prepare() {
     ensembles_ = setDataAssociation(exercice_.id[0], niveau);
     liens_ = Liens(pairesDuNiveau(niveau));
     Scene::setOpacite(parties_.sousRep, 0);
-    correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
+    correction_.prepare(ctx_.vue(), parties_.correction, parties_.btContinuer);
 }
 
 void ExoLiaison::nouvelleQuestion() {
-    if (!ctx_.vue || question() >= ensembles_.size()) return;
+    if (!ctx_.vue() || question() >= ensembles_.size()) return;
     Scene::setOpacite(parties_.sousRep, 0);
     // The colours of a question, in a new order.
     std::vector<QColor> c;
@@ -140,7 +140,7 @@ std::pair<bool, int> ExoLiaison::dotSous(QPointF point) const {
 
 void ExoLiaison::onDown(QPointF point) {
     // Under the quit confirmation's veil nothing starts; nor once the screen is leaving.
-    if (ctx_.voile || !ctx_.vue || hit_) return;
+    if (ctx_.voile() || !ctx_.vue() || hit_) return;
     const auto [droite, numero] = dotSous(point);
     if (!numero) return;
     hit_ = true;
@@ -176,7 +176,7 @@ void ExoLiaison::finGlisse() {
     if (trace_) Scene::detruit(trace_);
     trace_ = nullptr;
     hit_ = false;
-    if (ctx_.vue)
+    if (ctx_.vue())
         ecouteAppui_ =
             ctx_.scene.ecouteEcran(platform::Pointeur::Appui, [this](QPointF p) { onDown(p); });
 }
@@ -186,7 +186,7 @@ void ExoLiaison::onUp(QPointF point) {
     const int depart = dotCourant_;
     finGlisse();
     // A release under the veil ends the drag and links nothing.
-    if (ctx_.voile || !ctx_.vue) return;
+    if (ctx_.voile() || !ctx_.vue()) return;
     const auto [droite, numero] = dotSous(point);
     if (!numero || droite == depuisDroite) return; // empty space, or a dot of its own column
     choix_ = 0;
@@ -197,7 +197,7 @@ void ExoLiaison::onUp(QPointF point) {
 }
 
 void ExoLiaison::choisit(bool droite, int numero) {
-    if (ctx_.voile || !ctx_.vue || !ecouteAppui_) return;
+    if (ctx_.voile() || !ctx_.vue() || !ecouteAppui_) return;
     if (choix_ && choixDroite_ != droite) {
         const int autre = std::exchange(choix_, 0);
         droite ? lie(autre, numero) : lie(numero, autre);
@@ -242,7 +242,7 @@ void ExoLiaison::traceRelations() {
 // --- The check and the correction ----------------------------------------------------------
 
 void ExoLiaison::checkLiaisons() {
-    if (!ctx_.vue || ctx_.voile) return;
+    if (!ctx_.vue() || ctx_.voile()) return;
     Scene::detache(parties_.btValider);
     Scene::setVisible(parties_.btValider, false);
     // The links can no longer change.
@@ -265,7 +265,7 @@ void ExoLiaison::checkLiaisons() {
 }
 
 void ExoLiaison::afficheCorrection() {
-    if (!ctx_.vue) return;
+    if (!ctx_.vue()) return;
     dotsC_ = createDots(true);
     QQuickItem* g = dotsC_.groupe;
     if (!g) return;

@@ -30,8 +30,8 @@ public:
     const Ordre& ordre() const { return melange_.at(question()); }
     QQuickItem* trace() const { return trace_; }
     int nbTraits() const;
-    QQuickItem* groupe() const { return groupe_; }
-    QQuickItem* groupeCorrection() const { return groupeC_; }
+    QQuickItem* groupe() const { return dots_.groupe; }
+    QQuickItem* groupeCorrection() const { return dotsC_.groupe; }
     const VueLiaison& parties() const { return parties_; }
 
 private:
@@ -63,7 +63,6 @@ private:
     std::vector<QColor> couleurs_; // 0 the grey of unlinked dots, then left dots 1 to 5
     Liens liens_{3};
     Dots dots_, dotsC_;
-    QPointer<QQuickItem>&groupe_ = dots_.groupe, &groupeC_ = dotsC_.groupe;
     QPointer<QQuickItem> trace_; // the line being drawn
     int ecouteAppui_ = 0, ecouteMouvement_ = 0, ecouteRelache_ = 0, tick_ = 0;
     bool hit_ = false;          // a drag is in progress

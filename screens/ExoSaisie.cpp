@@ -17,15 +17,15 @@ ExoSaisie::ExoSaisie(Contexte contexte, const Exercice& exercice, LectureSaisie 
       clavier_(ctx_.scene, ctx_.scene.tailleEcran()) {}
 
 void ExoSaisie::prepare() {
-    parties_ = platform::lie<VueSaisie>(ctx_.vue);
+    parties_ = platform::lie<VueSaisie>(ctx_.vue());
     questions_.emplace(exercice_, lecture_, ctx_.serie.niveau(), ctx_.questions);
     Scene::setOpacite(parties_.valeur, 0);
     Scene::setOpacite(parties_.saisie, 0);
-    correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
+    correction_.prepare(ctx_.vue(), parties_.correction, parties_.btContinuer);
 }
 
 void ExoSaisie::nouvelleQuestion() {
-    if (!ctx_.vue || !questions_) return;
+    if (!ctx_.vue() || !questions_) return;
     question_ = questions_->question(ctx_.serie.numQuestion());
     if (!question_) return;
     Scene::setTeinte(parties_.saisie, QColor(qs(couleurs::kNeutre)));
@@ -35,7 +35,7 @@ void ExoSaisie::nouvelleQuestion() {
     Scene::setTexteRiche(parties_.text_unite, qs(question_->unite));
     for (QQuickItem* v : {parties_.valeur.data(), parties_.saisie.data()})
         if (v && v->opacity() < 1) ctx_.scene.anime(v, {{"opacity", 1.0}}, kFonduValeur);
-    const double largeur = ctx_.vue->width() * ctx_.vue->scale();
+    const double largeur = ctx_.vue()->width() * ctx_.vue()->scale();
     clavier_.initClavierNum(parties_.saisie, largeur, exercice_.maxChar,
                             [this](const std::string& s) { verifierExo(s); });
 }
@@ -46,7 +46,7 @@ void ExoSaisie::quitte() {
 
 // Called by the keypad's validate, which has already taken the keypad away.
 void ExoSaisie::verifierExo(const std::string& saisie) {
-    if (!ctx_.vue || !question_) return; // the screen is leaving
+    if (!ctx_.vue() || !question_) return; // the screen is leaving
     const bool juste = reponseJuste(saisie, question_->mesure2);
     Scene::setTeinte(parties_.saisie,
                      QColor(qs(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte)));

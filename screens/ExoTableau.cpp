@@ -23,7 +23,7 @@ QQuickItem* ExoTableau::cellule(int i) const {
 }
 
 double ExoTableau::centre() const {
-    return VueTableau::centre.lis(ctx_.vue);
+    return VueTableau::centre.lis(ctx_.vue());
 }
 
 QPointF ExoTableau::positionSur(double x) const {
@@ -31,12 +31,12 @@ QPointF ExoTableau::positionSur(double x) const {
 }
 
 void ExoTableau::prepare() {
-    parties_ = platform::lie<VueTableau>(ctx_.vue);
+    parties_ = platform::lie<VueTableau>(ctx_.vue());
     questions_.emplace(variante_, ctx_.serie.niveau(), exercice_.maxChar, ctx_.questions);
     if (parties_.nombre) depart_ = parties_.nombre->position();
-    ligneTableau_ = VueTableau::ligneTableau.lis(ctx_.vue);
-    yPose_ = VueTableau::yPose.lis(ctx_.vue);
-    correction_.prepare(ctx_.vue, parties_.correction, parties_.btContinuer);
+    ligneTableau_ = VueTableau::ligneTableau.lis(ctx_.vue());
+    yPose_ = VueTableau::yPose.lis(ctx_.vue());
+    correction_.prepare(ctx_.vue(), parties_.correction, parties_.btContinuer);
 }
 
 void ExoTableau::initTab() {
@@ -50,7 +50,7 @@ void ExoTableau::initTab() {
 }
 
 void ExoTableau::nouvelleQuestion() {
-    if (!ctx_.vue || !questions_) return;
+    if (!ctx_.vue() || !questions_) return;
     question_ = questions_->question(ctx_.serie.numQuestion());
     if (!question_) return;
     arrayNombre_.clear();
@@ -76,7 +76,7 @@ void ExoTableau::nouvelleQuestion() {
 
 void ExoTableau::arme() {
     QQuickItem* nombre = parties_.nombre;
-    if (!nombre || !ctx_.vue) return;
+    if (!nombre || !ctx_.vue()) return;
     const double demiLargeur = parties_.tableau ? parties_.tableau->width() / 2 : 0;
     const int n = variante_.nbTuiles;
     const int pleines = static_cast<int>(question_->tuiles.size());
@@ -122,10 +122,10 @@ void ExoTableau::dragNumber() {
 }
 
 void ExoTableau::stopDragNumber() {
-    if (valide_ || !ctx_.vue || !parties_.nombre) return;
+    if (valide_ || !ctx_.vue() || !parties_.nombre) return;
     if (!clavierVenu_) {
         clavierVenu_ = true;
-        clavier_.initClavierNum(parties_.saisie, ctx_.vue->width() * ctx_.vue->scale(),
+        clavier_.initClavierNum(parties_.saisie, ctx_.vue()->width() * ctx_.vue()->scale(),
                                 exercice_.maxChar,
                                 [this](const std::string& s) { verifierExo(s); });
     }
@@ -170,7 +170,7 @@ void ExoTableau::quitte() {
 
 // Called by the keypad's validate, which has already taken the keypad away.
 void ExoTableau::verifierExo(const std::string& saisie) {
-    if (!ctx_.vue || !question_ || valide_) return;
+    if (!ctx_.vue() || !question_ || valide_) return;
     valide_ = true;
     // No more dragging until the next question.
     Scene::detache(parties_.nombre);

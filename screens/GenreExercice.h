@@ -17,16 +17,25 @@ namespace platform {
 class Scene;
 }
 
+// What the frame shares with its kind while the series runs; the frame writes it, the kind only
+// reads it.
+struct EtatCadre {
+    QPointer<QQuickItem> vue; // the exercise view, null once the screen is leaving
+    // The quit confirmation's veil is up: nothing under it answers, not even what listens to the
+    // whole screen.
+    bool voile = false;
+};
+
 struct Contexte {
-    platform::Scene& scene;
-    const QPointer<QQuickItem>& vue; // its exercise view, null once the screen is leaving
-    const Serie& serie;
+    platform::Scene& scene;                   // the run's
+    std::shared_ptr<const EtatCadre> etat;    // shared with the frame
+    const Serie& serie;                       // the frame's, which outlives its kind
     std::vector<Entree>* questions;           // the chosen level's list of its data file, or null
     std::function<void(bool juste)> corrigee; // the answer has been checked
     std::function<void()> suite;              // continue after the correction
-    // The quit confirmation's veil is up: nothing under it answers, not even what listens to
-    // the whole screen.
-    const bool& voile;
+
+    QQuickItem* vue() const { return etat->vue; }
+    bool voile() const { return etat->voile; }
 };
 
 class GenreExercice {

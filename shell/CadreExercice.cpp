@@ -29,7 +29,8 @@ CadreExercice::~CadreExercice() {
     genre_.reset();
     outil_.reset();
     lecon_.reset();
-    for (auto* v : {&menuTop_, &fondMenuTop_, &btQuitterExo_, &exo_, &confirmation_, &fondTrans_})
+    for (auto* v :
+         {&menuTop_, &fondMenuTop_, &btQuitterExo_, &etat_->vue, &confirmation_, &fondTrans_})
         retire(*v);
 }
 
@@ -41,12 +42,14 @@ void CadreExercice::ouvre(const EntreeMenu& e) {
     placeMenuTopSimple(qs(e.topBar), qs(c.couleur));
     placeExo(qs(e.vue));
     if (const tableau::Quantite* q = tableau::quantite(e.categorie);
-        q && e.genre == GenreEntree::Outil && exo_) {
-        outil_ = std::make_unique<OutilConversion>(scene(), exo_, QSizeF(largeur(), hauteur()), *q);
+        q && e.genre == GenreEntree::Outil && etat_->vue) {
+        outil_ = std::make_unique<OutilConversion>(scene(), etat_->vue,
+                                                   QSizeF(largeur(), hauteur()), *q);
         outil_->ouvre();
     }
-    if (const lecons::Lecon* l = lecons::lecon(e.vue); l && e.genre == GenreEntree::Lecon && exo_) {
-        lecon_ = std::make_unique<LecteurLecon>(exo_, *l);
+    if (const lecons::Lecon* l = lecons::lecon(e.vue);
+        l && e.genre == GenreEntree::Lecon && etat_->vue) {
+        lecon_ = std::make_unique<LecteurLecon>(etat_->vue, *l);
         lecon_->ouvre();
     }
 }
@@ -105,12 +108,12 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
 }
 
 void CadreExercice::placeExo(const QString& classe) {
-    if (!(exo_ = cree(classe))) return;
-    const Place p =
-        disposition(Regle::Exercice, {largeur(), hauteur()}, tailleDe(exo_), hauteurVue(menuTop_));
-    Scene::setEchelle(exo_, p.echelle);
-    Scene::setPosition(exo_, {p.x, p.y});
-    entre(exo_, kTransition, 200);
+    if (!(etat_->vue = cree(classe))) return;
+    const Place p = disposition(Regle::Exercice, {largeur(), hauteur()}, tailleDe(etat_->vue),
+                                hauteurVue(menuTop_));
+    Scene::setEchelle(etat_->vue, p.echelle);
+    Scene::setPosition(etat_->vue, {p.x, p.y});
+    entre(etat_->vue, kTransition, 200);
 }
 
 QString CadreExercice::jaugeColorSelonClasse(int bande) const {
@@ -138,15 +141,17 @@ void CadreExercice::retireEcran(platform::Rappel apres) {
     echap({});
     if (genre_) genre_->quitte();
     // The kind stops answering at once; its objects go with the screen.
-    for (QQuickItem* v : {menuTop_.data(), fondMenuTop_.data(), btQuitterExo_.data(), exo_.data()})
+    for (QQuickItem* v :
+         {menuTop_.data(), fondMenuTop_.data(), btQuitterExo_.data(), etat_->vue.data()})
         if (v) scene().anime(v, {{"opacity", 0.0}}, kTransition);
     if (outil_) outil_->sort(kTransition); // its keypad fades with the rest
-    sortEnsemble({&exo_, &menuTop_, &fondMenuTop_, &btQuitterExo_}, kTransition, [this, apres] {
-        genre_.reset(); // none of the exercise's handlers stays connected
-        outil_.reset();
-        lecon_.reset();
-        if (apres) apres();
-    });
+    sortEnsemble({&etat_->vue, &menuTop_, &fondMenuTop_, &btQuitterExo_}, kTransition,
+                 [this, apres] {
+                     genre_.reset(); // none of the exercise's handlers stays connected
+                     outil_.reset();
+                     lecon_.reset();
+                     if (apres) apres();
+                 });
 }
 
 void CadreExercice::quitteWindow() {
@@ -169,11 +174,11 @@ void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
     placeMenuTop(qs(x.topBar), qs(c->couleur));
     placeExo(qs(x.vue));
     // A drawing shared by several quantities (ExoL5) takes the colours of this one.
-    if (VueCategorie::categorie.existe(exo_))
-        VueCategorie::categorie.ecris(exo_, numeroCategorie(x.id[0]));
-    genre_ = ligneGenre(x.genre).cree(Contexte{scene(), exo_, *serie_, questions,
+    if (VueCategorie::categorie.existe(etat_->vue))
+        VueCategorie::categorie.ecris(etat_->vue, numeroCategorie(x.id[0]));
+    genre_ = ligneGenre(x.genre).cree(Contexte{scene(), etat_, *serie_, questions,
                                                [this](bool juste) { reponseCorrigee(juste); },
-                                               [this] { suite(); }, voile_},
+                                               [this] { suite(); }},
                                       x);
     genre_->prepare();
     setNewQuestion();
@@ -222,14 +227,14 @@ void CadreExercice::addFondSombre() {
     fondTrans_ = scene().creerRectangle(QColor(QStringLiteral("#808283")), 0.15,
                                         QRectF(0, 0, largeur(), hauteur()));
     Scene::bloque(fondTrans_);
-    voile_ = true;
+    etat_->voile = true;
 }
 
 void CadreExercice::openConfirmation() {
     addFondSombre();
     if (!(confirmation_ = cree(QStringLiteral("Confirmation")))) {
         retire(fondTrans_); // no dialog, so no veil that would block the screen for good
-        voile_ = false;
+        etat_->voile = false;
         return;
     }
     const Place p = disposition(Regle::Dialogue, {largeur(), hauteur()}, tailleDe(confirmation_));
@@ -250,7 +255,7 @@ void CadreExercice::fermeConfirmation(platform::Rappel apres) {
     if (voile) scene().anime(voile, {{"opacity", 0.0}}, kTransition);
     sortVersLeHaut(std::exchange(confirmation_, nullptr), 500, 90, [this, voile, apres]() mutable {
         retire(voile);
-        voile_ = false;
+        etat_->voile = false;
         if (apres) apres();
     });
 }

@@ -59,7 +59,7 @@ public:
     QQuickItem* menuTop() const { return menuTop_; }
     QQuickItem* fondMenuTop() const { return fondMenuTop_; }
     QQuickItem* btQuitterExo() const { return btQuitterExo_; }
-    QQuickItem* exo() const { return exo_; }
+    QQuickItem* exo() const { return etat_->vue; }
     QQuickItem* confirmation() const { return confirmation_; }
     QQuickItem* fondTrans() const { return fondTrans_; }
 
@@ -81,9 +81,10 @@ private:
     std::unique_ptr<GenreExercice> genre_;
     std::unique_ptr<OutilConversion> outil_; // on a tool screen
     std::unique_ptr<LecteurLecon> lecon_;    // on a lesson screen
-    QPointer<QQuickItem> menuTop_, fondMenuTop_, btQuitterExo_, exo_;
+    QPointer<QQuickItem> menuTop_, fondMenuTop_, btQuitterExo_;
+    // The exercise view and the veil, shared with the kind.
+    std::shared_ptr<EtatCadre> etat_ = std::make_shared<EtatCadre>();
     VueBarreExo barre_;       // the parts of an exercise's bar
     platform::Rappel quitte_; // the quit button's handler, empty once it has gone
     QPointer<QQuickItem> confirmation_, fondTrans_;
-    bool voile_ = false; // the veil of the quit confirmation is up (what the kind reads)
 };
