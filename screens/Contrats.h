@@ -257,9 +257,6 @@ struct VueTableau {
 struct VueOutil {
     QPointer<QQuickItem> tableau, marque, unite, uniteL, virgule, cube, saisie, btDelete, c1, c2,
         conversion, information, cube1, conversion2, conversion3, cube2, cube3;
-    // A unit key's name for a screen reader; whether validate answers.
-    static constexpr platform::Propriete<QString> nomTouche{"nom"};
-    static constexpr platform::Propriete<bool> actif{"actif"};
     static constexpr auto parties() {
         using V = VueOutil;
         return platform::parties<V>(
@@ -281,6 +278,9 @@ struct VueOutil {
 struct VueClavierUnites {
     QPointer<QQuickItem> t0, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14, t15, t16,
         t17, t18, tVirgule, tDelete, tValide;
+    // A unit key's name for a screen reader; whether validate answers.
+    static constexpr platform::Propriete<QString> nomTouche{"nom"};
+    static constexpr platform::Propriete<bool> actif{"actif"};
     static constexpr auto parties() {
         using V = VueClavierUnites;
         return platform::parties<V>({CONVERTIS_PARTIE(V, t0),      CONVERTIS_PARTIE(V, t1),

@@ -103,7 +103,7 @@ void OutilConversion::initClavier() {
         Scene::setTexte(touches_.back().val, qs(unites[static_cast<std::size_t>(u)]));
         Scene::setTexte(touches_.back().cube, q_.cube ? QStringLiteral("3") : QString());
         // Its name for a screen reader: the long name, on one line.
-        VueOutil::nomTouche.ecris(t, qs(saisie_.nomLong(u)));
+        VueClavierUnites::nomTouche.ecris(t, qs(saisie_.nomLong(u)));
         Scene::onClick(t, [this, u] { appuieUnite(u); });
     }
     Scene::onClick(ajoute(QStringLiteral("tVirgule"), tableau::couleurs::kChiffreFond),
@@ -129,7 +129,7 @@ void OutilConversion::activeValide() {
                                              : tableau::couleurs::kValideInactif);
     scene_.arreteAnimations(v.fond);
     Scene::setTeinte(v.fond, v.fondRepos);
-    VueOutil::actif.ecris(v.item, saisie_.hasUnite());
+    VueClavierUnites::actif.ecris(v.item, saisie_.hasUnite());
 }
 
 void OutilConversion::afficheSaisie() {

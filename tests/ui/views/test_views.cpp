@@ -512,6 +512,45 @@ private Q_SLOTS:
     }
 
     // The gauge fills from the left in proportion to its scale.
+    // The properties that the screens read or write, each named once in a contract, are those of
+    // the drawings.
+    void proprietesDesContrats() {
+        using platform::VueDuKit;
+        struct Cas {
+            const char* classe;
+            const char* partie; // empty: the view itself
+            const char* propriete;
+        };
+        const Cas cas[] = {
+            {"TopL1", "jauge", VueBarreExo::echelle.nom},
+            {"ExoL1", "bt01", VueChoixUnite::lueur.nom},
+            {"ClavierNum", "t0.fond", VueClavierNum::couleur.nom},
+            {"ExoL3", "", VueTableau::centre.nom},
+            {"ExoL3", "", VueTableau::ligneTableau.nom},
+            {"ExoL3", "", VueTableau::yPose.nom},
+            {"ExoL3", "tableau", VueTableauConversion::origine.nom},
+            {"ExoL_outils", "tableau", VueTableauConversion::origine.nom},
+            {"ExoLC1", "tableau", VueTableauConversion::origine.nom},
+            {"ExoLC1", "illustration", VueLecon::image.nom},
+            {"ClavierL", "t10", VueClavierUnites::nomTouche.nom},
+            {"ClavierL", "tValide", VueClavierUnites::actif.nom},
+            {"DotLeft", "", VuePoint::choisi.nom},
+            {"ExoL5", "", VueCategorie::categorie.nom},
+            {"BT1", "", VueBoutonCategorie::ombre.nom},
+            {"ExoL4", "", VueDuKit::enMouvement.nom},
+        };
+        for (const Cas& c : cas) {
+            const auto view = load(QString::fromLatin1(c.classe));
+            QVERIFY2(view, c.classe);
+            QQuickItem* o =
+                *c.partie ? Scene::part(view.get(), QString::fromLatin1(c.partie)) : view.get();
+            QVERIFY2(o, qPrintable(QStringLiteral("%1.%2").arg(c.classe, c.partie)));
+            QVERIFY2(
+                o->property(c.propriete).isValid(),
+                qPrintable(QStringLiteral("%1.%2 has no %3").arg(c.classe, c.partie, c.propriete)));
+        }
+    }
+
     void gauge() {
         auto bar = load(QStringLiteral("TopL1"));
         QQuickItem* gauge = platform::lie<VueBarreExo>(bar.get()).jauge;
