@@ -1,5 +1,7 @@
 // One 1280x720 camera frame read by the teacher's program: the frame's grey rows to the codes
 // found, with a pupil's code in it and without. Reading must keep up with the camera (<= 30 ms).
+// The same picture read as a photo: with a code ZBar reads at once it costs the same, without
+// one it is tried again on the prepared copies (the dearest case: every copy tried).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -37,9 +39,9 @@ QVideoFrame frame(bool avecCode) {
     return f;
 }
 
-void decode(benchmark::State& etat, bool avecCode) {
+void decode(benchmark::State& etat, bool avecCode, DecodeurQR::Essais essais) {
     const QVideoFrame f = frame(avecCode);
-    DecodeurQR decodeur;
+    DecodeurQR decodeur(essais);
     std::size_t codes = 0;
     for (auto _ : etat) {
         const QImage gris = enGris(f);
@@ -53,13 +55,21 @@ void decode(benchmark::State& etat, bool avecCode) {
 }
 
 void BM_ImageAvecCode(benchmark::State& etat) {
-    decode(etat, true);
+    decode(etat, true, DecodeurQR::PremierCoup);
 }
 void BM_ImageSansCode(benchmark::State& etat) {
-    decode(etat, false);
+    decode(etat, false, DecodeurQR::PremierCoup);
+}
+void BM_PhotoAvecCode(benchmark::State& etat) {
+    decode(etat, true, DecodeurQR::Insiste);
+}
+void BM_PhotoSansCode(benchmark::State& etat) {
+    decode(etat, false, DecodeurQR::Insiste);
 }
 BENCHMARK(BM_ImageAvecCode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImageSansCode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoAvecCode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoSansCode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
