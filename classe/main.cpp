@@ -26,8 +26,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("capture"),
         QStringLiteral("Save the window as a PNG once the photos given are read, then quit."),
         QStringLiteral("FILE"));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QStringLiteral("Write the table as CSV once the photos given are read, then quit."),
+        QStringLiteral("FILE"));
     options.addOption(taille);
     options.addOption(capture);
+    options.addOption(csv);
     options.addPositionalArgument(QStringLiteral("photos"),
                                   QStringLiteral("Photos or folders of photos to read."));
     options.process(qapp);
@@ -52,14 +57,15 @@ int main(int argc, char* argv[]) {
     Pupitre pupitre(scene, dialoguesSysteme());
     if (!pupitre.vue()) return 1;
     pupitre.ajoute(options.positionalArguments());
-    if (options.isSet(capture)) {
-        const QString fichier = options.value(capture);
+    if (options.isSet(capture) || options.isSet(csv)) {
+        const QString fichier = options.value(capture), tableau = options.value(csv);
         auto* attente = new QTimer(&qapp);
-        QObject::connect(attente, &QTimer::timeout, &qapp, [&pupitre, &scene, fichier, attente] {
+        QObject::connect(attente, &QTimer::timeout, &qapp, [&, fichier, tableau, attente] {
             if (pupitre.lectureEnCours()) return;
             attente->stop();
-            QTimer::singleShot(100, &scene, [&scene, fichier] {
-                QCoreApplication::exit(scene.grab(fichier) ? 0 : 1);
+            const bool ecrit = tableau.isEmpty() || pupitre.exporteCsv(tableau);
+            QTimer::singleShot(100, &scene, [&scene, fichier, ecrit] {
+                QCoreApplication::exit(ecrit && (fichier.isEmpty() || scene.grab(fichier)) ? 0 : 1);
             });
         });
         attente->start(50);

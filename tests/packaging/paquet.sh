@@ -1,10 +1,12 @@
 #!/bin/sh
-# Unpacks the package into a temporary root and runs the program there as it is installed:
-# through its link, offscreen, reading the data folder beside its real path. Then checks that
-# every QML module and plugin it loaded belongs to a package it depends on.
-# usage: paquet.sh FOLDER VERSION
+# Unpacks the package into a temporary root and runs the programs there as they are installed:
+# the trainer through its link, offscreen, reading the data folder beside its real path; the
+# teacher's program on a photo of a pupil's code drawn by the trainer's encoder (CODE_ELEVE),
+# writing the class table. Then checks that every QML module and plugin they loaded belongs to a
+# package it depends on.
+# usage: paquet.sh FOLDER VERSION CODE_ELEVE
 set -eu
-deb=$(ls "$1"/convertis_*.deb) version=$2
+deb=$(ls "$1"/convertis_*.deb) version=$2 code_eleve=$3
 echoue() { echo "$*"; exit 1; }
 racine=$(mktemp -d)
 trap 'rm -rf "$racine"' EXIT
@@ -33,9 +35,26 @@ if "$lien" --size 1024x768 --capture "$racine/sans.png" 2>/dev/null; then
 fi
 mv "$racine/data" "$racine/usr/lib/convertis/data"
 
-# What the program loads at run time, beyond the libraries it links (dpkg-shlibdeps names those).
+# The teacher's program, on the photo of a code a little out of focus, as the retries of its
+# reading are there for: the table it writes holds the code's fields and the time read.
+classe=$racine/usr/bin/convertis-classe
+[ -x "$classe" ] || echoue "usr/bin/convertis-classe is not there"
+sortie=$(QT_QPA_PLATFORM=offscreen "$classe" --version)
+[ "$sortie" = "convertis-classe $version" ] || echoue "convertis-classe --version printed '$sortie'"
+ligne=$("$code_eleve" "$racine/ecran.png")
+convert-im6 "$racine/ecran.png" -blur 0x2.5 -quality 90 "$racine/photo.jpg"
+QT_DEBUG_PLUGINS=1 QML_IMPORT_TRACE=1 "$classe" --size 1024x768 --csv "$racine/classe.csv" \
+    "$racine/photo.jpg" 2>"$racine/trace-classe" ||
+    { grep -v '^qt\.' "$racine/trace-classe"; echoue "the installed teacher's program failed"; }
+lue=$(sed -n 2p "$racine/classe.csv" | tr -d '\r')
+[ "${lue%;[0-2][0-9]:[0-5][0-9]}" = "${ligne#10;}" ] ||
+    echoue "the teacher's program read '$lue' for the code '$ligne'"
+echo "the teacher's program read: $lue"
+
+# What the programs load at run time, beyond the libraries they link (dpkg-shlibdeps names those).
 charges=$(sed -n -e 's/^.*"\(\/[^"]*\)" loaded library$/\1/p' \
-                 -e 's/^.*qmldir found at "\(\/[^"]*\)"$/\1/p' "$racine/trace" | sort -u)
+                 -e 's/^.*qmldir found at "\(\/[^"]*\)"$/\1/p' "$racine/trace" \
+                 "$racine/trace-classe" | sort -u)
 [ -n "$charges" ] || echoue "no QML module or plugin seen loading"
 noms() { sed 's/([^)]*)//g; s/|/,/g' | tr ',' '\n' | sed 's/[[:space:]]//g' | grep -v '^$' | sort -u; }
 directes=$(dpkg-deb -f "$deb" Depends | noms)
