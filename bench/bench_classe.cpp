@@ -1,7 +1,7 @@
 // One 1280x720 camera frame read by the teacher's program: the frame's grey rows to the codes
 // found, with a pupil's code in it and without. Reading must keep up with the camera (<= 30 ms).
-// The same picture read as a photo: with a code ZBar reads at once it costs the same, without
-// one it is tried again on the prepared copies (the dearest case: every copy tried).
+// The same scene read as a photo: with a code ZBar reads at once it costs the same, without one
+// it is tried again on the prepared copies (the dearest case: every copy tried).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -17,19 +17,23 @@
 
 namespace {
 
-// A frame as a webcam gives it (NV12), a grey scene, the code at about a third of its height
-// when there is one.
-QVideoFrame frame(bool avecCode) {
-    QImage image(1280, 720, QImage::Format_RGB32);
+// A grey scene of that size, the code at about a third of its height when there is one.
+QImage scene(int largeur, int hauteur, bool avecCode) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
     image.fill(QColor(0x9A, 0x9C, 0xA0));
     if (avecCode) {
         QPainter p(&image);
-        p.drawImage(QPoint(500, 220),
+        p.drawImage(QPoint(largeur * 2 / 5, hauteur * 3 / 10),
                     platform::Scene::imageQR(QStringLiteral("10;N'DIAYE-SALL;Jean-Éric;Longueurs : "
                                                             "Unité adaptée.;2;10;80%"),
-                                             280));
+                                             hauteur * 7 / 18));
     }
-    const QImage gris = image.convertToFormat(QImage::Format_Grayscale8);
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// A frame as a webcam gives it (NV12).
+QVideoFrame frame(bool avecCode) {
+    const QImage gris = scene(1280, 720, avecCode);
     QVideoFrame f(QVideoFrameFormat(QSize(1280, 720), QVideoFrameFormat::Format_NV12));
     f.map(QVideoFrame::WriteOnly);
     for (int y = 0; y < 720; ++y)
@@ -39,37 +43,42 @@ QVideoFrame frame(bool avecCode) {
     return f;
 }
 
-void decode(benchmark::State& etat, bool avecCode, DecodeurQR::Essais essais) {
-    const QVideoFrame f = frame(avecCode);
+// Each time round, the picture to its grey rows (image) and those to the codes found.
+template <typename Image>
+void decode(benchmark::State& etat, const Image& image, bool avecCode, DecodeurQR::Essais essais) {
     DecodeurQR decodeur(essais);
     std::size_t codes = 0;
     for (auto _ : etat) {
-        const QImage gris = enGris(f);
+        const QImage gris = enGris(image);
         codes = decodeur
                     .lis(gris.constBits(), gris.width(), gris.height(),
                          static_cast<int>(gris.bytesPerLine()))
                     .size();
         benchmark::DoNotOptimize(codes);
     }
-    if (codes != (avecCode ? 1u : 0u)) etat.SkipWithError("the frame did not read as expected");
+    if (codes != (avecCode ? 1u : 0u)) etat.SkipWithError("the picture did not read as expected");
 }
 
+// The camera: ZBar alone.
 void BM_ImageAvecCode(benchmark::State& etat) {
-    decode(etat, true, DecodeurQR::PremierCoup);
+    decode(etat, frame(true), true, DecodeurQR::PremierCoup);
 }
 void BM_ImageSansCode(benchmark::State& etat) {
-    decode(etat, false, DecodeurQR::PremierCoup);
+    decode(etat, frame(false), false, DecodeurQR::PremierCoup);
 }
+// A photo, 1280x720 and a phone's 4032x3024: read at once, or read in vain, every copy tried.
 void BM_PhotoAvecCode(benchmark::State& etat) {
-    decode(etat, true, DecodeurQR::Insiste);
+    const QImage photo = scene(int(etat.range(0)), int(etat.range(1)), true);
+    decode(etat, photo, true, DecodeurQR::Insiste);
 }
 void BM_PhotoSansCode(benchmark::State& etat) {
-    decode(etat, false, DecodeurQR::Insiste);
+    const QImage photo = scene(int(etat.range(0)), int(etat.range(1)), false);
+    decode(etat, photo, false, DecodeurQR::Insiste);
 }
 BENCHMARK(BM_ImageAvecCode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImageSansCode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhotoAvecCode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhotoSansCode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoAvecCode)->Args({1280, 720})->Args({4032, 3024})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoSansCode)->Args({1280, 720})->Args({4032, 3024})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

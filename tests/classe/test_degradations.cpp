@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <vector>
+
 #include "classe/DecodeurQR.h"
 #include "classe/Lecteur.h"
 #include "platform/Scene.h"
@@ -117,17 +120,27 @@ bool enParallele(const QList<QStringList>& commandes) {
     return ok;
 }
 
-// The codes read in the photo as the program reads a file.
-QSet<QByteArray> parLeProgramme(const QString& photo) {
+QImage enGrisDuFichier(const QString& photo) {
     QImageReader lecteur(photo);
     lecteur.setAutoTransform(true);
-    const QImage gris = enGris(lecteur.read());
-    DecodeurQR decodeur;
+    return enGris(lecteur.read());
+}
+
+QSet<QByteArray> lus(DecodeurQR::Essais essais, const unsigned char* gris, int largeur, int hauteur,
+                     int pas) {
+    DecodeurQR decodeur(essais);
     QSet<QByteArray> r;
-    for (const std::string& c : decodeur.lis(gris.constBits(), gris.width(), gris.height(),
-                                             static_cast<int>(gris.bytesPerLine())))
+    for (const std::string& c : decodeur.lis(gris, largeur, hauteur, pas))
         r << QByteArray(c.data(), static_cast<qsizetype>(c.size()));
     return r;
+}
+
+// The codes read in the photo as the program reads a file.
+QSet<QByteArray> parLeProgramme(const QString& photo,
+                                DecodeurQR::Essais essais = DecodeurQR::Insiste) {
+    const QImage gris = enGrisDuFichier(photo);
+    return lus(essais, gris.constBits(), gris.width(), gris.height(),
+               static_cast<int>(gris.bytesPerLine()));
 }
 
 // zbarimg writes the bytes of the codes it found one after the other, with nothing between.
@@ -202,6 +215,40 @@ private Q_SLOTS:
         for (int i = 0; i < photos_; ++i)
             QVERIFY(ecran(i).save(
                 QDir(dossier_.path()).filePath(QStringLiteral("ecran%1.png").arg(i))));
+    }
+
+    // The retries are the photos': a camera's frame is read by ZBar alone, as zbarimg reads it.
+    // Rows with padding after them read as rows without.
+    void essais() {
+        const QDir dossier(dossier_.path());
+        const QString photo = dossier.filePath(QStringLiteral("floue.png"));
+        QVERIFY(enParallele({{dossier.filePath(QStringLiteral("ecran0.png")),
+                              QStringLiteral("-blur"), QStringLiteral("0x2.5"), photo}}));
+        QVERIFY(parZbarimg(photo).isEmpty());
+        const QSet<QByteArray> attendu{contenu(kEleves[0]).toUtf8()};
+        QCOMPARE(parLeProgramme(photo), attendu);
+        QVERIFY(parLeProgramme(photo, DecodeurQR::PremierCoup).isEmpty());
+
+        const QImage gris = enGrisDuFichier(photo);
+        const int pas = gris.width() + 13;
+        std::vector<unsigned char> large(std::size_t(pas) * gris.height(), 0x55);
+        for (int y = 0; y < gris.height(); ++y)
+            std::memcpy(&large[std::size_t(y) * pas], gris.constScanLine(y),
+                        std::size_t(gris.width()));
+        QCOMPARE(lus(DecodeurQR::Insiste, large.data(), gris.width(), gris.height(), pas), attendu);
+    }
+
+    // Pictures too small for a code, too thin to halve, or not pictures at all: nothing read,
+    // whatever the copies tried.
+    void petitesImages() {
+        const std::vector<unsigned char> gris(3000, 0x80);
+        for (auto [largeur, hauteur] :
+             {std::pair{1, 1}, {2, 2}, {7, 1}, {1, 7}, {3, 999}, {999, 3}, {401, 2}, {2, 401}})
+            for (DecodeurQR::Essais essais : {DecodeurQR::Insiste, DecodeurQR::PremierCoup})
+                QVERIFY(lus(essais, gris.data(), largeur, hauteur, largeur).isEmpty());
+        QVERIFY(lus(DecodeurQR::Insiste, nullptr, 10, 10, 10).isEmpty());
+        QVERIFY(lus(DecodeurQR::Insiste, gris.data(), 0, 10, 10).isEmpty());
+        QVERIFY(lus(DecodeurQR::Insiste, gris.data(), 10, 10, 9).isEmpty());
     }
 
     void rangees_data() {
