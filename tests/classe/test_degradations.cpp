@@ -2,7 +2,8 @@
 // phone's photos of a screen are (ImageMagick): turned, slanted, blurred, small, grainy, in JPEG,
 // with glare, moiré or dim light, two codes at once. Each kind is a row: the codes each reads.
 //   test_degradations                 the rows the suite checks, a few photos each
-//   test_degradations -- toutes [N]   every row, N photos each (10), the table printed
+//   test_degradations -- toutes [N [DIR]]   every row, N photos each (10), the table printed;
+//                                           the photos kept in DIR to look at
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -68,13 +69,13 @@ const Eleve kEleves[] = {
     {"MARTIN", "Léa", "Longueurs : Conversions.", 2, 10, 80},
     {"N'DIAYE-SALL", "Jean-Éric", "Longueurs : Unité adaptée.", 2, 10, 70},
     {"DE LA FONTAINE", "Zoé", "Masses : Unité adaptée.", 3, 20, 100},
-    {"BERNARD", "Hugo", "Aires : Comparaisons.", 1, 5, 60},
+    {"BERNARD", "Hugo", "Aires : Comparaison.", 1, 5, 60},
     {"PETIT", "Maëlle", "Capacités : Associations.", 2, 10, 90},
     {"ÇAVAT", "Noé", "Volumes : Conversions.", 1, 5, 40},
     {"ROUSSEAU", "Inès", "Longueurs : Conversions.", 3, 20, 85},
     {"LEFÈVRE", "Théo", "Masses : Unité adaptée.", 1, 10, 50},
-    {"GARCIA-LOPEZ", "Anne-Sophie", "Aires : Unités agraires.", 2, 10, 30},
-    {"NGUYEN", "Kim", "Volumes : Volumes et capacités.", 3, 20, 95},
+    {"GARCIA-LOPEZ", "Anne-Sophie", "Aires : Conversions (ag).", 2, 10, 30},
+    {"NGUYEN", "Kim", "Volumes : Conversions (capacités).", 3, 20, 95},
 };
 
 QString contenu(const Eleve& e) {
@@ -201,26 +202,30 @@ Taux mesure(const Degradation& d, int photos, const QDir& dossier) {
 
 class TestDegradations : public QObject {
     Q_OBJECT
-    QTemporaryDir dossier_;
+    QTemporaryDir temporaire_;
     bool toutes_;
     int photos_;
+    QString garde_; // where the photos are kept, if they are
+    QString dossier_;
 
 public:
-    TestDegradations(bool toutes, int photos) : toutes_(toutes), photos_(photos) {}
+    TestDegradations(bool toutes, int photos, const QString& garde)
+        : toutes_(toutes), photos_(photos), garde_(garde) {}
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY(dossier_.isValid());
+        QVERIFY(temporaire_.isValid());
+        dossier_ = garde_.isEmpty() ? temporaire_.path() : garde_;
+        QVERIFY(QDir().mkpath(dossier_));
         QVERIFY(photos_ >= 2 && photos_ <= int(std::size(kEleves)));
         for (int i = 0; i < photos_; ++i)
-            QVERIFY(ecran(i).save(
-                QDir(dossier_.path()).filePath(QStringLiteral("ecran%1.png").arg(i))));
+            QVERIFY(ecran(i).save(QDir(dossier_).filePath(QStringLiteral("ecran%1.png").arg(i))));
     }
 
     // The retries are the photos': a camera's frame is read by ZBar alone, as zbarimg reads it.
     // Rows with padding after them read as rows without.
     void essais() {
-        const QDir dossier(dossier_.path());
+        const QDir dossier(dossier_);
         const QString photo = dossier.filePath(QStringLiteral("floue.png"));
         QVERIFY(enParallele({{dossier.filePath(QStringLiteral("ecran0.png")),
                               QStringLiteral("-blur"), QStringLiteral("0x2.5"), photo}}));
@@ -260,7 +265,7 @@ private Q_SLOTS:
     void rangees() {
         QFETCH(int, rang);
         const Degradation& d = kDegradations[rang];
-        const Taux t = mesure(d, photos_, QDir(dossier_.path()));
+        const Taux t = mesure(d, photos_, QDir(dossier_));
         QVERIFY(t.codes > 0);
         qInfo("%-26s programme %2d/%d   zbarimg %2d/%d", d.nom, t.programme, t.codes, t.zbarimg,
               t.codes);
@@ -281,8 +286,9 @@ int main(int argc, char* argv[]) {
         arguments = arguments.mid(0, tiret);
     }
     const bool toutes = nos.value(0) == QStringLiteral("toutes");
-    TestDegradations test(
-        toutes, nos.value(1, toutes ? QStringLiteral("10") : QStringLiteral("5")).toInt());
+    TestDegradations test(toutes,
+                          nos.value(1, toutes ? QStringLiteral("10") : QStringLiteral("5")).toInt(),
+                          nos.value(2));
     return QTest::qExec(&test, arguments);
 }
 #include "test_degradations.moc"
