@@ -13,7 +13,6 @@
 Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
 
 int main(int argc, char* argv[]) {
-    QApplication qapp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("convertis-classe"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CONVERTIS_VERSION));
 
@@ -35,6 +34,12 @@ int main(int argc, char* argv[]) {
     options.addOption(csv);
     options.addPositionalArgument(QStringLiteral("photos"),
                                   QStringLiteral("Photos or folders of photos to read."));
+    // --version answers without a display, as the trainer's does.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (options.parse(arguments) && options.isSet(QStringLiteral("version"))) options.showVersion();
+    QApplication qapp(argc, argv);
     options.process(qapp);
 
     platform::Scene scene;

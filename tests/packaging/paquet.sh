@@ -39,7 +39,7 @@ mv "$racine/data" "$racine/usr/lib/convertis/data"
 # reading are there for: the table it writes holds the code's fields and the time read.
 classe=$racine/usr/bin/convertis-classe
 [ -x "$classe" ] || echoue "usr/bin/convertis-classe is not there"
-sortie=$(QT_QPA_PLATFORM=offscreen "$classe" --version)
+sortie=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$classe" --version)
 [ "$sortie" = "convertis-classe $version" ] || echoue "convertis-classe --version printed '$sortie'"
 ligne=$("$code_eleve" "$racine/ecran.png")
 convert-im6 "$racine/ecran.png" -blur 0x2.5 -quality 90 "$racine/photo.jpg"
