@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "classe/Classe.h"
 #include "classe/DecodeurQR.h"
 #include "classe/Lecteur.h"
 #include "platform/Scene.h"
@@ -62,8 +63,8 @@ const Degradation kDegradations[] = {
     {"deux codes", "", false, true, 1000, true},
 };
 
-// The pupils whose codes are photographed: longer and shorter names, other exercises, so that
-// the codes have other sizes in modules.
+// The pupils whose codes are photographed, codes the teacher's program takes: longer and shorter
+// names, other exercises, so that the codes have other sizes in modules.
 struct Eleve {
     const char *nom, *prenom, *exercice;
     int niveau, questions, pourcentage;
@@ -71,14 +72,14 @@ struct Eleve {
 const Eleve kEleves[] = {
     {"MARTIN", "Léa", "Longueurs : Conversions.", 2, 10, 80},
     {"N'DIAYE-SALL", "Jean-Éric", "Longueurs : Unité adaptée.", 2, 10, 70},
-    {"DE LA FONTAINE", "Zoé", "Masses : Unité adaptée.", 3, 20, 100},
+    {"DE LA FONTAINE", "Zoé", "Masses : Unité adaptée.", 2, 10, 100},
     {"BERNARD", "Hugo", "Aires : Comparaison.", 1, 5, 60},
-    {"PETIT", "Maëlle", "Capacités : Associations.", 2, 10, 90},
+    {"PETIT", "Maëlle", "Capacités : Associations.", 2, 8, 88},
     {"ÇAVAT", "Noé", "Volumes : Conversions.", 1, 5, 40},
     {"ROUSSEAU", "Inès", "Longueurs : Conversions.", 3, 20, 85},
     {"LEFÈVRE", "Théo", "Masses : Unité adaptée.", 1, 10, 50},
     {"GARCIA-LOPEZ", "Anne-Sophie", "Aires : Conversions (ag).", 2, 10, 30},
-    {"NGUYEN", "Kim", "Volumes : Conversions (capacités).", 3, 20, 95},
+    {"NGUYEN", "Kim", "Volumes : Conversions (capacités).", 2, 20, 95},
 };
 
 QString contenu(const Eleve& e) {
@@ -221,6 +222,9 @@ private Q_SLOTS:
         dossier_ = garde_.isEmpty() ? temporaire_.path() : garde_;
         QVERIFY(QDir().mkpath(dossier_));
         QVERIFY(photos_ >= 2 && photos_ <= int(std::size(kEleves)));
+        Classe classe;
+        for (const Eleve& e : kEleves)
+            QCOMPARE(classe.ajoute(contenu(e).toStdString(), "08:30"), Ajout::Ajoutee);
         for (int i = 0; i < photos_; ++i)
             QVERIFY(ecran(i).save(QDir(dossier_).filePath(QStringLiteral("ecran%1.png").arg(i))));
     }
