@@ -103,12 +103,12 @@ Gris accentue(const Gris& g, int r, int quantite) {
     });
 }
 
-// Black and white against the local mean, whatever the light falling on each part: a square a
-// few modules wide for a code across a third of the picture.
-Gris noirEtBlanc(const Gris& g) {
-    const int r = std::max(4, std::min(g.largeur, g.hauteur) / 40);
+// Black and white against the local mean, whatever the light falling on each part (a glare, a
+// dim corner): a pixel a little darker than the mean of the square of side 2r+1 around it is
+// black.
+Gris noirEtBlanc(const Gris& g, int r) {
     return contre(g, flou(g, r), [](int p, int moyenne) {
-        return static_cast<unsigned char>(p * 100 < moyenne * 95 ? 0 : 255);
+        return static_cast<unsigned char>(p + 2 < moyenne ? 0 : 255);
     });
 }
 
@@ -160,11 +160,19 @@ std::vector<std::string> DecodeurQR::lis(const unsigned char* gris, int largeur,
         return !codes.empty();
     };
     // A blurred photo is sharpened, a small one enlarged first so that the edges the sharpening
-    // draws fall between pixels; then in black and white, sharpened and as it is (glare, dim
-    // light); then halved (grain, a screen's pattern). Each only when those before read nothing.
+    // draws fall between pixels; then each of it and the photo in black and white; then the
+    // photo halved (grain, a screen's pattern), as it is and in black and white. Each only when
+    // those before read nothing. In black and white, each pixel is weighed against a square a
+    // sixtieth of the photo's smaller side (about two modules of a code across a third of it),
+    // twice that in the halved copy, where the grain wants a wider mean.
     const bool petite = std::size_t(largeur) * hauteur <= 2'000'000;
+    const int r = std::max(2, std::min(largeur, hauteur) / 120);
     const Gris nette = petite ? accentue(double_(photo), 5, 112) : accentue(photo, 3, 112);
-    if (essaie(nette) || essaie(noirEtBlanc(nette)) || essaie(noirEtBlanc(photo))) return codes;
-    if (largeur >= 400 && hauteur >= 400) essaie(moitie(photo));
+    if (essaie(nette) || essaie(noirEtBlanc(nette, petite ? 2 * r : r)) ||
+        essaie(noirEtBlanc(photo, r)))
+        return codes;
+    if (largeur < 400 || hauteur < 400) return codes;
+    const Gris demi = moitie(photo);
+    if (!essaie(demi)) essaie(noirEtBlanc(demi, r));
     return codes;
 }

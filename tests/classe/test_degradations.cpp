@@ -43,8 +43,8 @@ const Degradation kDegradations[] = {
      false, false, 1000, true},
     {"un peu floue", "-blur 0x2", false, false, 900, false},
     {"floue, basse résolution", "-blur 0x2.5", false, false, 900, true},
-    {"très floue", "-blur 0x3", false, false, 700, false},
-    {"floue, plus petite", "-filter box -resize 75% -blur 0x2", false, false, 700, false},
+    {"très floue", "-blur 0x3", false, false, 800, false},
+    {"floue, plus petite", "-filter box -resize 75% -blur 0x2", false, false, 900, false},
     {"loin et floue, 4032×3024",
      "-resize 150% -blur 0x4 -gravity center -background #9a9ca0 -extent 4032x3024 -quality 92",
      true, false, 900, false},
@@ -54,7 +54,7 @@ const Degradation kDegradations[] = {
     {"reflet",
      "( +clone -fill black -colorize 100 -fill white -draw \"circle 330,230 330,130\" -blur 0x40 "
      ") -compose screen -composite",
-     false, false, 600, false},
+     false, false, 900, true},
     {"moiré",
      "( -size 700x540 pattern:hs_horizontal -rotate 4 -gravity center -crop 640x480+0+0 +repage "
      "-blur 0x0.7 ) -compose multiply -composite",
