@@ -66,19 +66,30 @@ void BM_ImageAvecCode(benchmark::State& etat) {
 void BM_ImageSansCode(benchmark::State& etat) {
     decode(etat, frame(false), false, DecodeurQR::PremierCoup);
 }
-// A photo, 1280x720 and a phone's 4032x3024: read at once, or read in vain, every copy tried.
+// A photo, 1280x720 and a phone's 4032x3024, read as the program reads it (third argument 0) and
+// by ZBar alone (1): with a code ZBar reads at once both cost the same; without one, every copy is
+// tried in vain.
+DecodeurQR::Essais essais(const benchmark::State& etat) {
+    return etat.range(2) ? DecodeurQR::PremierCoup : DecodeurQR::Insiste;
+}
 void BM_PhotoAvecCode(benchmark::State& etat) {
     const QImage photo = scene(int(etat.range(0)), int(etat.range(1)), true);
-    decode(etat, photo, true, DecodeurQR::Insiste);
+    decode(etat, photo, true, essais(etat));
 }
 void BM_PhotoSansCode(benchmark::State& etat) {
     const QImage photo = scene(int(etat.range(0)), int(etat.range(1)), false);
-    decode(etat, photo, false, DecodeurQR::Insiste);
+    decode(etat, photo, false, essais(etat));
 }
 BENCHMARK(BM_ImageAvecCode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImageSansCode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhotoAvecCode)->Args({1280, 720})->Args({4032, 3024})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhotoSansCode)->Args({1280, 720})->Args({4032, 3024})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoAvecCode)
+    ->ArgsProduct({{1280}, {720}, {0, 1}})
+    ->ArgsProduct({{4032}, {3024}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoSansCode)
+    ->ArgsProduct({{1280}, {720}, {0, 1}})
+    ->ArgsProduct({{4032}, {3024}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
