@@ -83,5 +83,6 @@ private:
     std::atomic<bool> arret_{false};
     QPointer<QVideoSink> sink_;
     QMetaObject::Connection connexion_;
-    DecodeurQR decodeurImages_; // only ever used by the one frame being read
+    // Only ever used by the one frame being read; the next frame is its retry.
+    DecodeurQR decodeurImages_{DecodeurQR::PremierCoup};
 };

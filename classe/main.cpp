@@ -14,8 +14,6 @@
 Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
 
 int main(int argc, char* argv[]) {
-    QApplication qapp(argc, argv);
-    platform::traduitQtEnFrancais(qapp);
     QCoreApplication::setApplicationName(QStringLiteral("convertis-classe"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CONVERTIS_VERSION));
 
@@ -28,10 +26,22 @@ int main(int argc, char* argv[]) {
         QStringLiteral("capture"),
         QStringLiteral("Save the window as a PNG once the photos given are read, then quit."),
         QStringLiteral("FILE"));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QStringLiteral("Write the table as CSV once the photos given are read, then quit."),
+        QStringLiteral("FILE"));
     options.addOption(taille);
     options.addOption(capture);
+    options.addOption(csv);
     options.addPositionalArgument(QStringLiteral("photos"),
                                   QStringLiteral("Photos or folders of photos to read."));
+    // --version answers without a display, as the trainer's does.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (options.parse(arguments) && options.isSet(QStringLiteral("version"))) options.showVersion();
+    QApplication qapp(argc, argv);
+    platform::traduitQtEnFrancais(qapp);
     options.process(qapp);
 
     platform::Scene scene;
@@ -54,14 +64,15 @@ int main(int argc, char* argv[]) {
     Pupitre pupitre(scene, dialoguesSysteme());
     if (!pupitre.vue()) return 1;
     pupitre.ajoute(options.positionalArguments());
-    if (options.isSet(capture)) {
-        const QString fichier = options.value(capture);
+    if (options.isSet(capture) || options.isSet(csv)) {
+        const QString fichier = options.value(capture), tableau = options.value(csv);
         auto* attente = new QTimer(&qapp);
-        QObject::connect(attente, &QTimer::timeout, &qapp, [&pupitre, &scene, fichier, attente] {
+        QObject::connect(attente, &QTimer::timeout, &qapp, [&, fichier, tableau, attente] {
             if (pupitre.lectureEnCours()) return;
             attente->stop();
-            QTimer::singleShot(100, &scene, [&scene, fichier] {
-                QCoreApplication::exit(scene.grab(fichier) ? 0 : 1);
+            const bool ecrit = tableau.isEmpty() || pupitre.exporteCsv(tableau);
+            QTimer::singleShot(100, &scene, [&scene, fichier, ecrit] {
+                QCoreApplication::exit(ecrit && (fichier.isEmpty() || scene.grab(fichier)) ? 0 : 1);
             });
         });
         attente->start(50);
