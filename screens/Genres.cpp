@@ -157,8 +157,7 @@ constexpr std::array<LigneGenre, static_cast<std::size_t>(Genre::Fin)> kGenres{{
 // Row i is kind i: every kind has its row, in the order of the kinds.
 constexpr bool enOrdre() {
     for (std::size_t i = 0; i < kGenres.size(); ++i)
-        if (kGenres[i].genre != static_cast<Genre>(i) || !kGenres[i].cree || !kGenres[i].posable)
-            return false;
+        if (kGenres[i].genre != static_cast<Genre>(i)) return false;
     return true;
 }
 static_assert(enOrdre());

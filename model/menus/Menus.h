@@ -66,9 +66,15 @@ inline constexpr std::array<EntreeMenu, 40> kEntreesMenu{{
 }};
 
 // Every exercise that a button starts is in the table of exercises.
+// (By identifier, not through exercice(): under UndefinedBehaviorSanitizer GCC cannot compare
+// its pointer with null in a constant expression.)
 constexpr bool exercicesConnus() {
-    for (const EntreeMenu& e : kEntreesMenu)
-        if (e.genre == GenreEntree::Configuration && !exercice(e.exercice)) return false;
+    for (const EntreeMenu& e : kEntreesMenu) {
+        bool connu = e.genre != GenreEntree::Configuration;
+        for (const Exercice& x : kExercices)
+            connu = connu || x.id == e.exercice;
+        if (!connu) return false;
+    }
     return true;
 }
 static_assert(exercicesConnus());
