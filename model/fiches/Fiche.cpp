@@ -344,6 +344,21 @@ bool reponseAcceptee(const QuestionFiche& q, std::string_view reponse) {
     return std::visit(Verifie{reponse}, q.verification);
 }
 
+LigneCorrige corrige(const QuestionFiche& q) {
+    const std::string nb(kInsecable);
+    switch (q.forme) {
+    case FormeQuestion::Conversion:
+    case FormeQuestion::Tableau:
+        return {q.avant + " = ", q.reponse, nb + q.apres};
+    case FormeQuestion::Comparaison:
+        return {q.avant + " ", q.reponse, " " + q.apres};
+    case FormeQuestion::Phrase:
+    case FormeQuestion::Liaison:
+        break;
+    }
+    return {{}, q.reponse, {}};
+}
+
 std::string texteBrut(std::string_view riche) {
     std::string s;
     for (std::size_t i = 0; i < riche.size(); ++i) {

@@ -91,5 +91,11 @@ std::vector<CodeFiche> codesSerie(const CodeFiche& premiere, int nbFiches);
 // Whether the model takes the answer for the question: the check of its exercise.
 bool reponseAcceptee(const QuestionFiche& question, std::string_view reponse);
 
+// A question answered, as the key prints it: the answer between what comes before and after it.
+struct LigneCorrige {
+    std::string avant, reponse, apres;
+};
+LigneCorrige corrige(const QuestionFiche& question);
+
 // A rich text of the exercises made plain: tags dropped, <br> a line break, entities read.
 std::string texteBrut(std::string_view riche);
