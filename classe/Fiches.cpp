@@ -1,6 +1,7 @@
 #include "classe/Fiches.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -26,11 +27,12 @@ const QColor kEncre(0x20, 0x20, 0x20), kGris(0x70, 0x70, 0x70);
 // Andika, the face of both programs: installed with the system, or from the views' resources.
 void chargeAndika() {
     static const bool chargee = [] {
-        if (!QFontDatabase::families().contains(QStringLiteral("Andika")))
-            for (const char* face : {"Regular", "Bold"})
-                QFontDatabase::addApplicationFont(
-                    QStringLiteral(":/Convertis/Views/fonts/Andika-%1.ttf")
-                        .arg(QLatin1String(face)));
+        if (!QFontDatabase::families().contains(QStringLiteral("Andika"))) {
+            QDirIterator faces(QStringLiteral(":/Convertis/Views/fonts"),
+                               {QStringLiteral("*.ttf")});
+            while (faces.hasNext())
+                QFontDatabase::addApplicationFont(faces.next());
+        }
         return true;
     }();
     (void)chargee;
