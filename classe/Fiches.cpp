@@ -185,7 +185,7 @@ double hauteur(Mise& m, const QuestionFiche& q, double rang) {
         return 9 + kHauteurTable + 5;
     case FormeQuestion::Phrase:
         return m.paragraphe(kMarge + 8, 0, kDroite - kMarge - 8,
-                            qs(q.avant) + QStringLiteral(" ______________."), f, false) +
+                            qs(q.avant) + QStringLiteral("\u00A0______________."), f, false) +
                9;
     case FormeQuestion::Liaison:
         return static_cast<double>(q.gauche.size()) * 9 + 6;
@@ -222,7 +222,7 @@ void question(Mise& m, const Fiche& f, const QuestionFiche& q, int i) {
     }
     case FormeQuestion::Phrase: {
         const double h = m.paragraphe(x, m.y + 1.2, kDroite - x,
-                                      qs(q.avant) + QStringLiteral(" ______________."), texte);
+                                      qs(q.avant) + QStringLiteral("\u00A0______________."), texte);
         QStringList unites;
         for (const std::string& u : q.droite)
             unites << qs(u);

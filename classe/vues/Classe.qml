@@ -54,16 +54,17 @@ Item {
     Column {
         x: 24
         y: 100
-        spacing: 8
+        spacing: 6
         Repeater {
             model: [["btPhotos", "Ouvrir des photos", 1], ["btDossier", "Ouvrir un dossier", 1],
                     ["btCamera", "Lire avec la caméra", 3], ["btExporter", "Exporter en CSV", 4],
-                    ["btImprimer", "Imprimer", 2], ["btPdf", "Enregistrer en PDF", 2]]
+                    ["btImprimer", "Imprimer", 2], ["btPdf", "Enregistrer en PDF", 2],
+                    ["btFiches", "Fiches d'exercices", 5]]
             Bouton {
                 objectName: modelData[0]
                 nomTexte: "texte_" + modelData[0]
                 width: 352
-                height: 44
+                height: 38
                 taille: 22
                 texte: modelData[1]
                 teinte: Style.couleur(modelData[2])

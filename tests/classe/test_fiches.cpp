@@ -3,16 +3,23 @@
 // answer as the model's own check takes it, the same sheet again from its code, the fonts
 // embedded, the teacher's title as plain text; a sheet for each kind and level.
 #include <QApplication>
+#include <QPdfWriter>
+#include <QQmlExtensionPlugin>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "classe/AtelierFiches.h"
 #include "classe/Fiches.h"
 #include "platform/Scene.h"
 #include "tests/classe/OutilsClasse.h"
 
+Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
+
 using outils::lance;
+using platform::Harness;
 using platform::qs;
+using platform::Scene;
 
 namespace {
 
@@ -213,6 +220,107 @@ private Q_SLOTS:
             for (int x = 0; x < image.width(); x += 2)
                 encre += qGray(image.pixel(x, y)) < 128;
         QVERIFY(encre > 500);
+    }
+
+    // The window's part: thirty sheets of L4 at level 2 in a few clicks, from the pointer and the
+    // keyboard; the preview; the PDF and the printer; a sheet made again from its code; the way
+    // back. CAPTURES_FICHES names a folder for the window as PNG at three sizes.
+    void fenetre() {
+        Dialogues d;
+        const QString fichier = pdf(QStringLiteral("fenetre.pdf"));
+        d.enregistre = [&](const QString&, const QString&, const QString&) { return fichier; };
+        int imprimees = 0;
+        d.imprimante = [&](const std::function<void(QPagedPaintDevice&)>& imprime) {
+            QPdfWriter papier(pdf(QStringLiteral("imprime.pdf")));
+            imprime(papier);
+            ++imprimees;
+            return true;
+        };
+        outils::Fenetre f(QSize(1280, 800), d);
+        AtelierFiches atelier(f.scene, f.pupitre->vue(), d, QStringLiteral(CONVERTIS_SOURCE_DIR));
+        QVERIFY(atelier.vue());
+        const auto part = [&](const char* nom) {
+            QQuickItem* p = Scene::part(atelier.vue(), QString::fromLatin1(nom));
+            if (!p) qWarning("%s is missing", nom);
+            return p;
+        };
+        QVERIFY(!Harness::visible(atelier.vue()));
+        f.h->click(Scene::part(f.pupitre->vue(), QStringLiteral("btFiches")));
+        Harness::advance(50);
+        QVERIFY(Harness::visible(atelier.vue()));
+        QVERIFY(!Harness::visible(f.pupitre->vue()));
+        QVERIFY(atelier.vue()->property("apercu").toString().startsWith(
+            QStringLiteral("data:image/png")));
+
+        // Lengths are chosen; convert without the table, level 2, twenty questions.
+        f.h->click(part("exercice_4"));
+        f.h->click(part("niveau_2"));
+        for (int i = 0; i < 14; ++i)
+            f.h->click(part("btPlusQuestions"));
+        Harness::advance(50);
+        QCOMPARE(kExercices[static_cast<std::size_t>(atelier.premiere().exercice)].id, "L4");
+        QCOMPARE(atelier.premiere().niveau, 2);
+        QCOMPARE(atelier.premiere().nbQuestions, 20); // never more
+        QCOMPARE(atelier.nbFiches(), 30);
+        QCOMPARE(Harness::text(part("nbQuestions")), QStringLiteral("20"));
+        QVERIFY2(Harness::text(part("etatFiches"))
+                     .startsWith(QStringLiteral("30 fiches de 20 questions")),
+                 qPrintable(Harness::text(part("etatFiches"))));
+        Scene::part(atelier.vue(), QStringLiteral("ch_Titre"))
+            ->setProperty("text", QStringLiteral("<b>CM1</b> & co"));
+        const QString captures = qEnvironmentVariable("CAPTURES_FICHES");
+        if (!captures.isEmpty())
+            for (const QSize t : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+                f.scene.setTailleFenetre(t);
+                Harness::advance(100);
+                QVERIFY(f.h->grab(QDir(captures).filePath(
+                    QStringLiteral("fiches-%1x%2.png").arg(t.width()).arg(t.height()))));
+            }
+        f.scene.setTailleFenetre(QSize(1280, 800));
+        Harness::advance(50);
+
+        f.h->click(part("btPdfFiches"));
+        QVERIFY2(
+            Harness::text(part("etatFiches")).startsWith(QStringLiteral("Fiches enregistrées")),
+            qPrintable(Harness::text(part("etatFiches"))));
+        QVERIFY(pages(fichier) > 30);
+        QVERIFY(textePdf(fichier, 1).contains(simple(QStringLiteral("<b>CM1</b> & co"))));
+        QVERIFY(textePdf(fichier, 30).contains(QStringLiteral("Fichen°30Code")));
+        f.h->click(part("btImprimerFiches"));
+        QCOMPARE(imprimees, 1);
+        QCOMPARE(pages(pdf(QStringLiteral("imprime.pdf"))), pages(fichier));
+
+        // The code of sheet 3 gives that sheet alone.
+        const auto serie = atelier.fiches();
+        Scene::part(atelier.vue(), QStringLiteral("ch_Code"))
+            ->setProperty("text", qs(ecritCode(serie[2].code)).toLower());
+        f.h->click(part("btCode"));
+        QCOMPARE(atelier.nbFiches(), 1);
+        const auto seule = atelier.fiches();
+        QCOMPARE(seule.size(), std::size_t(1));
+        QCOMPARE(ecritCode(seule[0].code), ecritCode(serie[2].code));
+        QCOMPARE(seule[0].questions.size(), serie[2].questions.size());
+        for (std::size_t i = 0; i < seule[0].questions.size(); ++i)
+            QCOMPARE(seule[0].questions[i].avant, serie[2].questions[i].avant);
+        Scene::part(atelier.vue(), QStringLiteral("ch_Code"))
+            ->setProperty("text", QStringLiteral("ABCD"));
+        f.h->click(part("btCode"));
+        QCOMPARE(atelier.nbFiches(), 1);
+        QVERIFY(Harness::text(part("etatFiches")).startsWith(QStringLiteral("Ce code")));
+
+        // From the keyboard: Tab reaches the options, Return takes one; Escape goes back.
+        Scene::prendFocus(part("grandeur_1"));
+        f.h->key(Qt::Key_Tab);
+        QCOMPARE(f.h->focus(), part("grandeur_2"));
+        f.h->key(Qt::Key_Return);
+        QCOMPARE(kExercices[static_cast<std::size_t>(atelier.premiere().exercice)].id, "M1");
+        // Areas have four exercises: the fifth button is out of sight and does nothing.
+        f.h->click(part("grandeur_3"));
+        QVERIFY(!Harness::visible(part("exercice_5")));
+        f.h->key(Qt::Key_Escape);
+        Harness::advance(50);
+        QVERIFY(!Harness::visible(atelier.vue()));
+        QVERIFY(Harness::visible(f.pupitre->vue()));
     }
 
     // Nothing to print: no file claimed.
