@@ -65,9 +65,9 @@ AtelierFiches::AtelierFiches(Scene& scene, QQuickItem* resultats, Dialogues dial
     });
     bouton(QStringLiteral("btPdfFiches"), [this] {
         if (!dialogues_.enregistre) return;
-        const QString f =
-            dialogues_.enregistre(QStringLiteral("Enregistrer les fiches en PDF"),
-                                  QStringLiteral("fiches.pdf"), QStringLiteral("PDF (*.pdf)"));
+        const QString f = dialogues_.enregistre(
+            QStringLiteral("Enregistrer les fiches en PDF"), QStringLiteral("fiches.pdf"),
+            QStringLiteral("PDF (*.%1)").arg(QStringLiteral("pdf")));
         if (!f.isEmpty()) enregistrePdf(f);
     });
     bouton(QStringLiteral("btImprimerFiches"), [this] {
