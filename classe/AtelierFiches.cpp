@@ -13,7 +13,6 @@ using platform::Scene;
 
 namespace {
 
-constexpr QSizeF kTailleVue(1280, 800);
 constexpr int kMinQuestions = 5, kMaxFiches = 40;
 constexpr std::string_view kLettres = "LMAVC";
 
@@ -215,13 +214,7 @@ bool AtelierFiches::refait(const QString& code) {
 }
 
 void AtelierFiches::place() {
-    if (!vue_) return;
-    const QSizeF t = scene_.tailleEcran();
-    const qreal echelle =
-        std::min(t.width() / kTailleVue.width(), t.height() / kTailleVue.height());
-    Scene::setEchelle(vue_, echelle);
-    Scene::setPosition(vue_, QPointF((t.width() - kTailleVue.width() * echelle) / 2,
-                                     (t.height() - kTailleVue.height() * echelle) / 2));
+    placeVue(scene_, vue_);
 }
 
 void AtelierFiches::etat(const QString& texte) {

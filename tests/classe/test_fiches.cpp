@@ -35,14 +35,7 @@ QString simple(const std::string& s) {
 // The text of a PDF's page (0: all), blanks aside: pdftotext may read the no-break space
 // inside a measure as no space at all.
 QString textePdf(const QString& pdf, int page = 0) {
-    QByteArray sortie;
-    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
-                  << QString::number(page);
-    if (!lance(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"), &sortie))
-        return {};
-    return simple(QString::fromUtf8(sortie));
+    return simple(outils::textePdf(pdf, page));
 }
 
 int pages(const QString& pdf) {
