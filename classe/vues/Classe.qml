@@ -54,7 +54,7 @@ Item {
     Column {
         x: 24
         y: 100
-        spacing: 6
+        spacing: 4
         Repeater {
             model: [["btPhotos", "Ouvrir des photos", 1], ["btDossier", "Ouvrir un dossier", 1],
                     ["btCamera", "Lire avec la caméra", 3], ["btExporter", "Exporter en CSV", 4],
@@ -64,7 +64,7 @@ Item {
                 objectName: modelData[0]
                 nomTexte: "texte_" + modelData[0]
                 width: 352
-                height: 38
+                height: 42
                 taille: 22
                 texte: modelData[1]
                 teinte: Style.couleur(modelData[2])
@@ -76,7 +76,7 @@ Item {
         objectName: "progression"
         property real valeur: 0
         x: 24
-        y: 414
+        y: 424
         width: 240
         height: 40
         radius: 12
@@ -107,7 +107,7 @@ Item {
     Bouton {
         objectName: "btArreter"
         x: 272
-        y: 414
+        y: 424
         width: 104
         height: 40
         radius: 12
@@ -120,9 +120,9 @@ Item {
     Texte {
         objectName: "etat"
         x: 24
-        y: 460
+        y: 470
         width: 352
-        height: 76
+        height: 70
         taille: 18
         color: Style.encreDouce
         horizontalAlignment: Text.AlignLeft

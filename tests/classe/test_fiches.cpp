@@ -229,6 +229,11 @@ private Q_SLOTS:
             ++imprimees;
             return true;
         };
+        int photos = 0;
+        d.photos = [&] {
+            ++photos;
+            return QStringList();
+        };
         outils::Fenetre f(QSize(1280, 800), d);
         AtelierFiches atelier(f.scene, f.pupitre->vue(), d, QStringLiteral(CONVERTIS_SOURCE_DIR));
         QVERIFY(atelier.vue());
@@ -261,11 +266,20 @@ private Q_SLOTS:
                  qPrintable(Harness::text(part("etatFiches"))));
         Scene::part(atelier.vue(), QStringLiteral("ch_Titre"))
             ->setProperty("text", QStringLiteral("<b>CM1</b> & co"));
+        // The preview of the sheet with its new title is drawn.
+        QVERIFY(Harness::waitFor([&] { return part("apercu")->property("status").toInt() == 1; }));
+        QVERIFY(part("apercu")->property("paintedWidth").toReal() > 300);
+        // The results underneath do not answer while the sheets cover them.
+        f.h->pressAt(QPointF(200, 120)); // where "Ouvrir des photos" is
+        f.h->releaseAt(QPointF(200, 120));
+        QCOMPARE(photos, 0);
         const QString captures = qEnvironmentVariable("CAPTURES_FICHES");
         if (!captures.isEmpty())
             for (const QSize t : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
                 f.scene.setTailleFenetre(t);
                 Harness::advance(100);
+                QVERIFY(Harness::waitFor(
+                    [&] { return part("apercu")->property("status").toInt() == 1; }));
                 QVERIFY(f.h->grab(QDir(captures).filePath(
                     QStringLiteral("fiches-%1x%2.png").arg(t.width()).arg(t.height()))));
             }
@@ -314,6 +328,10 @@ private Q_SLOTS:
         Harness::advance(50);
         QVERIFY(!Harness::visible(atelier.vue()));
         QVERIFY(Harness::visible(f.pupitre->vue()));
+        // Back on the results, the same press opens the photos.
+        f.h->pressAt(QPointF(200, 120));
+        f.h->releaseAt(QPointF(200, 120));
+        QCOMPARE(photos, 1);
     }
 
     // Nothing to print: no file claimed.
