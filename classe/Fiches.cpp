@@ -129,8 +129,9 @@ void entete(Mise& m, const QString& titre, const Fiche& f, int numeroFiche) {
     const double base = m.y + m.ligne(grand) * 0.8;
     m.texte(kDroite, base, enteteFiche(numeroFiche), police(12, true), true);
     m.texte(kDroite, base + 5.5, QStringLiteral("Code : ") + qs(ecritCode(f.code)), moyen, true);
-    m.paragraphe(kMarge, m.y, 120, titre, grand);
-    m.y = base + 14;
+    // A long title takes the lines it needs.
+    const double hTitre = m.paragraphe(kMarge, m.y, 120, titre, grand);
+    m.y = std::max(base + 14, m.y + hTitre + 6);
     // Name, first name and date, each with its line.
     const struct {
         const char* nom;
@@ -271,8 +272,9 @@ void corriges(Mise& m, const QString& titre, const std::vector<Fiche>& fiches) {
     constexpr double kInter = 6, kPas = 5.2;
     const double colonne = (kDroite - kMarge - kInter) / 2;
     auto haut = [&] {
-        m.texte(kMarge, m.y + 5, QStringLiteral("Corrigés : ") + titre, tete);
-        m.y += 12;
+        m.y += m.paragraphe(kMarge, m.y, kDroite - kMarge, QStringLiteral("Corrigés : ") + titre,
+                            tete) +
+               5;
         return m.y;
     };
     double debut = haut();

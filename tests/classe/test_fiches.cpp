@@ -194,12 +194,34 @@ private Q_SLOTS:
         }
     }
 
-    // The teacher's title is text: markup in it is printed as typed.
+    // The teacher's title is text: markup in it is printed as typed; a long one takes the lines
+    // it needs, above the lines for the pupil.
     void leTitreEstDuTexte() {
         const QString f = pdf(QStringLiteral("titre.pdf"));
         const QString titre = QStringLiteral("<b>Devoir</b> & <i>maison</i>");
         QVERIFY(enregistreFichesPdf(f, titre, tireFiches({rang("L4"), 1, 5, 8}, 1, donnees_)));
         QVERIFY2(textePdf(f, 1).contains(simple(titre)), qPrintable(textePdf(f, 1)));
+        const QString long_ = QStringLiteral("Évaluation de fin de période sur les conversions de "
+                                             "longueurs, à rendre avant les vacances d'hiver");
+        QVERIFY(enregistreFichesPdf(f, long_, tireFiches({rang("L4"), 1, 5, 8}, 1, donnees_)));
+        QByteArray sortie;
+        QVERIFY(lance(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                       QStringLiteral("-l"), QStringLiteral("1"), f, QStringLiteral("-")},
+                      &sortie));
+        // The lowest word of the title stands above the word "Nom".
+        double basTitre = 0, hautNom = 1e9;
+        const QRegularExpression mot(
+            QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" "
+                           "yMax=\"([^\"]+)\">([^<]*)</word>"));
+        for (auto m = mot.globalMatch(QString::fromUtf8(sortie)); m.hasNext();) {
+            const auto w = m.next();
+            if (w.captured(3) == QStringLiteral("vacances")) basTitre = w.captured(2).toDouble();
+            if (w.captured(3) == QStringLiteral("Nom")) hautNom = w.captured(1).toDouble();
+        }
+        QVERIFY(basTitre > 0);
+        QVERIFY2(basTitre < hautNom,
+                 qPrintable(QStringLiteral("%1 %2").arg(basTitre).arg(hautNom)));
     }
 
     // The preview is the sheet's first page, drawn.
