@@ -301,10 +301,21 @@ void corriges(Mise& m, const QString& titre, const std::vector<Fiche>& fiches) {
         for (std::size_t i = 0; i < fi.questions.size(); ++i) {
             const LigneCorrige l = corrige(fi.questions[i]);
             const double b = m.y + 4 + static_cast<double>(i + 1) * kPas;
-            double fin = m.texte(x, b, numero(static_cast<int>(i) + 1), f);
-            fin = m.texte(fin + 1.5, b, qs(l.avant), f);
-            fin = m.texte(fin, b, qs(l.reponse), gras);
-            m.texte(fin, b, qs(l.apres), f);
+            const QString n = numero(static_cast<int>(i) + 1), avant = qs(l.avant),
+                          reponse = qs(l.reponse), apres = qs(l.apres);
+            // A line too long for its column is set smaller, never cut.
+            const auto largeur = [&](const QFont& a, const QFont& g) {
+                return m.largeur(n, a) + 1.5 + m.largeur(avant, a) + m.largeur(reponse, g) +
+                       m.largeur(apres, a);
+            };
+            double corps = 10;
+            while (corps > 6 && largeur(police(corps), police(corps, true)) > colonne)
+                corps -= 0.5;
+            const QFont a = police(corps), g = police(corps, true);
+            double fin = m.texte(x, b, n, a);
+            fin = m.texte(fin + 1.5, b, avant, a);
+            fin = m.texte(fin, b, reponse, g);
+            m.texte(fin, b, apres, a);
         }
         m.y += h;
     }
