@@ -237,14 +237,18 @@ Pupitre::~Pupitre() {
     arreteVideo();
 }
 
-void Pupitre::place() {
-    if (!vue_) return;
-    const QSizeF t = scene_.tailleEcran();
+void placeVue(Scene& scene, QQuickItem* vue) {
+    if (!vue) return;
+    const QSizeF t = scene.tailleEcran();
     const qreal echelle =
         std::min(t.width() / kTailleVue.width(), t.height() / kTailleVue.height());
-    Scene::setEchelle(vue_, echelle);
-    Scene::setPosition(vue_, QPointF((t.width() - kTailleVue.width() * echelle) / 2,
-                                     (t.height() - kTailleVue.height() * echelle) / 2));
+    Scene::setEchelle(vue, echelle);
+    Scene::setPosition(vue, QPointF((t.width() - kTailleVue.width() * echelle) / 2,
+                                    (t.height() - kTailleVue.height() * echelle) / 2));
+}
+
+void Pupitre::place() {
+    placeVue(scene_, vue_);
 }
 
 // The rows of a list view come and go as it scrolls: each new one gets its button's handler,

@@ -35,6 +35,9 @@ struct Dialogues {
 };
 Dialogues dialoguesSysteme();
 
+// A view of the window's design size (1280 by 800), scaled to the window and centred in it.
+void placeVue(platform::Scene& scene, QQuickItem* vue);
+
 class Pupitre : public QObject {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "classe/AtelierFiches.h"
 #include "classe/Pupitre.h"
 #include "platform/Francais.h"
 #include "platform/Scene.h"
@@ -63,6 +64,9 @@ int main(int argc, char* argv[]) {
 
     Pupitre pupitre(scene, dialoguesSysteme());
     if (!pupitre.vue()) return 1;
+    // The worksheets read the data files from the data folder beside the program, as the trainer.
+    AtelierFiches atelier(scene, pupitre.vue(), dialoguesSysteme(),
+                          QCoreApplication::applicationDirPath());
     pupitre.ajoute(options.positionalArguments());
     if (options.isSet(capture) || options.isSet(csv)) {
         const QString fichier = options.value(capture), tableau = options.value(csv);

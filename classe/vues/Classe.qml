@@ -55,17 +55,18 @@ Item {
     Column {
         x: 24
         y: 100
-        spacing: 8
+        spacing: 4
         Repeater {
             model: [["btPhotos", "Ouvrir des photos", 1], ["btDossier", "Ouvrir un dossier", 1],
                     ["btCamera", "Lire avec la caméra", 3], ["btExporter", "Exporter en CSV", 4],
-                    ["btImprimer", "Imprimer", 2], ["btPdf", "Enregistrer en PDF", 2]]
+                    ["btImprimer", "Imprimer", 2], ["btPdf", "Enregistrer en PDF", 2],
+                    ["btFiches", "Fiches d'exercices", 5]]
             Bouton {
                 required property var modelData
                 objectName: modelData[0]
                 nomTexte: "texte_" + modelData[0]
                 width: 352
-                height: 44
+                height: 42
                 taille: 22
                 texte: modelData[1]
                 teinte: Style.couleur(modelData[2])
@@ -77,7 +78,7 @@ Item {
         objectName: "progression"
         property real valeur: 0
         x: 24
-        y: 414
+        y: 424
         width: 240
         height: 40
         radius: 12
@@ -108,7 +109,7 @@ Item {
     Bouton {
         objectName: "btArreter"
         x: 272
-        y: 414
+        y: 424
         width: 104
         height: 40
         radius: 12
@@ -121,9 +122,9 @@ Item {
     Texte {
         objectName: "etat"
         x: 24
-        y: 460
+        y: 470
         width: 352
-        height: 76
+        height: 70
         taille: 18
         color: Style.encreDouce
         horizontalAlignment: Text.AlignLeft

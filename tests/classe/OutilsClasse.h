@@ -63,6 +63,18 @@ inline bool lance(const QString& programme, const QStringList& arguments,
     return true;
 }
 
+// The text of a PDF's page (0: all of it), as pdftotext reads it.
+inline QString textePdf(const QString& pdf, int page = 0) {
+    QByteArray sortie;
+    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    if (!lance(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"), &sortie))
+        return {};
+    return QString::fromUtf8(sortie);
+}
+
 // The rows a list view of the window draws, top to bottom.
 inline QList<QQuickItem*> rangs(QQuickItem* liste) {
     liste->ensurePolished(); // laid out as the model now is

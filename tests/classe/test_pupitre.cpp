@@ -32,6 +32,7 @@ Q_IMPORT_QML_PLUGIN(Convertis_ClassePlugin)
 using outils::colonnes;
 using outils::lance;
 using outils::rangs;
+using outils::textePdf;
 using outils::textesDes;
 using platform::Harness;
 using platform::qs;
@@ -51,18 +52,6 @@ QString code(const QString& nom, const QString& prenom, const char* exercice = k
              int pourcentage = 80, int niveau = 1) {
     return qs(
         contenuQR(nom.toStdString(), prenom.toStdString(), exercice, niveau, 10, pourcentage));
-}
-
-// The text of a PDF, blanks aside (a cell may break a line anywhere).
-QString textePdf(const QString& pdf, int page = 0) {
-    QByteArray sortie;
-    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
-                  << QString::number(page);
-    if (!lance(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"), &sortie))
-        return {};
-    return QString::fromUtf8(sortie);
 }
 
 QString sansBlancs(QString s) {

@@ -53,6 +53,9 @@ else
     # reading are there for: the table it writes holds the code's fields and the time read.
     classe=$racine/usr/bin/convertis-classe
     [ -x "$classe" ] || echoue "usr/bin/convertis-classe is not there"
+    # Beside the trainer, whose data folder its worksheets read.
+    [ "$(readlink "$classe")" = ../lib/convertis/convertis-classe ] ||
+        echoue "usr/bin/convertis-classe -> $(readlink "$classe")"
     sortie=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$classe" --version)
     [ "$sortie" = "convertis-classe $version" ] || echoue "convertis-classe --version printed '$sortie'"
     export QT_QPA_PLATFORM=offscreen
