@@ -47,6 +47,20 @@ void clic(QQuickWindow* fenetre, QQuickItem* item) {
     if (item) QTest::mouseClick(fenetre, Qt::LeftButton, {}, centre(item).toPoint());
 }
 
+// A pupil's click on item, whose release starts a change recorded under nom for ms: the press
+// lasts 100 ms, as a finger's or a mouse button's does, and its frames are recorded under
+// appui (what the program does while the pointer is down, before anything moves).
+void clicLent(Releve& releve, QQuickWindow* fenetre, QQuickItem* item, const std::string& appui,
+              const std::string& nom, int ms) {
+    const QPoint p = item ? centre(item).toPoint() : QPoint();
+    releve.phase(appui, 100, [&] {
+        if (item) QTest::mousePress(fenetre, Qt::LeftButton, {}, p);
+    });
+    releve.phase(nom, ms, [&] {
+        if (item) QTest::mouseRelease(fenetre, Qt::LeftButton, {}, p);
+    });
+}
+
 // A drag from a to b over ms, a pointer move each frame, its press included, recorded under
 // that name.
 void glisse(Releve& releve, QQuickWindow* fenetre, QPointF a, QPointF b, const std::string& nom,
@@ -94,12 +108,13 @@ int programme(QSize taille) {
         QTest::qWait(1200);
     };
     releve.phase("entree-menu", 900, [&] { app.demarre(); });
-    releve.phase("vers-categorie", 1200, [&] { clic(f, v.boutonMenu(0)); });
-    releve.phase("retour-menu", 1200, [&] { clic(f, v.btBack()); });
+    clicLent(releve, f, v.boutonMenu(0), "appui-categorie", "vers-categorie", 1200);
+    clicLent(releve, f, v.btBack(), "appui-retour", "retour-menu", 1200);
     versConfiguration(0, "bt01");
     valide();
     QTest::qWait(1200);
-    releve.phase("correction", 700, [&] { clic(f, Scene::part(v.exo(), QStringLiteral("bt02"))); });
+    clicLent(releve, f, Scene::part(v.exo(), QStringLiteral("bt02")), "appui-reponse", "correction",
+             700);
     // The other questions answered, the pupil's Continue on the correction ends the series.
     QQuickItem* continuer = nullptr;
     if (Serie* serie = v.cadre() ? v.cadre()->serie() : nullptr) {
@@ -110,14 +125,15 @@ int programme(QSize taille) {
         if (auto* exo = dynamic_cast<ExoChoixUnite*>(v.genre()))
             continuer = Scene::part(exo->correction(), QStringLiteral("btContinuer"));
     }
-    releve.phase("compte-bilan", 2600, [&] { clic(f, continuer); });
+    clicLent(releve, f, continuer, "appui-continuer", "compte-bilan", 2600);
     // A keypad exercise: masses converted, the keypad sliding in.
     clic(f, Scene::part(v.bilan(), QStringLiteral("btQuitter")));
     QTest::qWait(900);
     clic(f, v.btBack());
     QTest::qWait(1200);
     versConfiguration(1, "bt04");
-    releve.phase("clavier", 1500, valide);
+    clicLent(releve, f, Scene::part(v.configuration(), QStringLiteral("btValider")),
+             "appui-valider", "clavier", 1500);
     // Linking lengths: a link drawn across the panel.
     quitteVersLeMenu();
     versConfiguration(0, "bt02");
