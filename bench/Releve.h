@@ -81,6 +81,12 @@ public:
         return it == phases_.end() ? std::vector<qint64>() : it->second;
     }
 
+    // The phases that have started or drawn a frame, in the order they first came.
+    std::vector<std::string> phases() {
+        QMutexLocker verrou(&mutex_);
+        return ordre_;
+    }
+
     // A line a phase, in the order they first came: its name, then the work of each frame.
     void imprime() {
         QMutexLocker verrou(&mutex_);

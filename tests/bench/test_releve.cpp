@@ -97,11 +97,12 @@ private Q_SLOTS:
         QTest::mouseClick(&f, Qt::LeftButton, {}, p); // before any phase
         QTest::qWait(200);
         QVERIFY(!f.lourde);
-        QVERIFY(releve.travaux(Releve::kAttente).empty());
+        QVERIFY(releve.phases().empty());
         attente = true;
         releve.phase("changement", 200, [&] { QTest::mouseClick(&f, Qt::LeftButton, {}, p); });
         QCOMPARE_GE(plusLourde(releve.travaux(Releve::kAttente)), kLourdeUs);
         QCOMPARE_LT(plusLourde(releve.travaux("changement")), kLourdeUs);
+        QCOMPARE(releve.phases(), (std::vector<std::string>{"changement", Releve::kAttente}));
     }
 };
 
