@@ -7,14 +7,12 @@
 //   images nue WxH          20 moving rectangles and a changing text, for the same time; then,
 //                           for reference, a fade of the whole window
 //
-// Prints a line a phase: its name, then the work of each frame drawn in it, in microseconds.
-// The frames where views wait, hidden or barely there, for their pictures to be made and drawn
-// before they come in (nothing moves) are counted apart, whatever the phase, under
-// "attente-images".
+// Prints a line a phase: its name, then the work of each frame drawn in it, in microseconds. Each
+// phase starts before the input that causes it (Releve.h). The frames where views wait, hidden or
+// barely there, for their pictures to be made and drawn before they come in (nothing moves) are
+// counted apart, whatever the phase, under "attente-images".
 // bench/images.py runs both in turn on each renderer and compares them.
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -29,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "Releve.h"
 #include "platform/Scene.h"
 #include "screens/ExoChoixUnite.h"
 #include "screens/ExoLiaison.h"
@@ -40,74 +39,6 @@ using platform::Scene;
 
 namespace {
 
-// The frames drawn in each phase.
-class Releve {
-public:
-    // attente: whether views wait for their pictures.
-    Releve(QQuickWindow* fenetre, std::function<bool()> attente) : attente_(std::move(attente)) {
-        horloge_.start();
-        // Both signals come from the render thread when there is one.
-        QObject::connect(
-            fenetre, &QQuickWindow::beforeSynchronizing, fenetre,
-            [this] {
-                debut_ = horloge_.nsecsElapsed();
-                // The scene is blocked while it is synchronised: its state is this frame's.
-                QMutexLocker verrou(&mutex_);
-                enAttente_ = attente_ && attente_();
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            fenetre, &QQuickWindow::frameSwapped, fenetre,
-            [this] {
-                const qint64 us = (horloge_.nsecsElapsed() - debut_) / 1000;
-                QMutexLocker verrou(&mutex_);
-                if (phase_.empty()) return;
-                phases_[retiens(enAttente_ ? kAttente : phase_)].push_back(us);
-            },
-            Qt::DirectConnection);
-    }
-    // Records the frames of the next ms under that name.
-    void phase(const std::string& nom, int ms) {
-        debute(nom);
-        QTest::qWait(ms);
-        termine();
-    }
-    void debute(const std::string& nom) {
-        QMutexLocker verrou(&mutex_);
-        phase_ = retiens(nom);
-    }
-    void termine() {
-        QMutexLocker verrou(&mutex_);
-        phase_.clear();
-    }
-    void imprime() {
-        QMutexLocker verrou(&mutex_);
-        for (const std::string& nom : ordre_) {
-            std::printf("%s", nom.c_str());
-            for (qint64 us : phases_[nom])
-                std::printf(" %lld", static_cast<long long>(us));
-            std::printf("\n");
-        }
-    }
-
-private:
-    // A phase is printed in the order it first came.
-    const std::string& retiens(const std::string& nom) {
-        if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end()) ordre_.push_back(nom);
-        return nom;
-    }
-
-    inline static const std::string kAttente = "attente-images";
-    std::function<bool()> attente_;
-    bool enAttente_ = false;
-    QElapsedTimer horloge_;
-    qint64 debut_ = 0;
-    QMutex mutex_;
-    std::string phase_;
-    std::vector<std::string> ordre_;
-    std::map<std::string, std::vector<qint64>> phases_;
-};
-
 QPointF centre(QQuickItem* item) {
     return item->mapToScene({item->width() / 2, item->height() / 2});
 }
@@ -116,18 +47,32 @@ void clic(QQuickWindow* fenetre, QQuickItem* item) {
     if (item) QTest::mouseClick(fenetre, Qt::LeftButton, {}, centre(item).toPoint());
 }
 
-// A drag from a to b over ms, a pointer move each frame, recorded under that name.
+// A pupil's click on item, whose release starts a change recorded under nom for ms: the press
+// lasts 100 ms, as a finger's or a mouse button's does, and its frames are recorded under
+// appui (what the program does while the pointer is down, before anything moves).
+void clicLent(Releve& releve, QQuickWindow* fenetre, QQuickItem* item, const std::string& appui,
+              const std::string& nom, int ms) {
+    const QPoint p = item ? centre(item).toPoint() : QPoint();
+    releve.phase(appui, 100, [&] {
+        if (item) QTest::mousePress(fenetre, Qt::LeftButton, {}, p);
+    });
+    releve.phase(nom, ms, [&] {
+        if (item) QTest::mouseRelease(fenetre, Qt::LeftButton, {}, p);
+    });
+}
+
+// A drag from a to b over ms, a pointer move each frame, its press included, recorded under
+// that name.
 void glisse(Releve& releve, QQuickWindow* fenetre, QPointF a, QPointF b, const std::string& nom,
             int ms) {
-    QTest::mousePress(fenetre, Qt::LeftButton, {}, a.toPoint());
     const int pas = ms / 16;
-    releve.phase(nom, 0);
-    releve.debute(nom);
-    for (int i = 1; i <= pas; ++i) {
-        QTest::mouseMove(fenetre, (a + (b - a) * (double(i) / pas)).toPoint());
-        QTest::qWait(16);
-    }
-    releve.termine();
+    releve.phase(nom, 0, [&] {
+        QTest::mousePress(fenetre, Qt::LeftButton, {}, a.toPoint());
+        for (int i = 1; i <= pas; ++i) {
+            QTest::mouseMove(fenetre, (a + (b - a) * (double(i) / pas)).toPoint());
+            QTest::qWait(16);
+        }
+    });
     QTest::mouseRelease(fenetre, Qt::LeftButton, {}, b.toPoint());
 }
 
@@ -143,12 +88,14 @@ int programme(QSize taille) {
     Application app(scene);
     Vues v{&app};
     QQuickWindow* f = scene.fenetre();
-    // From the main menu, a category's exercise, its configuration validated.
-    const auto ouvreExercice = [&](int categorie, const char* bouton) {
+    // From the main menu, a category's configuration screen; then its validate.
+    const auto versConfiguration = [&](int categorie, const char* bouton) {
         clic(f, v.boutonMenu(categorie));
         QTest::qWait(1200);
         clic(f, Scene::part(v.menuCat(), QLatin1String(bouton)));
         QTest::qWait(900);
+    };
+    const auto valide = [&] {
         clic(f, Scene::part(v.configuration(), QStringLiteral("btValider")));
     };
     // Out of an exercise through its quit confirmation, then back to the main menu.
@@ -160,36 +107,37 @@ int programme(QSize taille) {
         clic(f, v.btBack());
         QTest::qWait(1200);
     };
-    app.demarre();
-    releve.phase("entree-menu", 900);
-    clic(f, v.boutonMenu(0));
-    releve.phase("vers-categorie", 1200);
-    clic(f, v.btBack());
-    releve.phase("retour-menu", 1200);
-    ouvreExercice(0, "bt01");
+    releve.phase("entree-menu", 900, [&] { app.demarre(); });
+    clicLent(releve, f, v.boutonMenu(0), "appui-categorie", "vers-categorie", 1200);
+    clicLent(releve, f, v.btBack(), "appui-retour", "retour-menu", 1200);
+    versConfiguration(0, "bt01");
+    valide();
     QTest::qWait(1200);
-    clic(f, Scene::part(v.exo(), QStringLiteral("bt02")));
-    releve.phase("correction", 700);
+    clicLent(releve, f, Scene::part(v.exo(), QStringLiteral("bt02")), "appui-reponse", "correction",
+             700);
     // The other questions answered, the pupil's Continue on the correction ends the series.
+    QQuickItem* continuer = nullptr;
     if (Serie* serie = v.cadre() ? v.cadre()->serie() : nullptr) {
         while (serie->numQuestion() < serie->nbQuestions()) {
             serie->nouvelleQuestion();
             serie->repond(serie->numQuestion() % 2 == 0);
         }
         if (auto* exo = dynamic_cast<ExoChoixUnite*>(v.genre()))
-            clic(f, Scene::part(exo->correction(), QStringLiteral("btContinuer")));
+            continuer = Scene::part(exo->correction(), QStringLiteral("btContinuer"));
     }
-    releve.phase("compte-bilan", 2600);
+    clicLent(releve, f, continuer, "appui-continuer", "compte-bilan", 2600);
     // A keypad exercise: masses converted, the keypad sliding in.
     clic(f, Scene::part(v.bilan(), QStringLiteral("btQuitter")));
     QTest::qWait(900);
     clic(f, v.btBack());
     QTest::qWait(1200);
-    ouvreExercice(1, "bt04");
-    releve.phase("clavier", 1500);
+    versConfiguration(1, "bt04");
+    clicLent(releve, f, Scene::part(v.configuration(), QStringLiteral("btValider")),
+             "appui-valider", "clavier", 1500);
     // Linking lengths: a link drawn across the panel.
     quitteVersLeMenu();
-    ouvreExercice(0, "bt02");
+    versConfiguration(0, "bt02");
+    valide();
     QTest::qWait(1200);
     if (auto* liaison = dynamic_cast<ExoLiaison*>(v.genre())) {
         QQuickItem* g = Scene::part(liaison->dot(false, 1), QStringLiteral("dot"));
@@ -267,7 +215,7 @@ int nue(QSize taille) {
     QQuickWindow fenetre;
     fenetre.setColor(QColor(QStringLiteral("#F4F7FB")));
     fenetre.resize(taille);
-    Releve releve(&fenetre, {});
+    Releve releve(&fenetre);
     const auto montre = [&](const char* qml) {
         QQmlComponent c(&engine);
         c.setData(qml, QUrl());

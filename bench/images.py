@@ -4,7 +4,10 @@ its frame) of each of the real program's transitions against a bare animated Qt 
 at 1920x1080, run in turn in one session (the order rotated at each round), after one run of
 each that fills the shader caches, on the software renderer (offscreen) and on OpenGL under Xvfb
 (llvmpipe), and on the software renderer under Xvfb. For reference, it also prints what a bare
-fade of the whole window costs there.
+fade of the whole window costs there. Each phase starts before the input that causes it, so that
+its first frame is counted even when it is drawn inside the input's own processing; beside its
+median and p99, each phase's heaviest frame is printed, against the bare scene's p99 and against
+the bare fade's p99.
 
     python3 bench/images.py [build-dir] [rounds] [before-build-dir]
 
@@ -66,14 +69,15 @@ def campaign(name, env):
         raise SystemExit(f"{name}: the bare scene drew no frame")
     b_med, b_p99 = statistics.median(bare), p99(bare)
     print(f"\n{name}: bare scene {len(bare)} frames, median {b_med:.2f} ms, p99 {b_p99:.2f} ms")
+    f_p99 = p99(fondu) if fondu else None
     if fondu:
         # Not a yardstick: what a bare fade of the whole window costs on this renderer.
         print(f"  for reference, a bare fade of the whole window: median "
-              f"{statistics.median(fondu):.2f} ms, p99 {p99(fondu):.2f} ms "
-              f"({p99(fondu) / b_p99:.1f}x the bare scene's p99)")
+              f"{statistics.median(fondu):.2f} ms, p99 {f_p99:.2f} ms, heaviest {max(fondu):.2f} ms "
+              f"({f_p99 / b_p99:.1f}x the bare scene's p99)")
     label = {who: f"{who} frames" if len(programs) > 1 else "frames" for who in programs}
-    head = "".join(f" | {label[who]:>13} {'median':>8} {'p99':>8} {'x median':>9} {'x p99':>7}"
-                   for who in programs)
+    head = "".join(f" | {label[who]:>13} {'median':>7} {'p99':>7} {'max':>7} {'x med':>6}"
+                   f" {'x p99':>6} {'max x p99':>9} {'max x fade':>10}" for who in programs)
     print(f"{'phase':16}{head}")
     # This build's phases in their order, then any that only the other build has.
     names = dict.fromkeys([*measured["after"], *(p for m in measured.values() for p in m)])
@@ -82,10 +86,12 @@ def campaign(name, env):
         for who in programs:
             works = measured[who].get(phase, [])
             if not works:
-                line += f" | {0:13d} {'(no frame drawn)':>34}"
+                line += f" | {0:13d} {'(no frame drawn)':>57}"
                 continue
-            med, hi = statistics.median(works), p99(works)
-            line += f" | {len(works):13d} {med:8.2f} {hi:8.2f} {med / b_med:9.2f} {hi / b_p99:7.2f}"
+            med, hi, top = statistics.median(works), p99(works), max(works)
+            fade = f"{top / f_p99:10.2f}" if f_p99 else f"{'':10}"
+            line += (f" | {len(works):13d} {med:7.2f} {hi:7.2f} {top:7.2f} {med / b_med:6.2f}"
+                     f" {hi / b_p99:6.2f} {top / b_p99:9.2f} {fade}")
         print(line.rstrip(), flush=True)
 
 
