@@ -149,7 +149,9 @@ std::optional<QuestionSaisie> agraireDeDonnee(const Entree& e, int maxChar) {
     const auto m1 = mesureDeDonnee(tabSurface(), e[0], equivalenceUniteAgraire(e[1]));
     const auto m2 = m1 ? m1->convertirMesure(equivalenceUniteAgraire(e[2])) : std::nullopt;
     if (!m2 || !questionPosable(*m1, *m2, e[1], e[2], maxChar)) return std::nullopt;
-    return conversion(*varianteConversion('A'), *m1, *m2, e[1], e[2], true);
+    QuestionSaisie q = conversion(*varianteConversion('A'), *m1, *m2, e[1], e[2], true);
+    q.agraire = equivalenceUniteAgraire(e[1]) != e[1] || equivalenceUniteAgraire(e[2]) != e[2];
+    return q;
 }
 
 std::optional<QuestionSaisie> volumeCapaciteDeDonnee(const Entree& e, int maxChar) {

@@ -46,6 +46,7 @@ struct QuestionSaisie {
     std::string unite;    // the target unit, written after the answer
     std::array<std::string, 3> lignes; // the correction after a wrong answer, line by line
     std::array<bool, 2> blocs{};       // the explanations beside lines 2 and 3 shown
+    bool agraire = false;              // ha, a or ca in the question
 };
 
 // --- Texts -------------------------------------------------------------------------------------
