@@ -4,6 +4,7 @@
 
 #include "model/faits/Couleurs.h"
 #include "platform/Scene.h"
+#include "screens/PhraseDiagnostic.h"
 
 using platform::qs;
 using platform::Scene;
@@ -50,6 +51,9 @@ void ExoSaisie::verifierExo(const std::string& saisie) {
     const bool juste = reponseJuste(saisie, question_->mesure2);
     Scene::setTeinte(parties_.saisie,
                      QColor(qs(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
+    erreur_ = juste ? std::nullopt
+                    : diagnostic::diagnostiqueSaisie(question_->mesure1, question_->mesure2, saisie,
+                                                     question_->agraire);
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }
@@ -61,6 +65,7 @@ void ExoSaisie::afficheCorrection(bool juste) {
         Scene::setTexteRiche(lignes[i], juste ? QString() : qs(question_->lignes[i]));
     Scene::setVisible(parties_.blocTexte1, !juste && question_->blocs[0]);
     Scene::setVisible(parties_.blocTexte2, !juste && question_->blocs[1]);
+    Scene::setTexte(parties_.diagnostic, phraseDiagnostic(erreur_));
     correction_.montre(juste, [this] { suite(); });
 }
 

@@ -11,6 +11,7 @@
 #include "model/exercices/Tableau.h"
 #include "model/lecons/Lecons.h"
 #include "model/mesures/Echelles.h"
+#include "support/Decalage.h"
 #include "support/SourceScriptee.h"
 
 namespace {
@@ -30,23 +31,6 @@ Listes listesLivrees(Donnee d) {
     std::stringstream texte;
     texte << in.rdbuf();
     return decoupeFichier(normaliseTexte(texte.str()), f);
-}
-
-// A plain number times 10^n, in plain form: its digits written out with zeros far on both
-// sides, the point moved, the zeros that carry nothing taken off again.
-std::string decale(const std::string& plain, int n) {
-    const std::string zeros(60, '0');
-    std::string entier = plain.substr(0, plain.find('.'));
-    std::string fraction =
-        plain.find('.') == std::string::npos ? "" : plain.substr(plain.find('.') + 1);
-    std::string tout = zeros + entier + fraction + zeros;
-    const int point = static_cast<int>(zeros.size() + entier.size()) + n;
-    std::string e = tout.substr(0, static_cast<std::size_t>(point));
-    std::string f = tout.substr(static_cast<std::size_t>(point));
-    e.erase(0, std::min(e.find_first_not_of('0'), e.size() - 1));
-    if (e.empty()) e = "0";
-    f.erase(f.find_last_not_of('0') + 1);
-    return f.empty() ? e : e + "." + f;
 }
 
 int rangDe(Cas c) {
@@ -127,9 +111,13 @@ void verifieQuestion(const Mesure& m1, const Mesure& m2, bool agraire, std::map<
     }
     const std::string juste = m2.getValeurStringSansFormat();
     const bool entier = juste.find('.') == std::string::npos;
+    std::string zerosDevant = juste, zerosDerriere = juste, francaisLong = m2.getValeurString();
+    zerosDevant.insert(0, "00");
+    zerosDerriere.append(entier ? ",00" : "00");
+    francaisLong.insert(0, 1, '0');
+    francaisLong.append(entier ? "," : "0");
     for (const std::string& forme :
-         {m2.getValeurString(), juste, "00" + juste, juste + (entier ? ",00" : "00"),
-          "0" + m2.getValeurString() + (entier ? "," : "0")})
+         {m2.getValeurString(), juste, zerosDevant, zerosDerriere, francaisLong})
         ASSERT_FALSE(diagnostic::diagnostiqueSaisie(m1, m2, forme, agraire)) << forme;
 }
 

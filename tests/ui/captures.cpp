@@ -11,6 +11,8 @@
 #include <memory>
 #include <random>
 
+#include "model/diagnostic/Diagnostic.h"
+#include "model/menus/Menus.h"
 #include "model/mesures/Hasard.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
@@ -23,6 +25,7 @@
 #include "screens/LecteurLecon.h"
 #include "screens/OutilConversion.h"
 #include "shell/Application.h"
+#include "tests/support/Decalage.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -275,6 +278,51 @@ int main(int argc, char* argv[]) {
             v.clique(v.part(pave, QString::fromLatin1(t)), 60);
         v.clique(v.part(pave, QStringLiteral("tValide")), 700);
         v.photo(QStringLiteral("v2-correction"));
+    }
+    {
+        // A wrong typed answer of each quantity, each a classic mistake, and its diagnosis.
+        Visite v(taille, donnees, dossier);
+        Harness::waitFor([&v] { return v.app->fichiersTraites() == 9; }, 3000);
+        for (const char* id : {"L4", "M4", "A4", "V4", "C4", "A2", "V2"}) {
+            const EntreeMenu* e = nullptr;
+            for (const EntreeMenu& k : kEntreesMenu)
+                if (k.exercice == id) e = &k;
+            if (!e) continue;
+            v.categorie(e->categorie);
+            v.clique(v.part(v.menuCat(), qs(e->bouton)), 800);
+            v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
+            auto* exo = dynamic_cast<ExoSaisie*>(v.genre());
+            if (exo && exo->question()) {
+                const QuestionSaisie& q = *exo->question();
+                const TabMesure& echelle = q.mesure1.getType();
+                const int pas = echelle.getIndexUnite(q.mesure2.getUnite()) -
+                                echelle.getIndexUnite(q.mesure1.getUnite());
+                const std::string donne = q.mesure1.getValeurStringSansFormat();
+                const std::string juste = q.mesure2.getValeurStringSansFormat();
+                // L4 the wrong way, M4 ten times too much, A4, V4 and A2 one digit a column,
+                // C4 ten times too little, V2 the number kept as it is.
+                const char k = id[0] == 'V' && id[1] == '2'   ? 'P'
+                               : id[0] == 'A' || id[0] == 'V' ? 'A'
+                                                              : id[0];
+                const std::string reponse = k == 'L'   ? decale(donne, -pas)
+                                            : k == 'M' ? decale(juste, 1)
+                                            : k == 'A' ? decale(donne, pas)
+                                            : k == 'C' ? decale(juste, -1)
+                                                       : donne;
+                QQuickItem* pave = exo->clavier().clavier();
+                for (const char c : Mesure::to_String(reponse)) {
+                    if (c == ' ') continue;
+                    const QString t = c == ',' ? QStringLiteral("tVirgule")
+                                               : QStringLiteral("t") + QChar::fromLatin1(c);
+                    v.clique(v.part(pave, t), 60);
+                }
+                v.clique(v.part(pave, QStringLiteral("tValide")), 700);
+                v.photo(QString::fromLatin1(id).toLower() + QStringLiteral("-diagnostic"));
+            }
+            v.clique(v.btQuitterExo(), 700);
+            v.clique(v.part(v.confirmation(), QStringLiteral("btAnnuler")), 1300);
+            v.clique(v.btBack(), 900);
+        }
     }
     for (const char lettre : {'L', 'M', 'A', 'V', 'C'}) {
         // Placing a number in the table: a drop that glides back caught on its way, the number

@@ -12,6 +12,7 @@
 #include "platform/testing/Harness.h"
 #include "screens/ClavierNum.h"
 #include "screens/ExoSaisie.h"
+#include "screens/PhraseDiagnostic.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
@@ -117,7 +118,14 @@ private Q_SLOTS:
                 for (std::size_t i = 0; i < 3; ++i)
                     QCOMPARE(Harness::text(r.vue(lignes[i])), qs(question.lignes[i]));
                 QCOMPARE(r.vue("correction.blocTexte1")->isVisible(), question.blocs[0]);
+                const auto erreur =
+                    diagnostic::diagnostiqueSaisie(question.mesure1, question.mesure2,
+                                                   attendue == "1" ? "2" : "1", question.agraire);
+                QCOMPARE(r.exo()->erreur(), erreur);
+                QCOMPARE(Harness::text(r.vue("correction.diagnostic")), phraseDiagnostic(erreur));
             }
+            QCOMPARE(r.vue("correction.diagnostic")->isVisible(),
+                     !juste && r.exo()->erreur().has_value());
             QCOMPARE(correction->opacity(), 1.0);
             r.h->click(r.vue("correction.btContinuer"));
             Harness::advance(q < 5 ? 1000 : 2500);
@@ -127,6 +135,28 @@ private Q_SLOTS:
         QCOMPARE(r.ecranBilan()->scoreFinal(), 0.6);
         QCOMPARE(Harness::text(r.part(r.bilan(), QStringLiteral("txtExercice"))),
                  qs(x.intituleLong));
+    }
+
+    // A slip in the last digit of each typed exercise is named under the correction, in the
+    // pupil's words, and a right answer has no such sentence.
+    void diagnosticSousLaCorrection() {
+        for (const char* id : {"L4", "M4", "A4", "V4", "C4", "A2", "V2"}) {
+            Run r;
+            r.commence(*exercice(id), 1, 1);
+            QVERIFY(r.exo() && r.exo()->question());
+            std::string glisse = r.exo()->question()->mesure2.getValeurString();
+            char& d = glisse.back();
+            d = d == '9' ? '8' : static_cast<char>(d + 1);
+            r.tape(glisse);
+            r.h->click(r.touche("tValide"));
+            Harness::advance(400);
+            QQuickItem* phrase = r.vue("correction.diagnostic");
+            QCOMPARE(r.exo()->erreur(), diagnostic::Cas::chiffres);
+            QCOMPARE(
+                Harness::text(phrase),
+                QStringLiteral("Ton nombre a la bonne taille, mais relis bien chaque chiffre."));
+            QVERIFY2(phrase->isVisible(), id);
+        }
     }
 
     // Exact texts of a wrong answer, the spec's own examples, through the screen.
