@@ -111,6 +111,7 @@ void ExoChoixUnite::setCorrection(const std::string& choisie) {
                   ? std::nullopt
                   : diagnostic::diagnostiqueChoix(*echelle, choisie, entree_[1]);
     Scene::setTexteRiche(parties_.val, qs(texteReponse(entree_[0], choisie, juste, boutons_)));
+    if (erreur_ && ctx_.erreur) ctx_.erreur(*erreur_);
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }

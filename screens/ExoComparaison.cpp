@@ -99,6 +99,7 @@ void ExoComparaison::setCorrection() {
                   : diagnostic::diagnostiqueComparaison(mesures_->gauche, mesures_->droite, signe_);
     Scene::setTeinte(parties_.valOrdre,
                      QColor(qs(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
+    if (erreur_ && ctx_.erreur) ctx_.erreur(*erreur_);
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }

@@ -54,6 +54,7 @@ void ExoSaisie::verifierExo(const std::string& saisie) {
     erreur_ = juste ? std::nullopt
                     : diagnostic::diagnostiqueSaisie(question_->mesure1, question_->mesure2, saisie,
                                                      question_->agraire);
+    if (erreur_ && ctx_.erreur) ctx_.erreur(*erreur_);
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }

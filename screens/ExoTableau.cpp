@@ -181,6 +181,7 @@ void ExoTableau::verifierExo(const std::string& saisie) {
     Scene::setTeinte(
         parties_.saisie,
         QColor(qs(verdict_.conversionCorrecte ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
+    if (erreur_ && ctx_.erreur) ctx_.erreur(*erreur_);
     afficheCorrection();
     ctx_.corrigee(verdict_.juste());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/contenu/Decoupage.h"
+#include "model/diagnostic/Diagnostic.h"
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 
@@ -27,6 +28,8 @@ struct Contexte {
     // The quit confirmation's veil is up: nothing under it answers, not even what listens to
     // the whole screen.
     const bool& voile;
+    // A wrong answer whose mistake has a name, once per question.
+    std::function<void(diagnostic::Cas)> erreur = {};
 };
 
 class GenreExercice {

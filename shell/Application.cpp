@@ -109,7 +109,9 @@ void Application::ouvre(const EntreeMenu& e) {
     if (e.genre != GenreEntree::Configuration) {
         auto cadre = std::make_unique<CadreExercice>(
             scene_, taille_, [this] { retourMenu(); },
-            [this](const Serie& s, const Exercice& x) { chargeBilan(s, x); });
+            [this](const Serie& s, const Exercice& x, const diagnostic::Releve& r) {
+                chargeBilan(s, x, r);
+            });
         change(std::move(cadre)).ouvre(e);
         return;
     }
@@ -123,7 +125,9 @@ void Application::ouvre(const EntreeMenu& e) {
 void Application::goExo(const Exercice& x, int niveau, int nbQuestions) {
     auto cadre = std::make_unique<CadreExercice>(
         scene_, taille_, [this] { retourMenu(); },
-        [this](const Serie& s, const Exercice& ex) { chargeBilan(s, ex); });
+        [this](const Serie& s, const Exercice& ex, const diagnostic::Releve& r) {
+            chargeBilan(s, ex, r);
+        });
     CadreExercice& c = change(std::move(cadre));
     std::vector<Entree>* questions = nullptr;
     if (x.donnee != Donnee::Aucune && donneeLue(x.donnee)) {
@@ -139,9 +143,26 @@ void Application::goExo(const Exercice& x, int niveau, int nbQuestions) {
     c.chargeExo(x, niveau, nbQuestions, questions);
 }
 
-void Application::chargeBilan(const Serie& serie, const Exercice& exercice) {
+void Application::chargeBilan(const Serie& serie, const Exercice& exercice,
+                              const diagnostic::Releve& releve) {
     auto bilan = std::make_unique<EcranBilan>(
         scene_, taille_, serie, exercice, [this] { retourMenu(); }, noms_,
-        [this](const Noms& noms) { noms_ = noms; });
+        [this](const Noms& noms) { noms_ = noms; }, releve,
+        [this, serie, &exercice, releve](diagnostic::PageLecon page) {
+            revoitLecon(page, serie, exercice, releve);
+        });
     change(std::move(bilan)).chargeBilan();
+}
+
+void Application::revoitLecon(diagnostic::PageLecon page, const Serie& serie,
+                              const Exercice& exercice, const diagnostic::Releve& releve) {
+    const EntreeMenu* e = nullptr;
+    for (const EntreeMenu& k : kEntreesMenu)
+        if (k.genre == GenreEntree::Lecon && k.vue == page.lecon) e = &k;
+    if (!e) return chargeBilan(serie, exercice, releve);
+    // Leaving the lesson brings the same results back.
+    auto cadre = std::make_unique<CadreExercice>(
+        scene_, taille_, [this, serie, &exercice, releve] { chargeBilan(serie, exercice, releve); },
+        [](const Serie&, const Exercice&, const diagnostic::Releve&) {});
+    change(std::move(cadre)).ouvre(*e, page.page);
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/contenu/Decoupage.h"
+#include "model/diagnostic/Diagnostic.h"
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 #include "model/menus/Menus.h"
@@ -44,7 +45,11 @@ public:
     // The start of a series, once its configuration is chosen: the series, or the load-error
     // dialog when the data of its level are missing.
     void goExo(const Exercice& exercice, int niveau, int nbQuestions);
-    void chargeBilan(const Serie& serie, const Exercice& exercice);
+    void chargeBilan(const Serie& serie, const Exercice& exercice,
+                     const diagnostic::Releve& releve = {});
+    // The lesson page that explains a mistake of the results; leaving it brings them back.
+    void revoitLecon(diagnostic::PageLecon page, const Serie& serie, const Exercice& exercice,
+                     const diagnostic::Releve& releve);
 
     // Runs once, when the main menu has finished entering (screenshots of the menu).
     void setQuandMenuPret(Rappel r) { quandMenuPret_ = std::move(r); }

@@ -21,8 +21,9 @@ double hauteurVue(QQuickItem* v) {
 }
 } // namespace
 
-CadreExercice::CadreExercice(platform::Scene& scene, QSizeF taille, platform::Rappel retour,
-                             std::function<void(const Serie&, const Exercice&)> fini)
+CadreExercice::CadreExercice(
+    platform::Scene& scene, QSizeF taille, platform::Rappel retour,
+    std::function<void(const Serie&, const Exercice&, const diagnostic::Releve&)> fini)
     : Ecran(scene, taille), retour_(std::move(retour)), fini_(std::move(fini)) {}
 
 CadreExercice::~CadreExercice() {
@@ -36,7 +37,7 @@ CadreExercice::~CadreExercice() {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void CadreExercice::ouvre(const EntreeMenu& e) {
+void CadreExercice::ouvre(const EntreeMenu& e, int page) {
     const Categorie& c = kCategories[static_cast<std::size_t>(e.categorie - 1)];
     placeMenuTopSimple(qs(e.topBar), qs(c.couleur));
     placeExo(qs(e.vue));
@@ -47,7 +48,7 @@ void CadreExercice::ouvre(const EntreeMenu& e) {
     }
     if (const lecons::Lecon* l = lecons::lecon(e.vue); l && e.genre == GenreEntree::Lecon && exo_) {
         lecon_ = std::make_unique<LecteurLecon>(exo_, *l);
-        lecon_->ouvre();
+        lecon_->ouvre(page);
     }
 }
 
@@ -163,16 +164,17 @@ void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
                               std::vector<Entree>* questions) {
     exercice_ = &x;
     serie_.emplace(niveau, nbQuestions);
+    releve_ = {};
     const Categorie* c = categorieDeLettre(x.id[0]);
     placeMenuTop(qs(x.topBar), qs(c->couleur));
     placeExo(qs(x.vue));
     // A drawing shared by several quantities (ExoL5) takes the colours of this one.
     if (exo_ && exo_->property("categorie").isValid())
         exo_->setProperty("categorie", numeroCategorie(x.id[0]));
-    genre_ = ligneGenre(x.genre).cree(Contexte{scene(), exo_, *serie_, questions,
-                                               [this](bool juste) { reponseCorrigee(juste); },
-                                               [this] { suite(); }, voile_},
-                                      x);
+    genre_ = ligneGenre(x.genre).cree(
+        Contexte{scene(), exo_, *serie_, questions, [this](bool juste) { reponseCorrigee(juste); },
+                 [this] { suite(); }, voile_, [this](diagnostic::Cas c) { releve_.note(c); }},
+        x);
     genre_->prepare();
     setNewQuestion();
 }
@@ -209,7 +211,7 @@ void CadreExercice::suite() {
 
 void CadreExercice::finSerie() {
     retireEcran([this] {
-        if (serie_ && exercice_) fini_(*serie_, *exercice_);
+        if (serie_ && exercice_) fini_(*serie_, *exercice_, releve_);
     });
 }
 

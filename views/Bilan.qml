@@ -1,13 +1,16 @@
 import QtQuick
 
 // Results of a series: the exercise, its level and length, the score on a
-// scale of 350 units from 0 % to 100 %, the verdict and what to do next.
+// scale of 350 units from 0 % to 100 %, the verdict and what to do next;
+// below, what caught the pupil out in the series, the most frequent first
+// (`erreurs`: a sentence and a count each, set by the program).
 Vue {
     id: bilan
     readonly property real debutEchelle: 325
     readonly property real longueurEchelle: 350
+    property var erreurs: []
     width: 1000
-    height: 760
+    height: erreurs.length > 0 ? 770 + 76 + 96 * erreurs.length : 760
 
     Panneau {
         anchors.fill: parent
@@ -189,5 +192,66 @@ Vue {
         texte: "Mon code QR pour l'enseignant"
         Accessible.role: Accessible.Button
         Accessible.name: texte
+    }
+
+    Column {
+        objectName: "erreurs"
+        visible: bilan.erreurs.length > 0
+        x: 50
+        y: 750
+        width: parent.width - 100
+        spacing: 12
+        Texte {
+            width: parent.width
+            height: 64
+            taille: 34
+            font.bold: true
+            horizontalAlignment: Text.AlignLeft
+            text: "Ce qui t'a piégé dans cette série :"
+        }
+        Repeater {
+            model: bilan.erreurs
+            Rectangle {
+                required property var modelData
+                required property int index
+                width: parent.width
+                height: 84
+                radius: 20
+                color: Style.fond
+                Accessible.role: Accessible.StaticText
+                Accessible.name: modelData.fois + " : " + modelData.phrase
+                Texte {
+                    x: 16
+                    width: 120
+                    height: parent.height
+                    taille: 30
+                    font.bold: true
+                    color: Style.encreDouce
+                    text: modelData.fois
+                    Accessible.ignored: true
+                }
+                Texte {
+                    x: 150
+                    width: parent.width - 170 - 250
+                    height: parent.height
+                    taille: 28
+                    horizontalAlignment: Text.AlignLeft
+                    text: modelData.phrase
+                    Accessible.ignored: true
+                }
+                Bouton {
+                    objectName: "btLecon" + (index + 1)
+                    x: parent.width - width - 10
+                    y: 10
+                    width: 240
+                    height: parent.height - 20
+                    teinte: Style.couleur(5)
+                    picto: "book"
+                    pictoAGauche: true
+                    taille: 26
+                    texte: "Revoir la leçon"
+                }
+            }
+        }
     }
 }

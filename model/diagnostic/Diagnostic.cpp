@@ -27,6 +27,20 @@ std::optional<Cas> premierCas(const Faits& f) {
     return std::nullopt;
 }
 
+bool Releve::vide() const {
+    return std::all_of(comptes_.begin(), comptes_.end(), [](int n) { return n == 0; });
+}
+
+std::vector<std::pair<Cas, int>> Releve::classement() const {
+    std::vector<std::pair<Cas, int>> r;
+    for (const Fiche& f : kFiches)
+        if (const int n = comptes_[static_cast<std::size_t>(f.cas)]; n > 0)
+            r.emplace_back(f.cas, n);
+    std::stable_sort(r.begin(), r.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return r;
+}
+
 Chiffres chiffresDe(std::string_view plain) {
     Chiffres c;
     const auto point = plain.find('.');

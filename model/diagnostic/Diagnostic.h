@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/mesures/Mesure.h"
 
@@ -170,6 +172,19 @@ std::optional<Cas> diagnostiqueComparaison(const Mesure& gauche, const Mesure& d
 // A unit chosen on a scale for a sentence whose right unit is `attendue`.
 std::optional<Cas> diagnostiqueChoix(const TabMesure& echelle, std::string_view choisie,
                                      std::string_view attendue);
+
+// The mistakes named in one series, counted.
+class Releve {
+public:
+    void note(Cas cas) { ++comptes_[static_cast<std::size_t>(cas)]; }
+    bool vide() const;
+    // The cases met with their counts, the most frequent first; equal counts in the table's
+    // order.
+    std::vector<std::pair<Cas, int>> classement() const;
+
+private:
+    std::array<int, kFiches.size()> comptes_{};
+};
 
 // A plain number as its significant digits and the power of ten of the last one: 1200 is
 // (12, 2), 0.05 is (5, -2), 0 is (0, 0).

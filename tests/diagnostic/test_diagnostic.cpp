@@ -328,6 +328,22 @@ TEST(Diagnostic, EachCaseSendsToThePageThatExplainsIt) {
     }
 }
 
+// A series' mistakes, the most frequent first, equal counts in the table's order.
+TEST(Diagnostic, ASeriesMistakesMostFrequentFirst) {
+    diagnostic::Releve r;
+    EXPECT_TRUE(r.vide());
+    EXPECT_TRUE(r.classement().empty());
+    for (const Cas c : {Cas::chiffres, Cas::aireCommeLongueur, Cas::chiffres, Cas::dixFoisTropPetit,
+                        Cas::diviseAuLieuDeMultiplier, Cas::chiffres, Cas::dixFoisTropPetit})
+        r.note(c);
+    EXPECT_FALSE(r.vide());
+    const std::vector<std::pair<Cas, int>> attendu = {{Cas::chiffres, 3},
+                                                      {Cas::dixFoisTropPetit, 2},
+                                                      {Cas::diviseAuLieuDeMultiplier, 1},
+                                                      {Cas::aireCommeLongueur, 1}};
+    EXPECT_EQ(r.classement(), attendu);
+}
+
 TEST(Diagnostic, DigitsAndTheirPowerOfTen) {
     struct Ligne {
         const char* plain;

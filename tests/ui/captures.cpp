@@ -324,6 +324,44 @@ int main(int argc, char* argv[]) {
             v.clique(v.btBack(), 900);
         }
     }
+    {
+        // A series of areas with chosen mistakes, its results with what caught the pupil out,
+        // and the lesson opened from them on the page that explains the first.
+        Visite v(taille, donnees, dossier);
+        Harness::waitFor([&v] { return v.app->fichiersTraites() == 9; }, 3000);
+        v.categorie(3);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt04")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
+        for (int i = 0; i < 5; ++i) {
+            auto* exo = dynamic_cast<ExoSaisie*>(v.genre());
+            if (!exo || !exo->question()) break;
+            const QuestionSaisie& q = *exo->question();
+            const TabMesure& echelle = q.mesure1.getType();
+            const int pas = echelle.getIndexUnite(q.mesure2.getUnite()) -
+                            echelle.getIndexUnite(q.mesure1.getUnite());
+            // One digit a column three times, ten times too much once, right once.
+            const std::string juste = q.mesure2.getValeurStringSansFormat();
+            const std::string reponse = i < 3 ? decale(q.mesure1.getValeurStringSansFormat(), pas)
+                                        : i == 3 ? decale(juste, 1)
+                                                 : juste;
+            QQuickItem* pave = exo->clavier().clavier();
+            for (const char c : Mesure::to_String(reponse)) {
+                if (c == ' ') continue;
+                v.clique(v.part(pave, c == ',' ? QStringLiteral("tVirgule")
+                                               : QStringLiteral("t") + QChar::fromLatin1(c)),
+                         60);
+            }
+            v.clique(v.part(pave, QStringLiteral("tValide")), 700);
+            v.clique(v.part(v.exo(), QStringLiteral("correction.btContinuer")),
+                     i < 4 ? 1000 : 2500);
+        }
+        Harness::advance(1500);
+        v.photo(QStringLiteral("bilan-erreurs"));
+        if (v.bilan()) {
+            v.clique(v.part(v.bilan(), QStringLiteral("btLecon1")), 1500);
+            v.photo(QStringLiteral("bilan-lecon"));
+        }
+    }
     for (const char lettre : {'L', 'M', 'A', 'V', 'C'}) {
         // Placing a number in the table: a drop that glides back caught on its way, the number
         // dropped on its column and a value typed, then dropped one column off, a wrong value

@@ -159,6 +159,76 @@ private Q_SLOTS:
         }
     }
 
+    // A series with chosen mistakes: each panel names its mistake, and the results list what
+    // caught the pupil out, the most frequent first.
+    void erreursDeLaSerieAuBilan() {
+        Run r;
+        r.commence(*exercice("L4"), 1, 1);
+        // A slip in the last digit, ten times too much, the slip again, right, the slip again.
+        const char genres[] = {'g', 'x', 'g', 'j', 'g'};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const char g = genres[i];
+            QVERIFY(r.exo() && r.exo()->question());
+            const QuestionSaisie& q = *r.exo()->question();
+            const std::string juste = q.mesure2.getValeurStringSansFormat();
+            std::string reponse = g == 'x' ? juste + "0" : juste;
+            if (g == 'g')
+                reponse.back() =
+                    reponse.back() == '9' ? '8' : static_cast<char>(reponse.back() + 1);
+            r.tape(reponse);
+            r.h->click(r.touche("tValide"));
+            Harness::advance(400);
+            const std::optional<diagnostic::Cas> attendu =
+                g == 'g'   ? std::optional(diagnostic::Cas::chiffres)
+                : g == 'x' ? std::optional(diagnostic::Cas::dixFoisTropGrand)
+                           : std::nullopt;
+            QCOMPARE(r.exo()->erreur(), attendu);
+            QCOMPARE(Harness::text(r.vue("correction.diagnostic")), phraseDiagnostic(attendu));
+            QCOMPARE(r.vue("correction.diagnostic")->isVisible(), attendu.has_value());
+            r.h->click(r.vue("correction.btContinuer"));
+            Harness::advance(i < 4 ? 1000 : 2500);
+        }
+        QVERIFY(r.bilan());
+        QCOMPARE(r.ecranBilan()->scoreFinal(), 0.2);
+        const QVariantList erreurs = r.bilan()->property("erreurs").toList();
+        QCOMPARE(erreurs.size(), 2);
+        const auto ligne = [&erreurs](int i, const char* cle) {
+            return erreurs[i].toMap().value(QString::fromLatin1(cle)).toString();
+        };
+        QCOMPARE(ligne(0, "fois"), QStringLiteral("3 fois"));
+        QCOMPARE(ligne(0, "phrase"), phraseDiagnostic(diagnostic::Cas::chiffres));
+        QCOMPARE(ligne(1, "fois"), QStringLiteral("1 fois"));
+        QCOMPARE(ligne(1, "phrase"), phraseDiagnostic(diagnostic::Cas::dixFoisTropGrand));
+        QVERIFY(r.part(r.bilan(), QStringLiteral("erreurs"))->isVisible());
+        // The results' own elements stay where they were, the list under them.
+        QVERIFY(r.bilan()->height() > 760);
+
+        // Each mistake's button opens its lesson on the page that explains it; leaving the
+        // lesson brings the same results back.
+        Harness::advance(1500); // the count has ended, the buttons answer
+        const struct {
+            const char* bouton;
+            diagnostic::Cas cas;
+        } revues[] = {{"btLecon1", diagnostic::Cas::chiffres},
+                      {"btLecon2", diagnostic::Cas::dixFoisTropGrand}};
+        for (const auto& v : revues) {
+            QVERIFY(r.bilan());
+            r.h->click(r.part(r.bilan(), QString::fromLatin1(v.bouton)));
+            Harness::advance(1200);
+            QVERIFY(!r.bilan());
+            QVERIFY(r.cadre() && r.cadre()->lecon());
+            const diagnostic::PageLecon p = diagnostic::pageLecon(v.cas, 1);
+            QCOMPARE(r.cadre()->lecon()->lecon().vue, p.lecon);
+            QCOMPARE(r.cadre()->lecon()->page(), p.page);
+            QCOMPARE(classe(r.Vues::exo()), qs(p.lecon));
+            r.h->click(r.btQuitterExo());
+            Harness::advance(2500);
+            QVERIFY(r.bilan());
+            QCOMPARE(r.ecranBilan()->scoreFinal(), 0.2);
+            QCOMPARE(r.bilan()->property("erreurs").toList(), erreurs);
+        }
+    }
+
     // Exact texts of a wrong answer, the spec's own examples, through the screen.
     void correctionsAuMot() {
         Run r;
