@@ -12,26 +12,12 @@
 #include "model/lecons/Lecons.h"
 #include "model/mesures/Echelles.h"
 #include "support/Decalage.h"
+#include "support/Livrees.h"
 #include "support/SourceScriptee.h"
 
 namespace {
 
 using diagnostic::Cas;
-
-Mesure mesure(const TabMesure& echelle, const std::string& valeur, const std::string& unite) {
-    Mesure m(echelle);
-    m.setValeur(valeur);
-    m.setUnite(unite);
-    return m;
-}
-
-Listes listesLivrees(Donnee d) {
-    const FichierDonnees& f = fichiersDonnees[static_cast<std::size_t>(d)];
-    std::ifstream in(std::string(CONVERTIS_SOURCE_DIR) + "/" + std::string(f.chemin));
-    std::stringstream texte;
-    texte << in.rdbuf();
-    return decoupeFichier(normaliseTexte(texte.str()), f);
-}
 
 int rangDe(Cas c) {
     for (std::size_t i = 0; i < diagnostic::kFiches.size(); ++i)

@@ -9,27 +9,13 @@
 #include "model/exercices/Saisie.h"
 #include "model/mesures/Echelles.h"
 #include "model/saisie/SaisieNumerique.h"
+#include "support/Livrees.h"
 #include "support/SourceScriptee.h"
 
 namespace {
 
 const std::string nb = "\u00A0"; // joins a number to its unit
 const std::string rouge = "<font color=\"#C62838\">";
-
-Mesure mesure(const TabMesure& echelle, const char* valeur, const char* unite) {
-    Mesure m(echelle);
-    m.setValeur(valeur);
-    m.setUnite(unite);
-    return m;
-}
-
-Listes listesLivrees(Donnee d) {
-    const FichierDonnees& f = fichiersDonnees[static_cast<std::size_t>(d)];
-    std::ifstream in(std::string(CONVERTIS_SOURCE_DIR) + "/" + std::string(f.chemin));
-    std::stringstream texte;
-    texte << in.rdbuf();
-    return decoupeFichier(normaliseTexte(texte.str()), f);
-}
 
 TEST(Saisie, InstructionWithItsUnitInRed) {
     EXPECT_EQ(texteConsigne(varianteConversion('M')->consigne, "kg"),
