@@ -27,7 +27,11 @@ void ExoSaisie::prepare() {
 
 void ExoSaisie::nouvelleQuestion() {
     if (!ctx_.vue || !questions_) return;
-    question_ = questions_->question(ctx_.serie.numQuestion());
+    const int n = ctx_.serie.numQuestion();
+    question_.reset();
+    if (ctx_.formes && n >= 1 && n <= static_cast<int>(ctx_.formes->size()))
+        question_ = questions_->memeForme((*ctx_.formes)[static_cast<std::size_t>(n - 1)]);
+    if (!question_) question_ = questions_->question(n);
     if (!question_) return;
     Scene::setTeinte(parties_.saisie, QColor(qs(couleurs::kNeutre)));
     Scene::setTexteRiche(parties_.consigne, qs(question_->consigne));
@@ -55,6 +59,7 @@ void ExoSaisie::verifierExo(const std::string& saisie) {
                     : diagnostic::diagnostiqueSaisie(question_->mesure1, question_->mesure2, saisie,
                                                      question_->agraire);
     if (erreur_ && ctx_.erreur) ctx_.erreur(*erreur_);
+    if (!juste && ctx_.manquee) ctx_.manquee(*question_);
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }

@@ -11,6 +11,7 @@
 
 #include "model/contenu/Decoupage.h"
 #include "model/diagnostic/Diagnostic.h"
+#include "model/exercices/Saisie.h"
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 
@@ -30,6 +31,10 @@ struct Contexte {
     const bool& voile;
     // A wrong answer whose mistake has a name, once per question.
     std::function<void(diagnostic::Cas)> erreur = {};
+    // A typed question answered wrong, for a practice of the same shapes.
+    std::function<void(const QuestionSaisie&)> manquee = {};
+    // A practice: question n is a new one of the shape of the n-th missed, when there is one.
+    const std::vector<QuestionSaisie>* formes = nullptr;
 };
 
 class GenreExercice {

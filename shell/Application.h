@@ -16,6 +16,7 @@
 #include "model/exercices/TableExercices.h"
 #include "model/menus/Menus.h"
 #include "platform/Ecran.h"
+#include "shell/EcranBilan.h"
 #include "shell/FenetreQR.h"
 
 class Application : public QObject {
@@ -46,10 +47,17 @@ public:
     // dialog when the data of its level are missing.
     void goExo(const Exercice& exercice, int niveau, int nbQuestions);
     void chargeBilan(const Serie& serie, const Exercice& exercice,
-                     const diagnostic::Releve& releve = {});
+                     const diagnostic::Releve& releve = {}, const Retravail& retravail = {});
+    // The chosen level's list of an exercise's data file; null when it reads none or it is unread.
+    std::vector<Entree>* listeDe(const Exercice& exercice, int niveau);
+    // What the frame ending its series hands the results for a practice.
+    Retravail retravailDuCadre() const;
+    // A short practice: a new question of the shape of each typed question missed, at most five.
+    void retravaille(const Exercice& exercice, int niveau,
+                     const std::vector<QuestionSaisie>& manquees);
     // The lesson page that explains a mistake of the results; leaving it brings them back.
     void revoitLecon(diagnostic::PageLecon page, const Serie& serie, const Exercice& exercice,
-                     const diagnostic::Releve& releve);
+                     const diagnostic::Releve& releve, const Retravail& retravail);
 
     // Runs once, when the main menu has finished entering (screenshots of the menu).
     void setQuandMenuPret(Rappel r) { quandMenuPret_ = std::move(r); }

@@ -161,10 +161,12 @@ void CadreExercice::quitteExoEnCours() {
 // The series
 
 void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
-                              std::vector<Entree>* questions) {
+                              std::vector<Entree>* questions, std::vector<QuestionSaisie> formes) {
     exercice_ = &x;
     serie_.emplace(niveau, nbQuestions);
     releve_ = {};
+    manquees_.clear();
+    formes_ = std::move(formes);
     const Categorie* c = categorieDeLettre(x.id[0]);
     placeMenuTop(qs(x.topBar), qs(c->couleur));
     placeExo(qs(x.vue));
@@ -173,7 +175,9 @@ void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
         exo_->setProperty("categorie", numeroCategorie(x.id[0]));
     genre_ = ligneGenre(x.genre).cree(
         Contexte{scene(), exo_, *serie_, questions, [this](bool juste) { reponseCorrigee(juste); },
-                 [this] { suite(); }, voile_, [this](diagnostic::Cas c) { releve_.note(c); }},
+                 [this] { suite(); }, voile_, [this](diagnostic::Cas c) { releve_.note(c); },
+                 [this](const QuestionSaisie& q) { manquees_.push_back(q); },
+                 formes_.empty() ? nullptr : &formes_},
         x);
     genre_->prepare();
     setNewQuestion();

@@ -32,8 +32,9 @@ public:
     void ouvre(const EntreeMenu& ecran, int page = 1);
     // A series that its kind can ask: the bar, the view and the kind, then the first question.
     // questions is the chosen level's list of the exercise's data file (null when it reads none).
+    // formes: a practice, one new question of the shape of each (typed questions missed).
     void chargeExo(const Exercice& exercice, int niveau, int nbQuestions,
-                   std::vector<Entree>* questions);
+                   std::vector<Entree>* questions, std::vector<QuestionSaisie> formes = {});
     void openErrorLoading();
     void quitErrorLoading();
 
@@ -56,6 +57,9 @@ public:
     Serie* serie() { return serie_ ? &*serie_ : nullptr; }
     // The mistakes named so far in the series.
     const diagnostic::Releve& releve() const { return releve_; }
+    // The typed questions missed so far; a practice series is no result for the teacher.
+    const std::vector<QuestionSaisie>& manquees() const { return manquees_; }
+    bool entrainement() const { return !formes_.empty(); }
     const Exercice* exercice() const { return exercice_; }
     GenreExercice* genre() const { return genre_.get(); }
     OutilConversion* outil() const { return outil_.get(); }
@@ -83,6 +87,7 @@ private:
     const Exercice* exercice_ = nullptr;
     std::optional<Serie> serie_;
     diagnostic::Releve releve_;
+    std::vector<QuestionSaisie> manquees_, formes_;
     std::unique_ptr<GenreExercice> genre_;
     std::unique_ptr<OutilConversion> outil_; // on a tool screen
     std::unique_ptr<LecteurLecon> lecon_;    // on a lesson screen

@@ -46,10 +46,12 @@ QString texteCompte(double pourCent) {
 EcranBilan::EcranBilan(platform::Scene& scene, QSizeF taille, const Serie& serie,
                        const Exercice& exercice, platform::Rappel retour, Noms noms,
                        std::function<void(const Noms&)> valides, diagnostic::Releve releve,
-                       std::function<void(diagnostic::PageLecon)> lecon)
+                       std::function<void(diagnostic::PageLecon)> lecon, Retravail retravail,
+                       platform::Rappel retravaille)
     : Ecran(scene, taille), serie_(serie), exercice_(exercice), retour_(std::move(retour)),
       noms_(std::move(noms)), valides_(std::move(valides)), releve_(releve),
-      lecon_(std::move(lecon)) {}
+      lecon_(std::move(lecon)), retravail_(std::move(retravail)),
+      retravaille_(std::move(retravaille)) {}
 
 EcranBilan::~EcranBilan() {
     qr_.reset();
@@ -67,6 +69,8 @@ void EcranBilan::chargeBilan() {
         pages_.push_back(diagnostic::pageLecon(cas, numeroCategorie(exercice_.id[0])));
     }
     bilan_->setProperty("erreurs", erreurs);
+    bilan_->setProperty("retravail", !retravail_.manquees.empty() && retravaille_ != nullptr);
+    bilan_->setProperty("entrainement", retravail_.entrainement);
     const Place p =
         disposition(Regle::Bilan, {largeur(), hauteur()}, {bilan_->width(), bilan_->height()});
     Scene::setEchelle(bilan_, p.echelle);
@@ -108,7 +112,15 @@ void EcranBilan::armeBoutons() {
     Scene::onClick(parties_.btQuitter, [this] { quitterBilan(); });
     Scene::onClick(parties_.btDownload,
                    [this] { ouvreArticle(scene(), reglages::articleExercices); });
-    Scene::onClick(parties_.btGenereQR, [this] { ouvreQRCode(); });
+    if (!retravail_.entrainement) Scene::onClick(parties_.btGenereQR, [this] { ouvreQRCode(); });
+    if (!retravail_.manquees.empty() && retravaille_)
+        Scene::onClick(Scene::part(bilan_, QStringLiteral("btRetravaille")), [this] {
+            QPointer<QQuickItem> panneau = std::exchange(bilan_, nullptr);
+            if (!panneau) return;
+            Scene::detacheTout(panneau);
+            echap({});
+            sortVersLeHaut(panneau, kTransition, 100, retravaille_);
+        });
     for (std::size_t i = 0; i < pages_.size(); ++i)
         Scene::onClick(Scene::part(bilan_, QStringLiteral("btLecon%1").arg(i + 1)),
                        [this, i] { ouvreLecon(pages_[i]); });
@@ -116,7 +128,7 @@ void EcranBilan::armeBoutons() {
 }
 
 void EcranBilan::ouvreQRCode() {
-    if (!bilan_ || qr_) return;
+    if (!bilan_ || qr_ || retravail_.entrainement) return;
     // Nothing of the results answers while the window is over it, not even from the keyboard.
     Scene::detacheTout(bilan_);
     echap({});

@@ -6,11 +6,18 @@
 #include <vector>
 
 #include "model/diagnostic/Diagnostic.h"
+#include "model/exercices/Saisie.h"
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 #include "platform/Ecran.h"
 #include "screens/Contrats.h"
 #include "shell/FenetreQR.h"
+
+// The practice of the typed questions missed, as the results screen knows it.
+struct Retravail {
+    std::vector<QuestionSaisie> manquees; // the typed questions missed in the series
+    bool entrainement = false;            // the series was itself a practice: no result to hand in
+};
 
 class EcranBilan : public platform::Ecran {
 public:
@@ -20,7 +27,8 @@ public:
     EcranBilan(platform::Scene& scene, QSizeF taille, const Serie& serie, const Exercice& exercice,
                platform::Rappel retour, Noms noms = {},
                std::function<void(const Noms&)> valides = {}, diagnostic::Releve releve = {},
-               std::function<void(diagnostic::PageLecon)> lecon = {});
+               std::function<void(diagnostic::PageLecon)> lecon = {}, Retravail retravail = {},
+               platform::Rappel retravaille = {});
     ~EcranBilan() override;
 
     void chargeBilan();
@@ -31,6 +39,7 @@ public:
 
     const Serie& serie() const { return serie_; }
     const diagnostic::Releve& releve() const { return releve_; }
+    const Retravail& retravail() const { return retravail_; }
     const Exercice& exercice() const { return exercice_; }
     double scoreFinal() const { return serie_.scoreFinal(); }
     QQuickItem* bilan() const { return bilan_; }
@@ -49,6 +58,8 @@ private:
     // Opens a lesson on the page that explains a mistake; the results come back after it.
     std::function<void(diagnostic::PageLecon)> lecon_;
     std::vector<diagnostic::PageLecon> pages_; // of the mistakes listed, in their order
+    Retravail retravail_;
+    platform::Rappel retravaille_; // starts the practice once the screen has gone
     std::unique_ptr<FenetreQR> qr_;
     QPointer<QQuickItem> bilan_;
     VueBilan parties_;

@@ -3,14 +3,20 @@ import QtQuick
 // Results of a series: the exercise, its level and length, the score on a
 // scale of 350 units from 0 % to 100 %, the verdict and what to do next;
 // below, what caught the pupil out in the series, the most frequent first
-// (`erreurs`: a sentence and a count each, set by the program).
+// (`erreurs`: a sentence and a count each, set by the program), and the way to
+// practise them (`retravail`). A practice series (`entrainement`) is no result
+// for the teacher: no QR code, and the results say so.
 Vue {
     id: bilan
     readonly property real debutEchelle: 325
     readonly property real longueurEchelle: 350
     property var erreurs: []
+    property bool retravail: false
+    property bool entrainement: false
     width: 1000
-    height: erreurs.length > 0 ? 770 + 76 + 96 * erreurs.length : 760
+    height: erreurs.length > 0 || retravail
+            ? 770 + (erreurs.length > 0 ? 76 + 96 * erreurs.length : 0) + (retravail ? 96 : 0)
+            : 760
 
     Panneau {
         anchors.fill: parent
@@ -179,8 +185,20 @@ Vue {
         taille: 32
         texte: "Exercices en ligne"
     }
+    Texte {
+        objectName: "txtEntrainement"
+        visible: bilan.entrainement
+        x: parent.width - 50 - width
+        y: 610
+        width: 430
+        height: 110
+        taille: 28
+        color: Style.encreDouce
+        text: "Cette série d'entraînement n'est pas un résultat pour l'enseignant."
+    }
     Bouton {
         objectName: "btGenereQR"
+        visible: !bilan.entrainement
         x: parent.width - 50 - width
         y: 610
         width: 430
@@ -196,12 +214,13 @@ Vue {
 
     Column {
         objectName: "erreurs"
-        visible: bilan.erreurs.length > 0
+        visible: bilan.erreurs.length > 0 || bilan.retravail
         x: 50
         y: 750
         width: parent.width - 100
         spacing: 12
         Texte {
+            visible: bilan.erreurs.length > 0
             width: parent.width
             height: 64
             taille: 34
@@ -252,6 +271,17 @@ Vue {
                     texte: "Revoir la leçon"
                 }
             }
+        }
+        Bouton {
+            objectName: "btRetravaille"
+            visible: bilan.retravail
+            width: parent.width
+            height: 84
+            teinte: Style.couleur(4)
+            picto: "pencil"
+            pictoAGauche: true
+            taille: 30
+            texte: "Je retravaille mes erreurs"
         }
     }
 }

@@ -56,6 +56,15 @@ struct Visite : Vues {
         h->click(item);
         Harness::advance(ms);
     }
+    // Types a French number on the keypad and validates it.
+    void valide(QQuickItem* pave, const std::string& nombre) {
+        for (const char c : nombre)
+            if (c != ' ')
+                clique(part(pave, c == ',' ? QStringLiteral("tVirgule")
+                                           : QStringLiteral("t") + QChar::fromLatin1(c)),
+                       60);
+        clique(part(pave, QStringLiteral("tValide")), 700);
+    }
     void photo(const QString& nom) {
         Harness::waitFor([] { return false; }, 60); // pictures load in the background
         Harness::advance(16);
@@ -310,13 +319,7 @@ int main(int argc, char* argv[]) {
                                             : k == 'C' ? decale(juste, -1)
                                                        : donne;
                 QQuickItem* pave = exo->clavier().clavier();
-                for (const char c : Mesure::to_String(reponse)) {
-                    if (c == ' ') continue;
-                    const QString t = c == ',' ? QStringLiteral("tVirgule")
-                                               : QStringLiteral("t") + QChar::fromLatin1(c);
-                    v.clique(v.part(pave, t), 60);
-                }
-                v.clique(v.part(pave, QStringLiteral("tValide")), 700);
+                v.valide(pave, Mesure::to_String(reponse));
                 v.photo(QString::fromLatin1(id).toLower() + QStringLiteral("-diagnostic"));
             }
             v.clique(v.btQuitterExo(), 700);
@@ -345,13 +348,7 @@ int main(int argc, char* argv[]) {
                                         : i == 3 ? decale(juste, 1)
                                                  : juste;
             QQuickItem* pave = exo->clavier().clavier();
-            for (const char c : Mesure::to_String(reponse)) {
-                if (c == ' ') continue;
-                v.clique(v.part(pave, c == ',' ? QStringLiteral("tVirgule")
-                                               : QStringLiteral("t") + QChar::fromLatin1(c)),
-                         60);
-            }
-            v.clique(v.part(pave, QStringLiteral("tValide")), 700);
+            v.valide(pave, Mesure::to_String(reponse));
             v.clique(v.part(v.exo(), QStringLiteral("correction.btContinuer")),
                      i < 4 ? 1000 : 2500);
         }
@@ -360,6 +357,23 @@ int main(int argc, char* argv[]) {
         if (v.bilan()) {
             v.clique(v.part(v.bilan(), QStringLiteral("btLecon1")), 1500);
             v.photo(QStringLiteral("bilan-lecon"));
+            // Back to the results, then the practice of the four missed, all right but one.
+            v.clique(v.btQuitterExo(), 2500);
+        }
+        if (v.bilan()) {
+            v.clique(v.part(v.bilan(), QStringLiteral("btRetravaille")), 1800);
+            for (int i = 0; i < 4; ++i) {
+                auto* exo = dynamic_cast<ExoSaisie*>(v.genre());
+                if (!exo || !exo->question()) break;
+                std::string reponse = exo->question()->mesure2.getValeurString();
+                if (i == 0) reponse += "1";
+                QQuickItem* pave = exo->clavier().clavier();
+                v.valide(pave, reponse);
+                v.clique(v.part(v.exo(), QStringLiteral("correction.btContinuer")),
+                         i < 3 ? 1000 : 2500);
+            }
+            Harness::advance(1500);
+            v.photo(QStringLiteral("bilan-entrainement"));
         }
     }
     for (const char lettre : {'L', 'M', 'A', 'V', 'C'}) {

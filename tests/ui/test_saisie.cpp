@@ -227,6 +227,42 @@ private Q_SLOTS:
             QCOMPARE(r.ecranBilan()->scoreFinal(), 0.2);
             QCOMPARE(r.bilan()->property("erreurs").toList(), erreurs);
         }
+
+        // « Je retravaille mes erreurs »: a new question of the shape of each one missed (its
+        // units, so its way, and another value), scored; its results hand nothing in.
+        Harness::advance(1500);
+        const std::vector<QuestionSaisie> manquees = r.ecranBilan()->retravail().manquees;
+        QCOMPARE(manquees.size(), std::size_t{4});
+        QVERIFY(!r.ecranBilan()->retravail().entrainement);
+        QVERIFY(Harness::visible(r.part(r.bilan(), QStringLiteral("btGenereQR"))));
+        r.h->click(r.part(r.bilan(), QStringLiteral("btRetravaille")));
+        Harness::advance(1800);
+        QVERIFY(r.exo() && r.cadre()->entrainement());
+        QCOMPARE(r.cadre()->serie()->nbQuestions(), 4);
+        for (std::size_t i = 0; i < manquees.size(); ++i) {
+            QVERIFY(r.exo()->question());
+            const QuestionSaisie& q = *r.exo()->question();
+            QCOMPARE(q.mesure1.getUnite(), manquees[i].mesure1.getUnite());
+            QCOMPARE(q.mesure2.getUnite(), manquees[i].mesure2.getUnite());
+            QVERIFY(q.mesure1.getValeurString() != manquees[i].mesure1.getValeurString());
+            r.tape(i == 0 ? q.mesure2.getValeurString() + "1" : q.mesure2.getValeurString());
+            r.h->click(r.touche("tValide"));
+            Harness::advance(400);
+            r.h->click(r.vue("correction.btContinuer"));
+            Harness::advance(i + 1 < manquees.size() ? 1000 : 2500);
+        }
+        QVERIFY(r.bilan());
+        QCOMPARE(r.ecranBilan()->scoreFinal(), 0.75);
+        QVERIFY(r.ecranBilan()->retravail().entrainement);
+        QVERIFY(!Harness::visible(r.part(r.bilan(), QStringLiteral("btGenereQR"))));
+        QVERIFY(Harness::visible(r.part(r.bilan(), QStringLiteral("txtEntrainement"))));
+        QCOMPARE(
+            Harness::text(r.part(r.bilan(), QStringLiteral("txtEntrainement"))),
+            QStringLiteral("Cette série d'entraînement n'est pas un résultat pour l'enseignant."));
+        // Nothing for the teacher, even from a press where the button was.
+        Harness::advance(1500);
+        r.ecranBilan()->ouvreQRCode();
+        QVERIFY(!r.ecranBilan()->fenetreQR());
     }
 
     // Exact texts of a wrong answer, the spec's own examples, through the screen.
