@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/contenu/Decoupage.h"
+#include "model/diagnostic/Diagnostic.h"
 #include "model/exercices/Saisie.h"
 #include "model/mesures/Echelles.h"
 #include "model/mesures/Mesure.h"
@@ -154,6 +155,22 @@ void BM_DecoupageFichierMaximal(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texte.size()));
 }
 
+// One wrong answer diagnosed, from the question and the typed text: one answer of each case
+// in turn and one that fits none, which reads the whole table.
+void BM_Diagnostic(benchmark::State& state) {
+    const TabMesure& e = *echelleDeCategorie(static_cast<int>(state.range(0)));
+    const Mesure donnee = exemple(e);
+    const Mesure attendue = *donnee.convertirMesure(*e.getUniteOfIndex(5));
+    const std::string juste = attendue.getValeurString();
+    const std::string saisies[] = {donnee.getValeurString(), "98 765,433 1", "9", juste + "0",
+                                   "12 345 678"};
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            diagnostic::diagnostiqueSaisie(donnee, attendue, saisies[i++ % 5]));
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(BM_QuestionSaisie)->Apply(exercicesSaisie);
@@ -163,6 +180,7 @@ BENCHMARK(BM_Conversion)->DenseRange(1, 5);
 BENCHMARK(BM_SetMesure)->DenseRange(1, 5);
 BENCHMARK(BM_FormeFrancaise)->DenseRange(1, 5);
 BENCHMARK(BM_Comparaison)->DenseRange(1, 5);
+BENCHMARK(BM_Diagnostic)->DenseRange(1, 5);
 BENCHMARK(BM_PlacementTableau)->DenseRange(1, 5);
 BENCHMARK(BM_RelectureTableau)->DenseRange(1, 5);
 BENCHMARK(BM_DecoupageFichierMaximal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

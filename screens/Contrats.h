@@ -120,12 +120,13 @@ struct VueChoixUnite {
     }
 };
 
-// A correction panel: its two lines after a wrong answer, and continue.
+// A correction panel: its two lines after a wrong answer, what went wrong, and continue.
 struct VueCorrection {
-    QPointer<QQuickItem> val, val2, btContinuer;
+    QPointer<QQuickItem> val, val2, diagnostic, btContinuer;
     static constexpr auto parties() {
         using V = VueCorrection;
         return platform::parties<V>({CONVERTIS_PARTIE(V, val), CONVERTIS_PARTIE(V, val2),
+                                     CONVERTIS_PARTIE(V, diagnostic),
                                      CONVERTIS_PARTIE(V, btContinuer)});
     }
 };
@@ -206,11 +207,11 @@ struct VueClavierNum {
 };
 
 // An exercise answered on the keypad: the instruction, the measure given, the answer field, the
-// target unit, and its correction panel (its lines, the explanations beside lines 2 and 3, and
-// continue).
+// target unit, and its correction panel (its lines, the explanations beside lines 2 and 3, what
+// went wrong, and continue).
 struct VueSaisie {
     QPointer<QQuickItem> consigne, valeur, saisie, text_unite, correction, val, val2, val3,
-        blocTexte1, blocTexte2, btContinuer;
+        blocTexte1, blocTexte2, diagnostic, btContinuer;
     static constexpr auto parties() {
         using V = VueSaisie;
         using P = platform::Partie<V>;
@@ -220,6 +221,7 @@ struct VueSaisie {
                                      P{"correction.val2", &V::val2}, P{"correction.val3", &V::val3},
                                      P{"correction.blocTexte1", &V::blocTexte1},
                                      P{"correction.blocTexte2", &V::blocTexte2},
+                                     P{"correction.diagnostic", &V::diagnostic},
                                      P{"correction.btContinuer", &V::btContinuer}});
     }
 };
@@ -229,8 +231,8 @@ struct VueSaisie {
 // The volumes add the raised 3s after the units.
 struct VueTableau {
     QPointer<QQuickItem> nombre, nombre2, nombreText, uniteText1, uniteText2, saisie, consigne01,
-        tableau, marque, unite, virgule, correction, box01, box02, val, val2, btContinuer,
-        exposant1, exposant3;
+        tableau, marque, unite, virgule, correction, box01, box02, val, val2, diagnostic,
+        btContinuer, exposant1, exposant3;
     // Where the table lies, the height of its row of cells, and the highest place at which a
     // release is a drop on the table, in the view's units.
     static constexpr platform::Propriete<double> centre{"centre"}, ligneTableau{"ligneTableau"},
@@ -238,17 +240,26 @@ struct VueTableau {
     static constexpr auto parties() {
         using V = VueTableau;
         using P = platform::Partie<V>;
-        return platform::parties<V>(
-            {CONVERTIS_PARTIE(V, nombre), CONVERTIS_PARTIE(V, nombre2),
-             CONVERTIS_PARTIE(V, nombreText), CONVERTIS_PARTIE(V, uniteText1),
-             CONVERTIS_PARTIE(V, uniteText2), CONVERTIS_PARTIE(V, saisie),
-             CONVERTIS_PARTIE(V, consigne01), CONVERTIS_PARTIE(V, tableau),
-             P{"tableau.marque", &V::marque}, P{"tableau.marque.unite", &V::unite},
-             P{"tableau.marque.virgule", &V::virgule}, CONVERTIS_PARTIE(V, correction),
-             P{"correction.box01", &V::box01}, P{"correction.box02", &V::box02},
-             P{"correction.val", &V::val}, P{"correction.val2", &V::val2},
-             P{"correction.btContinuer", &V::btContinuer}, CONVERTIS_PARTIE(V, exposant1),
-             CONVERTIS_PARTIE(V, exposant3)});
+        return platform::parties<V>({CONVERTIS_PARTIE(V, nombre),
+                                     CONVERTIS_PARTIE(V, nombre2),
+                                     CONVERTIS_PARTIE(V, nombreText),
+                                     CONVERTIS_PARTIE(V, uniteText1),
+                                     CONVERTIS_PARTIE(V, uniteText2),
+                                     CONVERTIS_PARTIE(V, saisie),
+                                     CONVERTIS_PARTIE(V, consigne01),
+                                     CONVERTIS_PARTIE(V, tableau),
+                                     P{"tableau.marque", &V::marque},
+                                     P{"tableau.marque.unite", &V::unite},
+                                     P{"tableau.marque.virgule", &V::virgule},
+                                     CONVERTIS_PARTIE(V, correction),
+                                     P{"correction.box01", &V::box01},
+                                     P{"correction.box02", &V::box02},
+                                     P{"correction.val", &V::val},
+                                     P{"correction.val2", &V::val2},
+                                     P{"correction.diagnostic", &V::diagnostic},
+                                     P{"correction.btContinuer", &V::btContinuer},
+                                     CONVERTIS_PARTIE(V, exposant1),
+                                     CONVERTIS_PARTIE(V, exposant3)});
     }
 };
 
@@ -302,8 +313,8 @@ struct VueClavierUnites {
 // and split each line in two fields.
 struct VueComparaison {
     QPointer<QQuickItem> valG, valD, valOrdre, selecteur, bt1, bt2, bt3, btValider, correction, val,
-        val2, val3, btContinuer, exposantG, exposantD, val4, val5, val6, exposant01, exposant02,
-        exposant03, exposant04, exposant05, exposant06;
+        val2, val3, diagnostic, btContinuer, exposantG, exposantD, val4, val5, val6, exposant01,
+        exposant02, exposant03, exposant04, exposant05, exposant06;
     static constexpr auto parties() {
         using V = VueComparaison;
         using P = platform::Partie<V>;
@@ -319,6 +330,7 @@ struct VueComparaison {
                                      P{"correction.val", &V::val},
                                      P{"correction.val2", &V::val2},
                                      P{"correction.val3", &V::val3},
+                                     P{"correction.diagnostic", &V::diagnostic},
                                      P{"correction.btContinuer", &V::btContinuer},
                                      CONVERTIS_PARTIE(V, exposantG),
                                      CONVERTIS_PARTIE(V, exposantD),

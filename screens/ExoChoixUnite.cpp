@@ -1,7 +1,10 @@
 #include "screens/ExoChoixUnite.h"
 
+#include "model/faits/Categories.h"
+#include "model/mesures/Echelles.h"
 #include "model/mesures/NombresFrancais.h"
 #include "platform/Scene.h"
+#include "screens/PhraseDiagnostic.h"
 
 using platform::qs;
 using platform::Scene;
@@ -103,7 +106,12 @@ void ExoChoixUnite::setCorrection(const std::string& choisie) {
     if (!ctx_.vue()) return; // the screen is leaving
     desactiveBt();
     const bool juste = entree_.size() >= 2 && choisie == entree_[1];
+    const TabMesure* echelle = echelleDeCategorie(numeroCategorie(boutons_.lettre));
+    erreur_ = juste || !echelle || entree_.size() < 2
+                  ? std::nullopt
+                  : diagnostic::diagnostiqueChoix(*echelle, choisie, entree_[1]);
     Scene::setTexteRiche(parties_.val, qs(texteReponse(entree_[0], choisie, juste, boutons_)));
+    if (erreur_ && ctx_.erreur) ctx_.erreur(*erreur_);
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }
@@ -126,6 +134,7 @@ void ExoChoixUnite::afficheCorrection(bool juste) {
     if (!juste) {
         Scene::setTexte(c.val, qs(texteCorrection(entree_[1], boutons_)));
         Scene::setTexte(c.val2, qs(texteCorrection2(entree_[0], entree_[1])));
+        Scene::setTexte(c.diagnostic, phraseDiagnostic(erreur_));
     }
     if (c.btContinuer) Scene::onClick(c.btContinuer, [this] { suite(); });
     Scene::prendFocus(correction_); // read at once by a screen reader

@@ -4,9 +4,11 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
 #include <vector>
 
 #include "model/contenu/Decoupage.h"
+#include "model/diagnostic/Diagnostic.h"
 #include "model/exercices/ChoixUnite.h"
 #include "screens/Contrats.h"
 #include "screens/GenreExercice.h"
@@ -23,6 +25,8 @@ public:
     void choose(int k);
     const Entree& entree() const { return entree_; }
     QQuickItem* correction() const { return correction_; }
+    // What went wrong in the last answer checked, if anything can be named.
+    std::optional<diagnostic::Cas> erreur() const { return erreur_; }
 
 private:
     void activeBt();
@@ -39,6 +43,7 @@ private:
     Entree entree_;
     VueChoixUnite parties_; // of the exercise view
     QPointer<QQuickItem> correction_;
+    std::optional<diagnostic::Cas> erreur_;
     int ecoute_ = 0;     // the whole-screen listener that waits for the pointer to move
     bool bouge_ = false; // the pointer has moved since the question appeared
 };

@@ -5,6 +5,7 @@
 #include "model/faits/Couleurs.h"
 #include "model/mesures/NombresFrancais.h"
 #include "platform/Scene.h"
+#include "screens/PhraseDiagnostic.h"
 
 using platform::qs;
 using platform::Scene;
@@ -93,8 +94,12 @@ void ExoComparaison::setCorrection() {
     Scene::setVisible(parties_.btValider, false);
     ctx_.scene.anime(parties_.selecteur, {{"opacity", 0.0}}, 300);
     const bool juste = signe_ == relation(*mesures_);
+    erreur_ = juste
+                  ? std::nullopt
+                  : diagnostic::diagnostiqueComparaison(mesures_->gauche, mesures_->droite, signe_);
     Scene::setTeinte(parties_.valOrdre,
                      QColor(qs(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
+    if (erreur_ && ctx_.erreur) ctx_.erreur(*erreur_);
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }
@@ -123,6 +128,7 @@ void ExoComparaison::afficheCorrection(bool juste) {
                 Scene::setTexte(vals[i], qs(texteLigne(lignes[i])));
         }
     }
+    Scene::setTexte(parties_.diagnostic, phraseDiagnostic(erreur_));
     correction_.montre(juste, [this] { suite(); });
 }
 

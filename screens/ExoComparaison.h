@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "model/diagnostic/Diagnostic.h"
 #include "model/exercices/Comparaison.h"
 #include "screens/Contrats.h"
 #include "screens/GenreExercice.h"
@@ -25,6 +26,8 @@ public:
     void choisit(int k);
     void setCorrection();
     const DeuxMesures& mesures() const { return *mesures_; }
+    // What went wrong in the last answer checked, if anything can be named.
+    std::optional<diagnostic::Cas> erreur() const { return erreur_; }
     const VueComparaison& parties() const { return parties_; }
 
 private:
@@ -37,6 +40,7 @@ private:
     VueComparaison parties_;
     std::optional<DeuxMesures> mesures_;
     std::string signe_; // the sign chosen, empty before
+    std::optional<diagnostic::Cas> erreur_;
     // Its panel waits 400 below its place; the next question comes once it has gone.
     MouvementCorrection correction_{ctx_.scene, 400, true};
 };

@@ -4,6 +4,7 @@
 
 #include "model/faits/Couleurs.h"
 #include "platform/Scene.h"
+#include "screens/PhraseDiagnostic.h"
 
 using platform::qs;
 using platform::Scene;
@@ -26,7 +27,11 @@ void ExoSaisie::prepare() {
 
 void ExoSaisie::nouvelleQuestion() {
     if (!ctx_.vue() || !questions_) return;
-    question_ = questions_->question(ctx_.serie.numQuestion());
+    const int n = ctx_.serie.numQuestion();
+    question_.reset();
+    if (ctx_.formes && n >= 1 && n <= static_cast<int>(ctx_.formes->size()))
+        question_ = questions_->memeForme((*ctx_.formes)[static_cast<std::size_t>(n - 1)]);
+    if (!question_) question_ = questions_->question(n);
     if (!question_) return;
     Scene::setTeinte(parties_.saisie, QColor(qs(couleurs::kNeutre)));
     Scene::setTexteRiche(parties_.consigne, qs(question_->consigne));
@@ -50,6 +55,11 @@ void ExoSaisie::verifierExo(const std::string& saisie) {
     const bool juste = reponseJuste(saisie, question_->mesure2);
     Scene::setTeinte(parties_.saisie,
                      QColor(qs(juste ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
+    erreur_ = juste ? std::nullopt
+                    : diagnostic::diagnostiqueSaisie(question_->mesure1, question_->mesure2, saisie,
+                                                     question_->agraire);
+    if (erreur_ && ctx_.erreur) ctx_.erreur(*erreur_);
+    if (!juste && ctx_.manquee) ctx_.manquee(*question_);
     afficheCorrection(juste);
     ctx_.corrigee(juste);
 }
@@ -61,6 +71,7 @@ void ExoSaisie::afficheCorrection(bool juste) {
         Scene::setTexteRiche(lignes[i], juste ? QString() : qs(question_->lignes[i]));
     Scene::setVisible(parties_.blocTexte1, !juste && question_->blocs[0]);
     Scene::setVisible(parties_.blocTexte2, !juste && question_->blocs[1]);
+    Scene::setTexte(parties_.diagnostic, phraseDiagnostic(erreur_));
     correction_.montre(juste, [this] { suite(); });
 }
 

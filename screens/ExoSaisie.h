@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "model/diagnostic/Diagnostic.h"
 #include "model/exercices/Saisie.h"
 #include "screens/ClavierNum.h"
 #include "screens/Contrats.h"
@@ -27,6 +28,8 @@ public:
 
     // What the screen tests look at.
     const std::optional<QuestionSaisie>& question() const { return question_; }
+    // What went wrong in the last answer checked, if anything can be named.
+    std::optional<diagnostic::Cas> erreur() const { return erreur_; }
     ClavierNum& clavier() { return clavier_; }
 
 private:
@@ -36,6 +39,7 @@ private:
     LectureSaisie lecture_;
     std::optional<QuestionsSaisie> questions_;
     std::optional<QuestionSaisie> question_;
+    std::optional<diagnostic::Cas> erreur_;
     VueSaisie parties_; // of the exercise view
     ClavierNum clavier_;
     // Its panel waits at the bottom of the view; the next question comes as it leaves.

@@ -6,6 +6,7 @@
 
 #include "model/faits/Couleurs.h"
 #include "platform/Scene.h"
+#include "screens/PhraseDiagnostic.h"
 
 using platform::qs;
 using platform::Scene;
@@ -175,9 +176,14 @@ void ExoTableau::verifierExo(const std::string& saisie) {
     // No more dragging until the next question.
     Scene::detache(parties_.nombre);
     verdict_ = verifie(variante_, *question_, saisie, arrayNombre_);
+    // The conversion step alone: what the typed value shows.
+    erreur_ = verdict_.conversionCorrecte
+                  ? std::nullopt
+                  : diagnostic::diagnostiqueSaisie(question_->mesure1, question_->mesure2, saisie);
     Scene::setTeinte(
         parties_.saisie,
         QColor(qs(verdict_.conversionCorrecte ? couleurs::kJusteTexte : couleurs::kFauxTexte)));
+    if (erreur_ && ctx_.erreur) ctx_.erreur(*erreur_);
     afficheCorrection();
     ctx_.corrigee(verdict_.juste());
 }
@@ -188,6 +194,7 @@ void ExoTableau::afficheCorrection() {
     Scene::setEtat(parties_.box01, verdict_.nombrePlace ? 2 : 1);
     Scene::setTexteRiche(parties_.val, juste ? QString() : qs(question_->val));
     Scene::setTexteRiche(parties_.val2, juste ? QString() : qs(question_->val2));
+    Scene::setTexte(parties_.diagnostic, phraseDiagnostic(erreur_));
     if (!verdict_.nombrePlace) {
         // The right placement, under the marker of the measure's unit.
         const std::string& unite = question_->mesure1.getUnite();

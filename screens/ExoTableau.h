@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/diagnostic/Diagnostic.h"
 #include "model/exercices/Tableau.h"
 #include "screens/ClavierNum.h"
 #include "screens/Contrats.h"
@@ -27,6 +28,8 @@ public:
 
     // What the screen tests look at.
     const std::optional<QuestionTableau>& question() const { return question_; }
+    // What went wrong in the last answer checked, if anything can be named.
+    std::optional<diagnostic::Cas> erreur() const { return erreur_; }
     const std::vector<std::string>& arrayNombre() const { return arrayNombre_; }
     const Verdict& verdict() const { return verdict_; }
     ClavierNum& clavier() { return clavier_; }
@@ -50,6 +53,7 @@ private:
     const VarianteTableau& variante_;
     std::optional<QuestionsTableau> questions_;
     std::optional<QuestionTableau> question_;
+    std::optional<diagnostic::Cas> erreur_;
     VueTableau parties_;
     ClavierNum clavier_;
     std::vector<std::string> arrayNombre_; // the placement the table shows, none when empty

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "model/contenu/Decoupage.h"
+#include "model/diagnostic/Diagnostic.h"
+#include "model/exercices/Saisie.h"
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 
@@ -33,6 +35,12 @@ struct Contexte {
     std::vector<Entree>* questions;           // the chosen level's list of its data file, or null
     std::function<void(bool juste)> corrigee; // the answer has been checked
     std::function<void()> suite;              // continue after the correction
+    // A wrong answer whose mistake has a name, once per question.
+    std::function<void(diagnostic::Cas)> erreur = {};
+    // A typed question answered wrong, for a practice of the same shapes.
+    std::function<void(const QuestionSaisie&)> manquee = {};
+    // A practice: question n is a new one of the shape of the n-th missed, when there is one.
+    const std::vector<QuestionSaisie>* formes = nullptr;
 
     QQuickItem* vue() const { return etat->vue; }
     bool voile() const { return etat->voile; }

@@ -18,7 +18,9 @@ QQuickItem* LecteurLecon::cellule(int i) const {
                                                             : nullptr;
 }
 
-void LecteurLecon::ouvre() {
+void LecteurLecon::ouvre(int page) {
+    while (lecteur_.page() < page && lecteur_.suivante()) {
+    }
     if (q_)
         for (int i = 0; i < q_->nbCellules; ++i)
             cellules_.push_back(Scene::part(vue_.tableau, QStringLiteral("txt_%1").arg(i)));

@@ -15,8 +15,8 @@ class LecteurLecon {
 public:
     LecteurLecon(QQuickItem* vue, const lecons::Lecon& lecon);
 
-    // Page 1, and the buttons armed.
-    void ouvre();
+    // Page 1 (or the given page, when the lesson has it), and the buttons armed.
+    void ouvre(int page = 1);
     void suivante();
     void precedente();
 

@@ -109,7 +109,9 @@ void Application::ouvre(const EntreeMenu& e) {
     if (e.genre != GenreEntree::Configuration) {
         auto cadre = std::make_unique<CadreExercice>(
             scene_, taille_, [this] { retourMenu(); },
-            [this](const Serie& s, const Exercice& x) { chargeBilan(s, x); });
+            [this](const Serie& s, const Exercice& x, const diagnostic::Releve& r) {
+                chargeBilan(s, x, r, retravailDuCadre());
+            });
         change(std::move(cadre)).ouvre(e);
         return;
     }
@@ -123,13 +125,11 @@ void Application::ouvre(const EntreeMenu& e) {
 void Application::goExo(const Exercice& x, int niveau, int nbQuestions) {
     auto cadre = std::make_unique<CadreExercice>(
         scene_, taille_, [this] { retourMenu(); },
-        [this](const Serie& s, const Exercice& ex) { chargeBilan(s, ex); });
+        [this](const Serie& s, const Exercice& ex, const diagnostic::Releve& r) {
+            chargeBilan(s, ex, r, retravailDuCadre());
+        });
     CadreExercice& c = change(std::move(cadre));
-    std::vector<Entree>* questions = nullptr;
-    if (x.donnee != Donnee::Aucune && donneeLue(x.donnee)) {
-        Listes& listes = donnees_[static_cast<std::size_t>(x.donnee)];
-        questions = niveau == 1 ? &listes.niveau1 : &listes.niveau2;
-    }
+    std::vector<Entree>* questions = listeDe(x, niveau);
     // A series that cannot be asked at this level, from a file unread or whose entries its kind
     // cannot ask, even when the other level has some, gives the load-error dialog.
     if (!ligneGenre(x.genre).posable(x, niveau, questions)) {
@@ -146,9 +146,61 @@ void Application::ouvreExercice(const Exercice& x) {
     goExo(x, 1, x.comptes[0]);
 }
 
-void Application::chargeBilan(const Serie& serie, const Exercice& exercice) {
+void Application::chargeBilan(const Serie& serie, const Exercice& exercice,
+                              const diagnostic::Releve& releve, const Retravail& retravail) {
     auto bilan = std::make_unique<EcranBilan>(
         scene_, taille_, serie, exercice, [this] { retourMenu(); }, noms_,
-        [this](const Noms& noms) { noms_ = noms; });
+        [this](const Noms& noms) { noms_ = noms; }, releve,
+        [this, serie, &exercice, releve, retravail](diagnostic::PageLecon page) {
+            revoitLecon(page, serie, exercice, releve, retravail);
+        },
+        retravail,
+        [this, &exercice, niveau = serie.niveau(), manquees = retravail.manquees] {
+            retravaille(exercice, niveau, manquees);
+        });
     change(std::move(bilan)).chargeBilan();
+}
+
+std::vector<Entree>* Application::listeDe(const Exercice& x, int niveau) {
+    if (x.donnee == Donnee::Aucune || !donneeLue(x.donnee)) return nullptr;
+    Listes& listes = donnees_[static_cast<std::size_t>(x.donnee)];
+    return niveau == 1 ? &listes.niveau1 : &listes.niveau2;
+}
+
+Retravail Application::retravailDuCadre() const {
+    const CadreExercice* c = ecran<CadreExercice>();
+    return c ? Retravail{c->manquees(), c->entrainement()} : Retravail{};
+}
+
+void Application::revoitLecon(diagnostic::PageLecon page, const Serie& serie,
+                              const Exercice& exercice, const diagnostic::Releve& releve,
+                              const Retravail& retravail) {
+    const EntreeMenu* e = nullptr;
+    for (const EntreeMenu& k : kEntreesMenu)
+        if (k.genre == GenreEntree::Lecon && k.vue == page.lecon) e = &k;
+    if (!e) return chargeBilan(serie, exercice, releve, retravail);
+    // Leaving the lesson brings the same results back.
+    auto cadre = std::make_unique<CadreExercice>(
+        scene_, taille_,
+        [this, serie, &exercice, releve, retravail] {
+            chargeBilan(serie, exercice, releve, retravail);
+        },
+        [](const Serie&, const Exercice&, const diagnostic::Releve&) {});
+    change(std::move(cadre)).ouvre(*e, page.page);
+}
+
+void Application::retravaille(const Exercice& x, int niveau,
+                              const std::vector<QuestionSaisie>& manquees) {
+    constexpr std::size_t kQuestionsRetravail = 5;
+    std::vector<QuestionSaisie> formes(
+        manquees.begin(), manquees.begin() + static_cast<std::ptrdiff_t>(
+                                                 std::min(manquees.size(), kQuestionsRetravail)));
+    auto cadre = std::make_unique<CadreExercice>(
+        scene_, taille_, [this] { retourMenu(); },
+        [this](const Serie& s, const Exercice& ex, const diagnostic::Releve& r) {
+            chargeBilan(s, ex, r, retravailDuCadre());
+        });
+    CadreExercice& c = change(std::move(cadre));
+    const int n = static_cast<int>(formes.size());
+    c.chargeExo(x, niveau, n, listeDe(x, niveau), std::move(formes));
 }

@@ -11,10 +11,12 @@
 #include <string_view>
 
 #include "model/contenu/Decoupage.h"
+#include "model/diagnostic/Diagnostic.h"
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 #include "model/menus/Menus.h"
 #include "platform/Ecran.h"
+#include "shell/EcranBilan.h"
 #include "shell/FenetreQR.h"
 
 class Application : public QObject {
@@ -44,7 +46,18 @@ public:
     // The start of a series, once its configuration is chosen: the series, or the load-error
     // dialog when the data of its level are missing.
     void goExo(const Exercice& exercice, int niveau, int nbQuestions);
-    void chargeBilan(const Serie& serie, const Exercice& exercice);
+    void chargeBilan(const Serie& serie, const Exercice& exercice,
+                     const diagnostic::Releve& releve = {}, const Retravail& retravail = {});
+    // The chosen level's list of an exercise's data file; null when it reads none or it is unread.
+    std::vector<Entree>* listeDe(const Exercice& exercice, int niveau);
+    // What the frame ending its series hands the results for a practice.
+    Retravail retravailDuCadre() const;
+    // A short practice: a new question of the shape of each typed question missed, at most five.
+    void retravaille(const Exercice& exercice, int niveau,
+                     const std::vector<QuestionSaisie>& manquees);
+    // The lesson page that explains a mistake of the results; leaving it brings them back.
+    void revoitLecon(diagnostic::PageLecon page, const Serie& serie, const Exercice& exercice,
+                     const diagnostic::Releve& releve, const Retravail& retravail);
     // Straight into a series at level 1 with the first count, the screen that was up gone, as if
     // its configuration had been validated (a check of an installation). Not from inside a
     // handler of the screen that is up.

@@ -21,8 +21,9 @@ double hauteurVue(QQuickItem* v) {
 }
 } // namespace
 
-CadreExercice::CadreExercice(platform::Scene& scene, QSizeF taille, platform::Rappel retour,
-                             std::function<void(const Serie&, const Exercice&)> fini)
+CadreExercice::CadreExercice(
+    platform::Scene& scene, QSizeF taille, platform::Rappel retour,
+    std::function<void(const Serie&, const Exercice&, const diagnostic::Releve&)> fini)
     : Ecran(scene, taille), retour_(std::move(retour)), fini_(std::move(fini)) {}
 
 CadreExercice::~CadreExercice() {
@@ -37,7 +38,7 @@ CadreExercice::~CadreExercice() {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void CadreExercice::ouvre(const EntreeMenu& e) {
+void CadreExercice::ouvre(const EntreeMenu& e, int page) {
     const Categorie& c = kCategories[static_cast<std::size_t>(e.categorie - 1)];
     placeMenuTopSimple(qs(e.topBar), qs(c.couleur));
     placeExo(qs(e.vue));
@@ -50,7 +51,7 @@ void CadreExercice::ouvre(const EntreeMenu& e) {
     if (const lecons::Lecon* l = lecons::lecon(e.vue);
         l && e.genre == GenreEntree::Lecon && etat_->vue) {
         lecon_ = std::make_unique<LecteurLecon>(etat_->vue, *l);
-        lecon_->ouvre();
+        lecon_->ouvre(page);
     }
 }
 
@@ -167,19 +168,24 @@ void CadreExercice::quitteExoEnCours() {
 // The series
 
 void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
-                              std::vector<Entree>* questions) {
+                              std::vector<Entree>* questions, std::vector<QuestionSaisie> formes) {
     exercice_ = &x;
     serie_.emplace(niveau, nbQuestions);
+    releve_ = {};
+    manquees_.clear();
+    formes_ = std::move(formes);
     const Categorie* c = categorieDeLettre(x.id[0]);
     placeMenuTop(qs(x.topBar), qs(c->couleur));
     placeExo(qs(x.vue));
     // A drawing shared by several quantities (ExoL5) takes the colours of this one.
     if (VueCategorie::categorie.existe(etat_->vue))
         VueCategorie::categorie.ecris(etat_->vue, numeroCategorie(x.id[0]));
-    genre_ = ligneGenre(x.genre).cree(Contexte{scene(), etat_, *serie_, questions,
-                                               [this](bool juste) { reponseCorrigee(juste); },
-                                               [this] { suite(); }},
-                                      x);
+    genre_ = ligneGenre(x.genre).cree(
+        Contexte{scene(), etat_, *serie_, questions, [this](bool juste) { reponseCorrigee(juste); },
+                 [this] { suite(); }, [this](diagnostic::Cas c) { releve_.note(c); },
+                 [this](const QuestionSaisie& q) { manquees_.push_back(q); },
+                 formes_.empty() ? nullptr : &formes_},
+        x);
     genre_->prepare();
     setNewQuestion();
 }
@@ -216,7 +222,7 @@ void CadreExercice::suite() {
 
 void CadreExercice::finSerie() {
     retireEcran([this] {
-        if (serie_ && exercice_) fini_(*serie_, *exercice_);
+        if (serie_ && exercice_) fini_(*serie_, *exercice_, releve_);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/contenu/Decoupage.h"
+#include "model/diagnostic/Diagnostic.h"
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 #include "model/menus/Menus.h"
@@ -21,17 +22,19 @@
 class CadreExercice : public platform::Ecran {
 public:
     // retour runs once the screen has gone by its quit button or the load-error dialog; fini with
-    // the series once it has ended and the screen has gone.
-    CadreExercice(platform::Scene& scene, QSizeF taille, platform::Rappel retour,
-                  std::function<void(const Serie&, const Exercice&)> fini);
+    // the series and its mistakes once it has ended and the screen has gone.
+    CadreExercice(
+        platform::Scene& scene, QSizeF taille, platform::Rappel retour,
+        std::function<void(const Serie&, const Exercice&, const diagnostic::Releve&)> fini);
     ~CadreExercice() override;
 
-    // A lesson or a tool: its simple top bar and its view.
-    void ouvre(const EntreeMenu& ecran);
+    // A lesson or a tool: its simple top bar and its view; a lesson on the given page.
+    void ouvre(const EntreeMenu& ecran, int page = 1);
     // A series that its kind can ask: the bar, the view and the kind, then the first question.
     // questions is the chosen level's list of the exercise's data file (null when it reads none).
+    // formes: a practice, one new question of the shape of each (typed questions missed).
     void chargeExo(const Exercice& exercice, int niveau, int nbQuestions,
-                   std::vector<Entree>* questions);
+                   std::vector<Entree>* questions, std::vector<QuestionSaisie> formes = {});
     void openErrorLoading();
     void quitErrorLoading();
 
@@ -52,6 +55,11 @@ public:
 
     // What the screen tests look at.
     Serie* serie() { return serie_ ? &*serie_ : nullptr; }
+    // The mistakes named so far in the series.
+    const diagnostic::Releve& releve() const { return releve_; }
+    // The typed questions missed so far; a practice series is no result for the teacher.
+    const std::vector<QuestionSaisie>& manquees() const { return manquees_; }
+    bool entrainement() const { return !formes_.empty(); }
     const Exercice* exercice() const { return exercice_; }
     GenreExercice* genre() const { return genre_.get(); }
     OutilConversion* outil() const { return outil_.get(); }
@@ -75,9 +83,11 @@ private:
     void retireEcran(platform::Rappel apres);
 
     platform::Rappel retour_;
-    std::function<void(const Serie&, const Exercice&)> fini_;
+    std::function<void(const Serie&, const Exercice&, const diagnostic::Releve&)> fini_;
     const Exercice* exercice_ = nullptr;
     std::optional<Serie> serie_;
+    diagnostic::Releve releve_;
+    std::vector<QuestionSaisie> manquees_, formes_;
     std::unique_ptr<GenreExercice> genre_;
     std::unique_ptr<OutilConversion> outil_; // on a tool screen
     std::unique_ptr<LecteurLecon> lecon_;    // on a lesson screen

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "model/faits/Categories.h"
 #include "model/faits/Disposition.h"
 #include "model/faits/Reglages.h"
+#include "model/lecons/Lecons.h"
 #include "model/menus/Menus.h"
 #include "shell/Adresses.h"
 
@@ -14,6 +16,8 @@ using platform::Scene;
 namespace {
 
 constexpr int kTransition = 300;
+// What caught the pupil out: the most frequent mistakes, no more than fit under the results.
+constexpr std::size_t kErreursMontrees = 3;
 
 // Makes a button a square of the given side about its own centre, fading to the given opacity;
 // at once when ms is 0.
@@ -41,9 +45,13 @@ QString texteCompte(double pourCent) {
 
 EcranBilan::EcranBilan(platform::Scene& scene, QSizeF taille, const Serie& serie,
                        const Exercice& exercice, platform::Rappel retour, Noms noms,
-                       std::function<void(const Noms&)> valides)
+                       std::function<void(const Noms&)> valides, diagnostic::Releve releve,
+                       std::function<void(diagnostic::PageLecon)> lecon, Retravail retravail,
+                       platform::Rappel retravaille)
     : Ecran(scene, taille), serie_(serie), exercice_(exercice), retour_(std::move(retour)),
-      noms_(std::move(noms)), valides_(std::move(valides)) {}
+      noms_(std::move(noms)), valides_(std::move(valides)), releve_(releve),
+      lecon_(std::move(lecon)), retravail_(std::move(retravail)),
+      retravaille_(std::move(retravaille)) {}
 
 EcranBilan::~EcranBilan() {
     qr_.reset();
@@ -52,6 +60,17 @@ EcranBilan::~EcranBilan() {
 
 void EcranBilan::chargeBilan() {
     if (!(bilan_ = cree(QStringLiteral("Bilan")))) return;
+    QVariantList erreurs;
+    for (const auto& [cas, n] : releve_.classement()) {
+        if (static_cast<std::size_t>(erreurs.size()) == kErreursMontrees) break;
+        erreurs.append(QVariantMap{
+            {QStringLiteral("phrase"), qs(lecons::texteAffiche(diagnostic::fiche(cas).phrase))},
+            {QStringLiteral("fois"), QString::number(n) + QStringLiteral(" fois")}});
+        pages_.push_back(diagnostic::pageLecon(cas, numeroCategorie(exercice_.id[0])));
+    }
+    bilan_->setProperty("erreurs", erreurs);
+    bilan_->setProperty("retravail", !retravail_.manquees.empty() && retravaille_ != nullptr);
+    bilan_->setProperty("entrainement", retravail_.entrainement);
     const Place p =
         disposition(Regle::Bilan, {largeur(), hauteur()}, {bilan_->width(), bilan_->height()});
     Scene::setEchelle(bilan_, p.echelle);
@@ -93,12 +112,23 @@ void EcranBilan::armeBoutons() {
     Scene::onClick(parties_.btQuitter, [this] { quitterBilan(); });
     Scene::onClick(parties_.btDownload,
                    [this] { ouvreArticle(scene(), reglages::articleExercices); });
-    Scene::onClick(parties_.btGenereQR, [this] { ouvreQRCode(); });
+    if (!retravail_.entrainement) Scene::onClick(parties_.btGenereQR, [this] { ouvreQRCode(); });
+    if (!retravail_.manquees.empty() && retravaille_)
+        Scene::onClick(Scene::part(bilan_, QStringLiteral("btRetravaille")), [this] {
+            QPointer<QQuickItem> panneau = std::exchange(bilan_, nullptr);
+            if (!panneau) return;
+            Scene::detacheTout(panneau);
+            echap({});
+            sortVersLeHaut(panneau, kTransition, 100, retravaille_);
+        });
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        Scene::onClick(Scene::part(bilan_, QStringLiteral("btLecon%1").arg(i + 1)),
+                       [this, i] { ouvreLecon(pages_[i]); });
     echap([this] { quitterBilan(); });
 }
 
 void EcranBilan::ouvreQRCode() {
-    if (!bilan_ || qr_) return;
+    if (!bilan_ || qr_ || retravail_.entrainement) return;
     // Nothing of the results answers while the window is over it, not even from the keyboard.
     Scene::detacheTout(bilan_);
     echap({});
@@ -113,6 +143,17 @@ void EcranBilan::ouvreQRCode() {
             armeBoutons();
         });
     qr_->ouvreQRCode();
+}
+
+void EcranBilan::ouvreLecon(diagnostic::PageLecon page) {
+    QPointer<QQuickItem> panneau = std::exchange(bilan_, nullptr);
+    if (!panneau || !lecon_) {
+        bilan_ = panneau;
+        return;
+    }
+    Scene::detacheTout(panneau);
+    echap({});
+    sortVersLeHaut(panneau, kTransition, 100, [this, page] { lecon_(page); });
 }
 
 void EcranBilan::quitterBilan() {

@@ -2,13 +2,22 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // Results of a series: the exercise, its level and length, the score on a
-// scale of 350 units from 0 % to 100 %, the verdict and what to do next.
+// scale of 350 units from 0 % to 100 %, the verdict and what to do next;
+// below, what caught the pupil out in the series, the most frequent first
+// (`erreurs`: a sentence and a count each, set by the program), and the way to
+// practise them (`retravail`). A practice series (`entrainement`) is no result
+// for the teacher: no QR code, and the results say so.
 Vue {
     id: bilan
     readonly property real debutEchelle: 325
     readonly property real longueurEchelle: 350
+    property var erreurs: []
+    property bool retravail: false
+    property bool entrainement: false
     width: 1000
-    height: 760
+    height: erreurs.length > 0 || retravail
+            ? 770 + (erreurs.length > 0 ? 76 + 96 * erreurs.length : 0) + (retravail ? 96 : 0)
+            : 760
 
     Panneau {
         anchors.fill: parent
@@ -177,8 +186,20 @@ Vue {
         taille: 32
         texte: "Exercices en ligne"
     }
+    Texte {
+        objectName: "txtEntrainement"
+        visible: bilan.entrainement
+        x: parent.width - 50 - width
+        y: 610
+        width: 430
+        height: 110
+        taille: 28
+        color: Style.encreDouce
+        text: "Cette série d'entraînement n'est pas un résultat pour l'enseignant."
+    }
     Bouton {
         objectName: "btGenereQR"
+        visible: !bilan.entrainement
         x: parent.width - 50 - width
         y: 610
         width: 430
@@ -190,5 +211,79 @@ Vue {
         texte: "Mon code QR pour l'enseignant"
         Accessible.role: Accessible.Button
         Accessible.name: texte
+    }
+
+    Column {
+        objectName: "erreurs"
+        visible: bilan.erreurs.length > 0 || bilan.retravail
+        x: 50
+        y: 750
+        width: parent.width - 100
+        spacing: 12
+        Texte {
+            visible: bilan.erreurs.length > 0
+            width: parent.width
+            height: 64
+            taille: 34
+            font.bold: true
+            horizontalAlignment: Text.AlignLeft
+            text: "Ce qui t'a piégé dans cette série\u00A0:"
+        }
+        Repeater {
+            model: bilan.erreurs
+            Rectangle {
+                id: erreur
+                required property var modelData
+                required property int index
+                width: parent.width
+                height: 84
+                radius: 20
+                color: Style.fond
+                Accessible.role: Accessible.StaticText
+                Accessible.name: erreur.modelData.fois + "\u00A0: " + erreur.modelData.phrase
+                Texte {
+                    x: 16
+                    width: 120
+                    height: parent.height
+                    taille: 30
+                    font.bold: true
+                    color: Style.encreDouce
+                    text: erreur.modelData.fois
+                    Accessible.ignored: true
+                }
+                Texte {
+                    x: 150
+                    width: parent.width - 170 - 250
+                    height: parent.height
+                    taille: 28
+                    horizontalAlignment: Text.AlignLeft
+                    text: erreur.modelData.phrase
+                    Accessible.ignored: true
+                }
+                Bouton {
+                    objectName: "btLecon" + (erreur.index + 1)
+                    x: parent.width - width - 10
+                    y: 10
+                    width: 240
+                    height: parent.height - 20
+                    teinte: Style.couleur(5)
+                    picto: "book"
+                    pictoAGauche: true
+                    taille: 26
+                    texte: "Revoir la leçon"
+                }
+            }
+        }
+        Bouton {
+            objectName: "btRetravaille"
+            visible: bilan.retravail
+            width: parent.width
+            height: 84
+            teinte: Style.couleur(4)
+            picto: "pencil"
+            pictoAGauche: true
+            taille: 30
+            texte: "Je retravaille mes erreurs"
+        }
     }
 }

@@ -32,6 +32,8 @@ QuestionSaisie conversion(const VarianteConversion& v, Mesure m1, Mesure m2,
     q.lignes[0] =
         echappe(v.correction) + (cibleEnRouge ? enRouge(cible) : cible) + ", on obtient\u00A0:";
     q.lignes[1] = q.valeur + " = " + texteMesure(q.mesure2.getValeurString(), unite2);
+    q.uniteDonnee = unite1;
+    q.uniteCible = unite2;
     return q;
 }
 
@@ -149,7 +151,9 @@ std::optional<QuestionSaisie> agraireDeDonnee(const Entree& e, int maxChar) {
     const auto m1 = mesureDeDonnee(tabSurface(), e[0], equivalenceUniteAgraire(e[1]));
     const auto m2 = m1 ? m1->convertirMesure(equivalenceUniteAgraire(e[2])) : std::nullopt;
     if (!m2 || !questionPosable(*m1, *m2, e[1], e[2], maxChar)) return std::nullopt;
-    return conversion(*varianteConversion('A'), *m1, *m2, e[1], e[2], true);
+    QuestionSaisie q = conversion(*varianteConversion('A'), *m1, *m2, e[1], e[2], true);
+    q.agraire = equivalenceUniteAgraire(e[1]) != e[1] || equivalenceUniteAgraire(e[2]) != e[2];
+    return q;
 }
 
 std::optional<QuestionSaisie> volumeCapaciteDeDonnee(const Entree& e, int maxChar) {
@@ -174,6 +178,8 @@ std::optional<QuestionSaisie> volumeCapaciteDeDonnee(const Entree& e, int maxCha
     const std::string V1 = echappe(m1->getValeurString());
     const std::string nb(kInsecable);
     QuestionSaisie q{*m1, *m2, {}, texteMesure(*m1), uniteRiche(u2), {}, {}};
+    q.uniteDonnee = u1;
+    q.uniteCible = u2;
     q.consigne = texteConsigne(
         capacite ? " Convertir la capacité suivante en " : " Convertir le volume suivant en ", u2);
     q.lignes[0] = q.valeur + " = " + texteMesure(*m2);
@@ -252,4 +258,33 @@ std::optional<QuestionSaisie> QuestionsSaisie::question(int numQuestion) const {
     // The lists hold more entries than the longest series; should one not, it starts over.
     const auto i = static_cast<std::size_t>(std::max(0, numQuestion - 1)) % entrees_.size();
     return lecture_(exercice_, entrees_[i]);
+}
+
+std::optional<QuestionSaisie> QuestionsSaisie::memeForme(const QuestionSaisie& manquee) const {
+    const std::string& u1 = manquee.uniteDonnee;
+    const std::string& u2 = manquee.uniteCible;
+    const std::string ancienne = manquee.mesure1.getValeurString();
+    if (aleatoire_) {
+        const TabMesure& e = aleatoire_->echelle();
+        for (int i = 0; i < kTirages; ++i) {
+            Mesure m1(e);
+            const int genre =
+                niveau_ <= 1 ? 1 : static_cast<int>(alea(1, niveau_ >= 3 ? 4 : 3, 1, 0));
+            m1.setMesure(genre, niveau_ > 1, e.getIndexUnite(u1));
+            if (m1.getUnite() != u1 || m1.getValeurString() == ancienne) continue;
+            const auto m2 = m1.convertirMesure(u2);
+            if (m2 && questionPosable(m1, *m2, u1, u2, exercice_.maxChar))
+                return conversion(*aleatoire_, m1, *m2, u1, u2, false);
+        }
+        return std::nullopt;
+    }
+    std::vector<QuestionSaisie> memes;
+    for (const Entree& e : entrees_)
+        if (e.size() >= 3 && e[1] == u1 && e[2] == u2)
+            if (auto q = lecture_(exercice_, e); q && q->mesure1.getValeurString() != ancienne)
+                memes.push_back(std::move(*q));
+    if (memes.empty()) return std::nullopt;
+    const auto i = std::min(memes.size() - 1,
+                            static_cast<std::size_t>(hasard() * static_cast<double>(memes.size())));
+    return memes[i];
 }

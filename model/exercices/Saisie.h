@@ -44,8 +44,10 @@ struct QuestionSaisie {
     std::string consigne; // the instruction, the target unit in red
     std::string valeur;   // the measure given, with its unit
     std::string unite;    // the target unit, written after the answer
-    std::array<std::string, 3> lignes; // the correction after a wrong answer, line by line
-    std::array<bool, 2> blocs{};       // the explanations beside lines 2 and 3 shown
+    std::array<std::string, 3> lignes;       // the correction after a wrong answer, line by line
+    std::array<bool, 2> blocs{};             // the explanations beside lines 2 and 3 shown
+    bool agraire = false;                    // ha, a or ca in the question
+    std::string uniteDonnee{}, uniteCible{}; // the two units as the question writes them
 };
 
 // --- Texts -------------------------------------------------------------------------------------
@@ -110,6 +112,10 @@ public:
                          const std::vector<Entree>* donnees);
     // None only when the series cannot be asked.
     std::optional<QuestionSaisie> question(int numQuestion) const;
+    // A new question of the same shape as a missed one: the same two units, so the same way,
+    // and another value; drawn at random or taken from the level's list. None when the list
+    // has no other entry of that shape.
+    std::optional<QuestionSaisie> memeForme(const QuestionSaisie& manquee) const;
 
 private:
     const Exercice& exercice_;

@@ -9,27 +9,13 @@
 #include "model/exercices/Saisie.h"
 #include "model/mesures/Echelles.h"
 #include "model/saisie/SaisieNumerique.h"
+#include "support/Livrees.h"
 #include "support/SourceScriptee.h"
 
 namespace {
 
 const std::string nb = "\u00A0"; // joins a number to its unit
 const std::string rouge = "<font color=\"#C62838\">";
-
-Mesure mesure(const TabMesure& echelle, const char* valeur, const char* unite) {
-    Mesure m(echelle);
-    m.setValeur(valeur);
-    m.setUnite(unite);
-    return m;
-}
-
-Listes listesLivrees(Donnee d) {
-    const FichierDonnees& f = fichiersDonnees[static_cast<std::size_t>(d)];
-    std::ifstream in(std::string(CONVERTIS_SOURCE_DIR) + "/" + std::string(f.chemin));
-    std::stringstream texte;
-    texte << in.rdbuf();
-    return decoupeFichier(normaliseTexte(texte.str()), f);
-}
 
 TEST(Saisie, InstructionWithItsUnitInRed) {
     EXPECT_EQ(texteConsigne(varianteConversion('M')->consigne, "kg"),
@@ -292,6 +278,49 @@ TEST(Saisie, ShippedEntriesAreAllAskable) {
                 ASSERT_TRUE(q) << c.id << ": " << e[0] << " " << e[1] << " in " << e[2];
                 EXPECT_TRUE(saisissable(q->mesure2.getValeurString(), x.maxChar)) << c.id;
             }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A new question of the shape of a missed one: the same two units as written, another value, an
+// answer that can be typed; for the data lists, an entry of that shape when the list has another.
+TEST(Saisie, ANewQuestionOfTheSameShape) {
+    SourceGraine graine(31);
+    for (const Exercice& x : kExercices) {
+        if (x.genre != Genre::Conversion && x.genre != Genre::Agraires &&
+            x.genre != Genre::VolumesCapacites)
+            continue;
+        const LectureSaisie lecture = x.genre == Genre::Agraires           ? lectureAgraire
+                                      : x.genre == Genre::VolumesCapacites ? lectureVolumeCapacite
+                                                                           : lectureConversion;
+        for (int niveau = 1; niveau <= x.niveaux; ++niveau) {
+            const Listes listes = x.donnee == Donnee::Aucune ? Listes{} : listesLivrees(x.donnee);
+            const std::vector<Entree>* donnees =
+                x.donnee == Donnee::Aucune ? nullptr
+                                           : (niveau == 1 ? &listes.niveau1 : &listes.niveau2);
+            const QuestionsSaisie questions(x, lecture, niveau, donnees);
+            int trouvees = 0;
+            for (int num = 1; num <= 20; ++num) {
+                const auto q = questions.question(num);
+                ASSERT_TRUE(q) << x.id;
+                const auto n = questions.memeForme(*q);
+                if (!n) continue;
+                ++trouvees;
+                SCOPED_TRACE(std::string(x.id) + ": " + q->valeur + " in " + q->uniteCible);
+                EXPECT_EQ(n->uniteDonnee, q->uniteDonnee);
+                EXPECT_EQ(n->uniteCible, q->uniteCible);
+                EXPECT_NE(n->mesure1.getValeurString(), q->mesure1.getValeurString());
+                EXPECT_TRUE(saisissable(n->mesure2.getValeurString(), x.maxChar));
+            }
+            // Drawn questions always have a new one; a list, for some of its entries at least.
+            if (donnees == nullptr)
+                EXPECT_EQ(trouvees, 20) << x.id;
+            else
+                EXPECT_GT(trouvees, 0) << x.id << " level " << niveau;
         }
     }
 }

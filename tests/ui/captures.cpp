@@ -11,6 +11,8 @@
 #include <memory>
 #include <random>
 
+#include "model/diagnostic/Diagnostic.h"
+#include "model/menus/Menus.h"
 #include "model/mesures/Hasard.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
@@ -23,6 +25,7 @@
 #include "screens/LecteurLecon.h"
 #include "screens/OutilConversion.h"
 #include "shell/Application.h"
+#include "tests/support/Decalage.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
 
@@ -52,6 +55,15 @@ struct Visite : Vues {
     void clique(QQuickItem* item, int ms) {
         h->click(item);
         Harness::advance(ms);
+    }
+    // Types a French number on the keypad and validates it.
+    void valide(QQuickItem* pave, const std::string& nombre) {
+        for (const char c : nombre)
+            if (c != ' ')
+                clique(part(pave, c == ',' ? QStringLiteral("tVirgule")
+                                           : QStringLiteral("t") + QChar::fromLatin1(c)),
+                       60);
+        clique(part(pave, QStringLiteral("tValide")), 700);
     }
     void photo(const QString& nom) {
         Harness::waitFor([] { return false; }, 60); // pictures load in the background
@@ -305,6 +317,94 @@ int main(int argc, char* argv[]) {
             pave = exo->clavier().clavier();
             v.clique(v.part(pave, QStringLiteral("t9")), 60);
             v.clique(v.part(pave, QStringLiteral("tValide")), 700);
+        }
+    }
+    {
+        // A wrong typed answer of each quantity, each a classic mistake, and its diagnosis.
+        Visite v(taille, donnees, dossier);
+        Harness::waitFor([&v] { return v.app->fichiersTraites() == 9; }, 3000);
+        for (const char* id : {"L4", "M4", "A4", "V4", "C4", "A2", "V2"}) {
+            const EntreeMenu* e = nullptr;
+            for (const EntreeMenu& k : kEntreesMenu)
+                if (k.exercice == id) e = &k;
+            if (!e) continue;
+            v.categorie(e->categorie);
+            v.clique(v.part(v.menuCat(), qs(e->bouton)), 800);
+            v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
+            auto* exo = dynamic_cast<ExoSaisie*>(v.genre());
+            if (exo && exo->question()) {
+                const QuestionSaisie& q = *exo->question();
+                const TabMesure& echelle = q.mesure1.getType();
+                const int pas = echelle.getIndexUnite(q.mesure2.getUnite()) -
+                                echelle.getIndexUnite(q.mesure1.getUnite());
+                const std::string donne = q.mesure1.getValeurStringSansFormat();
+                const std::string juste = q.mesure2.getValeurStringSansFormat();
+                // L4 the wrong way, M4 ten times too much, A4, V4 and A2 one digit a column,
+                // C4 ten times too little, V2 the number kept as it is.
+                const char k = id[0] == 'V' && id[1] == '2'   ? 'P'
+                               : id[0] == 'A' || id[0] == 'V' ? 'A'
+                                                              : id[0];
+                const std::string reponse = k == 'L'   ? decale(donne, -pas)
+                                            : k == 'M' ? decale(juste, 1)
+                                            : k == 'A' ? decale(donne, pas)
+                                            : k == 'C' ? decale(juste, -1)
+                                                       : donne;
+                QQuickItem* pave = exo->clavier().clavier();
+                v.valide(pave, Mesure::to_String(reponse));
+                v.photo(QString::fromLatin1(id).toLower() + QStringLiteral("-diagnostic"));
+            }
+            v.clique(v.btQuitterExo(), 700);
+            v.clique(v.part(v.confirmation(), QStringLiteral("btAnnuler")), 1300);
+            v.clique(v.btBack(), 900);
+        }
+    }
+    {
+        // A series of areas with chosen mistakes, its results with what caught the pupil out,
+        // and the lesson opened from them on the page that explains the first.
+        Visite v(taille, donnees, dossier);
+        Harness::waitFor([&v] { return v.app->fichiersTraites() == 9; }, 3000);
+        v.categorie(3);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt04")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
+        for (int i = 0; i < 5; ++i) {
+            auto* exo = dynamic_cast<ExoSaisie*>(v.genre());
+            if (!exo || !exo->question()) break;
+            const QuestionSaisie& q = *exo->question();
+            const TabMesure& echelle = q.mesure1.getType();
+            const int pas = echelle.getIndexUnite(q.mesure2.getUnite()) -
+                            echelle.getIndexUnite(q.mesure1.getUnite());
+            // One digit a column three times, ten times too much once, right once.
+            const std::string juste = q.mesure2.getValeurStringSansFormat();
+            const std::string reponse = i < 3 ? decale(q.mesure1.getValeurStringSansFormat(), pas)
+                                        : i == 3 ? decale(juste, 1)
+                                                 : juste;
+            QQuickItem* pave = exo->clavier().clavier();
+            v.valide(pave, Mesure::to_String(reponse));
+            v.clique(v.part(v.exo(), QStringLiteral("correction.btContinuer")),
+                     i < 4 ? 1000 : 2500);
+        }
+        Harness::advance(1500);
+        v.photo(QStringLiteral("bilan-erreurs"));
+        if (v.bilan()) {
+            v.clique(v.part(v.bilan(), QStringLiteral("btLecon1")), 1500);
+            v.photo(QStringLiteral("bilan-lecon"));
+            // Back to the results, then the practice of the four missed, all right but one.
+            v.clique(v.btQuitterExo(), 2500);
+        }
+        if (v.bilan()) {
+            v.clique(v.part(v.bilan(), QStringLiteral("btRetravaille")), 1800);
+            for (int i = 0; i < 4; ++i) {
+                auto* exo = dynamic_cast<ExoSaisie*>(v.genre());
+                if (!exo || !exo->question()) break;
+                std::string reponse = exo->question()->mesure2.getValeurString();
+                if (i == 0) reponse += "1";
+                QQuickItem* pave = exo->clavier().clavier();
+                v.valide(pave, reponse);
+                v.clique(v.part(v.exo(), QStringLiteral("correction.btContinuer")),
+                         i < 3 ? 1000 : 2500);
+            }
+            Harness::advance(1500);
+            v.photo(QStringLiteral("bilan-entrainement"));
         }
     }
     for (const char lettre : {'L', 'M', 'A', 'V', 'C'}) {

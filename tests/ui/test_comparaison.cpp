@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "screens/ExoComparaison.h"
+#include "screens/PhraseDiagnostic.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
@@ -99,6 +100,14 @@ private Q_SLOTS:
                     QCOMPARE(Harness::text(r.part(correction, "val2")), qs(texteLigne(lignes[1])));
                     QCOMPARE(Harness::text(r.part(correction, "val3")), qs(texteLigne(lignes[2])));
                 }
+                // A sign that the numbers alone would give is named under the lines.
+                const auto erreur = diagnostic::diagnostiqueComparaison(e->mesures().gauche,
+                                                                        e->mesures().droite, faux);
+                QCOMPARE(e->erreur(), erreur);
+                QCOMPARE(Harness::text(r.part(correction, "diagnostic")), phraseDiagnostic(erreur));
+                QCOMPARE(r.part(correction, "diagnostic")->isVisible(), erreur.has_value());
+            } else {
+                QVERIFY(!r.part(correction, "diagnostic")->isVisible());
             }
             r.h->click(r.part(correction, "btContinuer"));
             Harness::advance(q < 5 ? 400 : 2500);

@@ -12,6 +12,7 @@
 #include "platform/testing/Harness.h"
 #include "screens/ClavierNum.h"
 #include "screens/ExoSaisie.h"
+#include "screens/PhraseDiagnostic.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
@@ -117,7 +118,14 @@ private Q_SLOTS:
                 for (std::size_t i = 0; i < 3; ++i)
                     QCOMPARE(Harness::text(r.vue(lignes[i])), qs(question.lignes[i]));
                 QCOMPARE(r.vue("correction.blocTexte1")->isVisible(), question.blocs[0]);
+                const auto erreur =
+                    diagnostic::diagnostiqueSaisie(question.mesure1, question.mesure2,
+                                                   attendue == "1" ? "2" : "1", question.agraire);
+                QCOMPARE(r.exo()->erreur(), erreur);
+                QCOMPARE(Harness::text(r.vue("correction.diagnostic")), phraseDiagnostic(erreur));
             }
+            QCOMPARE(r.vue("correction.diagnostic")->isVisible(),
+                     !juste && r.exo()->erreur().has_value());
             QCOMPARE(correction->opacity(), 1.0);
             r.h->click(r.vue("correction.btContinuer"));
             Harness::advance(q < 5 ? 1000 : 2500);
@@ -127,6 +135,134 @@ private Q_SLOTS:
         QCOMPARE(r.ecranBilan()->scoreFinal(), 0.6);
         QCOMPARE(Harness::text(r.part(r.bilan(), QStringLiteral("txtExercice"))),
                  qs(x.intituleLong));
+    }
+
+    // A slip in the last digit of each typed exercise is named under the correction, in the
+    // pupil's words, and a right answer has no such sentence.
+    void diagnosticSousLaCorrection() {
+        for (const char* id : {"L4", "M4", "A4", "V4", "C4", "A2", "V2"}) {
+            Run r;
+            r.commence(*exercice(id), 1, 1);
+            QVERIFY(r.exo() && r.exo()->question());
+            std::string glisse = r.exo()->question()->mesure2.getValeurString();
+            char& d = glisse.back();
+            d = d == '9' ? '8' : static_cast<char>(d + 1);
+            r.tape(glisse);
+            r.h->click(r.touche("tValide"));
+            Harness::advance(400);
+            QQuickItem* phrase = r.vue("correction.diagnostic");
+            QCOMPARE(r.exo()->erreur(), diagnostic::Cas::chiffres);
+            QCOMPARE(
+                Harness::text(phrase),
+                QStringLiteral("Ton nombre a la bonne taille, mais relis bien chaque chiffre."));
+            QVERIFY2(phrase->isVisible(), id);
+        }
+    }
+
+    // A series with chosen mistakes: each panel names its mistake, and the results list what
+    // caught the pupil out, the most frequent first.
+    void erreursDeLaSerieAuBilan() {
+        Run r;
+        r.commence(*exercice("L4"), 1, 1);
+        // A slip in the last digit, ten times too much, the slip again, right, the slip again.
+        const char genres[] = {'g', 'x', 'g', 'j', 'g'};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const char g = genres[i];
+            QVERIFY(r.exo() && r.exo()->question());
+            const QuestionSaisie& q = *r.exo()->question();
+            const std::string juste = q.mesure2.getValeurStringSansFormat();
+            std::string reponse = g == 'x' ? juste + "0" : juste;
+            if (g == 'g')
+                reponse.back() =
+                    reponse.back() == '9' ? '8' : static_cast<char>(reponse.back() + 1);
+            r.tape(reponse);
+            r.h->click(r.touche("tValide"));
+            Harness::advance(400);
+            const std::optional<diagnostic::Cas> attendu =
+                g == 'g'   ? std::optional(diagnostic::Cas::chiffres)
+                : g == 'x' ? std::optional(diagnostic::Cas::dixFoisTropGrand)
+                           : std::nullopt;
+            QCOMPARE(r.exo()->erreur(), attendu);
+            QCOMPARE(Harness::text(r.vue("correction.diagnostic")), phraseDiagnostic(attendu));
+            QCOMPARE(r.vue("correction.diagnostic")->isVisible(), attendu.has_value());
+            r.h->click(r.vue("correction.btContinuer"));
+            Harness::advance(i < 4 ? 1000 : 2500);
+        }
+        QVERIFY(r.bilan());
+        QCOMPARE(r.ecranBilan()->scoreFinal(), 0.2);
+        const QVariantList erreurs = r.bilan()->property("erreurs").toList();
+        QCOMPARE(erreurs.size(), 2);
+        const auto ligne = [&erreurs](int i, const char* cle) {
+            return erreurs[i].toMap().value(QString::fromLatin1(cle)).toString();
+        };
+        QCOMPARE(ligne(0, "fois"), QStringLiteral("3 fois"));
+        QCOMPARE(ligne(0, "phrase"), phraseDiagnostic(diagnostic::Cas::chiffres));
+        QCOMPARE(ligne(1, "fois"), QStringLiteral("1 fois"));
+        QCOMPARE(ligne(1, "phrase"), phraseDiagnostic(diagnostic::Cas::dixFoisTropGrand));
+        QVERIFY(r.part(r.bilan(), QStringLiteral("erreurs"))->isVisible());
+        // The results' own elements stay where they were, the list under them.
+        QVERIFY(r.bilan()->height() > 760);
+
+        // Each mistake's button opens its lesson on the page that explains it; leaving the
+        // lesson brings the same results back.
+        Harness::advance(1500); // the count has ended, the buttons answer
+        const struct {
+            const char* bouton;
+            diagnostic::Cas cas;
+        } revues[] = {{"btLecon1", diagnostic::Cas::chiffres},
+                      {"btLecon2", diagnostic::Cas::dixFoisTropGrand}};
+        for (const auto& v : revues) {
+            QVERIFY(r.bilan());
+            r.h->click(r.part(r.bilan(), QString::fromLatin1(v.bouton)));
+            Harness::advance(1200);
+            QVERIFY(!r.bilan());
+            QVERIFY(r.cadre() && r.cadre()->lecon());
+            const diagnostic::PageLecon p = diagnostic::pageLecon(v.cas, 1);
+            QCOMPARE(r.cadre()->lecon()->lecon().vue, p.lecon);
+            QCOMPARE(r.cadre()->lecon()->page(), p.page);
+            QCOMPARE(classe(r.Vues::exo()), qs(p.lecon));
+            r.h->click(r.btQuitterExo());
+            Harness::advance(2500);
+            QVERIFY(r.bilan());
+            QCOMPARE(r.ecranBilan()->scoreFinal(), 0.2);
+            QCOMPARE(r.bilan()->property("erreurs").toList(), erreurs);
+        }
+
+        // « Je retravaille mes erreurs »: a new question of the shape of each one missed (its
+        // units, so its way, and another value), scored; its results hand nothing in.
+        Harness::advance(1500);
+        const std::vector<QuestionSaisie> manquees = r.ecranBilan()->retravail().manquees;
+        QCOMPARE(manquees.size(), std::size_t{4});
+        QVERIFY(!r.ecranBilan()->retravail().entrainement);
+        QVERIFY(Harness::visible(r.part(r.bilan(), QStringLiteral("btGenereQR"))));
+        r.h->click(r.part(r.bilan(), QStringLiteral("btRetravaille")));
+        Harness::advance(1800);
+        QVERIFY(r.exo() && r.cadre()->entrainement());
+        QCOMPARE(r.cadre()->serie()->nbQuestions(), 4);
+        for (std::size_t i = 0; i < manquees.size(); ++i) {
+            QVERIFY(r.exo()->question());
+            const QuestionSaisie& q = *r.exo()->question();
+            QCOMPARE(q.mesure1.getUnite(), manquees[i].mesure1.getUnite());
+            QCOMPARE(q.mesure2.getUnite(), manquees[i].mesure2.getUnite());
+            QVERIFY(q.mesure1.getValeurString() != manquees[i].mesure1.getValeurString());
+            r.tape(i == 0 ? q.mesure2.getValeurString() + "1" : q.mesure2.getValeurString());
+            r.h->click(r.touche("tValide"));
+            Harness::advance(400);
+            r.h->click(r.vue("correction.btContinuer"));
+            Harness::advance(i + 1 < manquees.size() ? 1000 : 2500);
+        }
+        QVERIFY(r.bilan());
+        QCOMPARE(r.ecranBilan()->scoreFinal(), 0.75);
+        QVERIFY(r.ecranBilan()->retravail().entrainement);
+        QVERIFY(!Harness::visible(r.part(r.bilan(), QStringLiteral("btGenereQR"))));
+        QVERIFY(Harness::visible(r.part(r.bilan(), QStringLiteral("txtEntrainement"))));
+        QCOMPARE(
+            Harness::text(r.part(r.bilan(), QStringLiteral("txtEntrainement"))),
+            QStringLiteral("Cette série d'entraînement n'est pas un résultat pour l'enseignant."));
+        // Nothing for the teacher, even from a press where the button was.
+        Harness::advance(1500);
+        r.ecranBilan()->ouvreQRCode();
+        QVERIFY(!r.ecranBilan()->fenetreQR());
     }
 
     // Exact texts of a wrong answer, the spec's own examples, through the screen.

@@ -5,6 +5,7 @@
 
 #include "platform/testing/Harness.h"
 #include "screens/ExoTableau.h"
+#include "screens/PhraseDiagnostic.h"
 #include "tests/ui/Parcours.h"
 
 using platform::Harness;
@@ -136,6 +137,34 @@ private Q_SLOTS:
         r.tape(r.reponse());
         QVERIFY(exo->verdict().nombrePlace);
         QVERIFY(exo->verdict().conversionCorrecte);
+    }
+
+    // The conversion step: a value ten times too large, typed after a right placement, is named
+    // under the correction; a wrong placement alone names nothing.
+    void diagnosticDeLaConversion_data() { placementsEtVerdicts_data(); }
+    void diagnosticDeLaConversion() {
+        QFETCH(int, categorie);
+        Run r;
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
+        r.lache(r.surColonne(t, r.colonne(t, 0)));
+        const std::string juste = exo->question()->mesure2.getValeurStringSansFormat();
+        std::string fois10 = juste.find('.') == std::string::npos ? juste + "0" : juste;
+        if (const auto point = fois10.find('.'); point != std::string::npos) {
+            // The point one place to the right.
+            fois10.erase(point, 1);
+            if (point + 1 < fois10.size()) fois10.insert(point + 1, 1, '.');
+        }
+        r.tape(Mesure::to_String(fois10));
+        QVERIFY(exo->verdict().nombrePlace);
+        QVERIFY(!exo->verdict().conversionCorrecte);
+        const auto erreur = diagnostic::diagnostiqueSaisie(exo->question()->mesure1,
+                                                           exo->question()->mesure2, fois10);
+        QVERIFY(erreur);
+        QCOMPARE(exo->erreur(), erreur);
+        QQuickItem* phrase = r.part(r.exo(), "correction.diagnostic");
+        QCOMPARE(Harness::text(phrase), phraseDiagnostic(erreur));
+        QVERIFY(phrase->isVisible());
     }
 
     void debordementRevient_data() { placementsEtVerdicts_data(); }

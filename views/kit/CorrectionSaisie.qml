@@ -5,7 +5,8 @@ import Convertis.Views
 // answer was right, a word of praise. State "2": it was wrong, the program
 // writes the right conversion line by line in `val`, `val2`, `val3`, and shows
 // the explanations `blocTexte1` and `blocTexte2` beside lines 2 and 3 when the
-// conversion goes through litres and cubic decimetres.
+// conversion goes through litres and cubic decimetres; `diagnostic` says,
+// beside continue, what went wrong when the answer shows it.
 Item {
     id: correction
     width: 1100
@@ -127,6 +128,19 @@ Item {
         horizontalAlignment: Text.AlignLeft
     }
 
+    Texte {
+        id: diagnostic
+        objectName: "diagnostic"
+        visible: text !== ""
+        x: 200
+        y: 240
+        width: 520
+        height: 80
+        taille: 28
+        color: Style.encreDouce
+        horizontalAlignment: Text.AlignLeft
+    }
+
     BoutonContinuer {
         x: parent.width - width - 36
         y: 244
@@ -140,6 +154,7 @@ Item {
             PropertyChanges { target: val; visible: false }
             PropertyChanges { target: val2; visible: false }
             PropertyChanges { target: val3; visible: false }
+            PropertyChanges { target: diagnostic; visible: false }
         },
         State {
             name: "2"

@@ -128,6 +128,19 @@ Item {
         horizontalAlignment: Text.AlignLeft
     }
 
+    Texte {
+        id: diagnostic
+        objectName: "diagnostic"
+        visible: text !== ""
+        x: 166
+        y: 184
+        width: 600
+        height: 80
+        taille: 28
+        color: Style.encreDouce
+        horizontalAlignment: Text.AlignLeft
+    }
+
     BoutonContinuer {
         x: parent.width - width - 30
         y: parent.height - height - 12
@@ -140,6 +153,7 @@ Item {
             PropertyChanges { target: box02; visible: false }
             PropertyChanges { target: val; visible: false }
             PropertyChanges { target: val2; visible: false }
+            PropertyChanges { target: diagnostic; visible: false }
         },
         State {
             name: "2"

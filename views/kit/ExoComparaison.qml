@@ -164,6 +164,19 @@ Vue {
                 }
             }
         }
+        Texte {
+            id: diagnostic
+            objectName: "diagnostic"
+            visible: text !== "" && correction.state === "2"
+            x: 190
+            y: 224
+            width: 560
+            height: 80
+            taille: 28
+            color: Style.encreDouce
+            horizontalAlignment: Text.AlignLeft
+        }
+
         BoutonContinuer {
             x: parent.width - width - 40
             y: parent.height - height - 24

@@ -3,7 +3,8 @@ import Convertis.Views
 
 // The correction of a "choose the adapted unit" answer. State "1": the
 // answer was right, a word of praise. State "2": it was wrong, the program
-// writes the adapted unit in `val` and the completed sentence in `val2`.
+// writes the adapted unit in `val` and the completed sentence in `val2`, and
+// in `diagnostic` what went wrong when the choice shows it.
 Item {
     id: correction
     width: 1100
@@ -14,7 +15,7 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: {
         let mots = marque.nom
-        for (const ligne of [bravo, felicitations, val, val2])
+        for (const ligne of [bravo, felicitations, val, val2, diagnostic])
             if (ligne.visible && ligne.text !== "")
                 mots += (mots === "" ? "" : " ") + ligne.text
         return mots
@@ -95,6 +96,19 @@ Item {
         textFormat: Text.PlainText
     }
 
+    Texte {
+        id: diagnostic
+        objectName: "diagnostic"
+        visible: text !== ""
+        x: 230
+        y: 200
+        width: 470
+        height: 90
+        taille: 28
+        color: Style.encreDouce
+        horizontalAlignment: Text.AlignLeft
+    }
+
     BoutonContinuer {
         x: parent.width - width - 40
         y: 206
@@ -107,6 +121,7 @@ Item {
             name: "1"
             PropertyChanges { target: val; visible: false }
             PropertyChanges { target: val2; visible: false }
+            PropertyChanges { target: diagnostic; visible: false }
         },
         State {
             name: "2"

@@ -467,10 +467,14 @@ def parcours(p, faits, controle):
     else:
         raise Echec(f"no results after {max(comptes) + 1} questions")
 
-    # The results: the exercise, the verdict and three buttons, the way back among them.
+    # The results: the exercise, the verdict and three buttons, the way back among them; and a
+    # button to the lesson for each mistake listed, at most three.
     e = controle.ecran("results", e, p)
     verifie(faits["intitule"] in e.noms_des_textes(), "results: the exercise is not read")
-    verifie(len(e.boutons()) == 3 and e.boutons(retour), "results: not the three buttons")
+    lecons = [b for b in e.boutons() if b.nom == "Revoir la leçon"]
+    verifie(len(e.boutons()) - len(lecons) == 3 and e.boutons(retour),
+            "results: not the three buttons")
+    verifie(len(lecons) <= 3, "results: more than three lessons offered")
     p.presse(e.boutons(retour)[0])
     controle.ecran("category menu again", p.quand(menu_categorie, "the category menu again"), p)
 
