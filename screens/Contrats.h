@@ -77,6 +77,10 @@ struct VueChoix {
 struct VueBilan {
     QPointer<QQuickItem> txtExercice, txtLevel, txtQuestions, niveau, val, bilanT, btQuitter,
         btDownload, btGenereQR;
+    // What caught the pupil out (its sentence and how often), whether a practice is offered,
+    // and whether this series was one.
+    static constexpr platform::Propriete<QVariantList> erreurs{"erreurs"};
+    static constexpr platform::Propriete<bool> retravail{"retravail"}, entrainement{"entrainement"};
     static constexpr auto parties() {
         using V = VueBilan;
         return platform::parties<V>(

@@ -68,9 +68,9 @@ void EcranBilan::chargeBilan() {
             {QStringLiteral("fois"), QString::number(n) + QStringLiteral(" fois")}});
         pages_.push_back(diagnostic::pageLecon(cas, numeroCategorie(exercice_.id[0])));
     }
-    bilan_->setProperty("erreurs", erreurs);
-    bilan_->setProperty("retravail", !retravail_.manquees.empty() && retravaille_ != nullptr);
-    bilan_->setProperty("entrainement", retravail_.entrainement);
+    VueBilan::erreurs.ecris(bilan_, erreurs);
+    VueBilan::retravail.ecris(bilan_, !retravail_.manquees.empty() && retravaille_ != nullptr);
+    VueBilan::entrainement.ecris(bilan_, retravail_.entrainement);
     const Place p =
         disposition(Regle::Bilan, {largeur(), hauteur()}, {bilan_->width(), bilan_->height()});
     Scene::setEchelle(bilan_, p.echelle);

@@ -538,6 +538,9 @@ private Q_SLOTS:
             {"ExoL5", "", VueCategorie::categorie.nom},
             {"BT1", "", VueBoutonCategorie::ombre.nom},
             {"ExoL4", "", VueDuKit::enMouvement.nom},
+            {"Bilan", "", VueBilan::erreurs.nom},
+            {"Bilan", "", VueBilan::retravail.nom},
+            {"Bilan", "", VueBilan::entrainement.nom},
         };
         for (const Cas& c : cas) {
             const auto view = load(QString::fromLatin1(c.classe));
