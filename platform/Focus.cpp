@@ -31,6 +31,29 @@ Rectangle {
 )";
 
 constexpr qreal kMargeAnneau = 6;
+constexpr int kEnfonceFrappe = 120; // how long a key typed on the keyboard shows pressed
+
+// The keypad's key a keyboard key types (a digit or a frappe value), or -1. On a control, Return
+// is that control's own press.
+int frappee(const QKeyEvent* e, bool surUnControle) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+    const int k = e->key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k - Qt::Key_0;
+    switch (k) {
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        return frappe::kVirgule;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return frappe::kEfface;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (e->isAutoRepeat() || surUnControle) return -1;
+        return frappe::kValide;
+    default:
+        return -1;
+    }
+}
 
 bool estActivation(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
@@ -56,6 +79,14 @@ void ZoneSouris::rendActivable() {
 void ZoneSouris::active() {
     if (!atteignable()) return;
     if (auto rappel = click) rappel();
+}
+
+bool ZoneSouris::tape() {
+    const Rappel rappel = click;
+    if (!rappel || !atteignable()) return false;
+    marque(true);
+    rappel();
+    return true;
 }
 
 bool ZoneSouris::sousUnVoile() const {
@@ -112,9 +143,35 @@ void Scene::retireEchap(const void* proprietaire) {
     proprietaireEchap_ = nullptr;
 }
 
+void Scene::setFrappe(std::function<QQuickItem*(int)> touche, const void* proprietaire) {
+    frappe_ = std::move(touche);
+    proprietaireFrappe_ = proprietaire;
+}
+
+void Scene::retireFrappe(const void* proprietaire) {
+    if (proprietaireFrappe_ != proprietaire) return;
+    frappe_ = {};
+    proprietaireFrappe_ = nullptr;
+}
+
 bool Scene::toucheFenetre(QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     auto* touche = static_cast<QKeyEvent*>(e);
+    const ZoneSouris* focus = ZoneSouris::de(fenetre_->activeFocusItem(), false);
+    if (const int code = frappe_ ? frappee(touche, focus && focus->click) : -1; code >= 0) {
+        const QPointer<QQuickItem> cle = frappe_(code);
+        if (!cle) return false;
+        // Released a moment later, on the scene's clock, whatever its click did to it.
+        if (ZoneSouris* z = ZoneSouris::de(cle, false); z && z->tape() && cle)
+            animeNombre(
+                0, 1, kEnfonceFrappe, 0, Easing::Lineaire, {},
+                [cle] {
+                    if (cle && cle->metaObject()->indexOfProperty("enfonce") >= 0)
+                        cle->setProperty("enfonce", false);
+                },
+                cle);
+        return true;
+    }
     if (touche->key() != Qt::Key_Escape) return false;
     if (auto rappel = echap_; rappel && !touche->isAutoRepeat()) rappel();
     return true;

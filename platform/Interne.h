@@ -92,6 +92,9 @@ public:
 public Q_SLOTS:
     // The click, from the keyboard or an assistive technology: only while the part is all there.
     void active();
+    // A key of the keyboard standing for the part: it shows pressed and its click runs, when it
+    // has one and is reachable (false otherwise). Its release is the caller's.
+    bool tape();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

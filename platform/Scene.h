@@ -48,6 +48,12 @@ enum class Easing { Lineaire, OutQuad, OutBack, InBack, OutQuint, OutExpo };
 enum class Pointeur { Appui, Mouvement, Relache };
 
 using Rappel = std::function<void()>;
+
+// The keys of a number typed on the keyboard, as a keypad on the screen has them: a digit is its
+// own value, then these.
+namespace frappe {
+enum : int { kVirgule = 10, kEfface = 11, kValide = 12 };
+}
 using Proprietes = QList<QPair<QByteArray, QVariant>>;
 using Requete = QList<QPair<QString, QString>>;
 
@@ -169,6 +175,13 @@ public:
     // there. Escape runs the handler the screen on top has set, if any; a screen clears its own.
     void setEchap(Rappel rappel, const void* proprietaire);
     void retireEchap(const void* proprietaire);
+    // The keyboard types on a keypad of the screen: the digits of the main row and of the number
+    // pad, comma and full stop (the comma), Backspace and Delete, and Return or Enter while no
+    // control has the focus. touche gives the keypad's key for one of them (a digit or a frappe
+    // value), null for none; that key is shown pressed a moment and its click runs, as Return on
+    // it would, only while it is all there. One keypad at a time; its owner clears it.
+    void setFrappe(std::function<QQuickItem*(int)> touche, const void* proprietaire);
+    void retireFrappe(const void* proprietaire);
     // Return or Enter in a text field runs rappel, until the field is detached.
     static void onValide(QQuickItem* champ, Rappel rappel);
     // The pupil changed a text field's text (typed, deleted, pasted), until it is detached.
@@ -281,6 +294,8 @@ private:
     std::function<bool(const QUrl&)> ouvreur_;
     Rappel echap_;
     const void* proprietaireEchap_ = nullptr;
+    std::function<QQuickItem*(int)> frappe_;
+    const void* proprietaireFrappe_ = nullptr;
     QQuickItem* anneau_ = nullptr;
     int attentes_ = 0; // views waiting for their pictures (quandAffichable)
 };
