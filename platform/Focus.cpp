@@ -193,6 +193,27 @@ void Scene::prendFocus(QQuickItem* item) {
     if (item) item->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+bool Scene::prendFocusLecture(QQuickItem* vue) {
+    if (!vue) return false;
+    // The view's own, not that of a view inside it.
+    if (!vue->property("lecture").toString().isEmpty())
+        for (QQuickItem* enfant : vue->childItems())
+            if (enfant->objectName() == QLatin1String("lecture")) {
+                prendFocus(enfant);
+                return true;
+            }
+    // Its first control, in the order Tab follows.
+    for (QQuickItem* i = vue->nextItemInFocusChain(true); i && i != vue;
+         i = i->nextItemInFocusChain(true)) {
+        if (!vue->isAncestorOf(i)) break;
+        if (i->activeFocusOnTab()) {
+            prendFocus(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Scene::montreDansSonDefilement(QQuickItem* item) {
     for (QQuickItem* liste = item ? item->parentItem() : nullptr; liste;
          liste = liste->parentItem()) {

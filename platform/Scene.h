@@ -188,6 +188,9 @@ public:
     static void onEdite(QQuickItem* champ, Rappel rappel);
     // Gives item the keyboard focus (a correction panel, so that it is read).
     static void prendFocus(QQuickItem* item);
+    // Gives the focus to what a screen reader says first in vue: its `lecture` when it has one,
+    // else its first control. False when it has neither.
+    static bool prendFocusLecture(QQuickItem* vue);
 
     // Whole-screen listeners, called before the items get the event; they never consume it.
     int ecouteEcran(Pointeur quoi, std::function<void(QPointF)> rappel);

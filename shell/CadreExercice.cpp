@@ -1,6 +1,7 @@
 #include "shell/CadreExercice.h"
 
 #include <QColor>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -184,6 +185,7 @@ void CadreExercice::setNewQuestion() {
     serie_->nouvelleQuestion();
     Scene::setTexte(barre_.txt_questions, QString::number(serie_->numQuestion()));
     if (genre_) genre_->nouvelleQuestion();
+    Scene::prendFocusLecture(exo_); // the instruction and the question, read first
 }
 
 void CadreExercice::reponseCorrigee(bool juste) {
@@ -226,6 +228,7 @@ void CadreExercice::addFondSombre() {
 }
 
 void CadreExercice::openConfirmation() {
+    avantConfirmation_ = scene().fenetre()->activeFocusItem();
     addFondSombre();
     if (!(confirmation_ = cree(QStringLiteral("Confirmation")))) {
         retire(fondTrans_); // no dialog, so no veil that would block the screen for good
@@ -240,6 +243,7 @@ void CadreExercice::openConfirmation() {
         if (d.btContinuer) Scene::onClick(d.btContinuer, [this] { annuleQuit(); });
         if (d.btAnnuler) Scene::onClick(d.btAnnuler, [this] { confirmQuit(); });
         echap([this] { annuleQuit(); }); // Escape closes the dialog, as resuming does
+        Scene::prendFocusLecture(confirmation_);
     });
 }
 
@@ -256,7 +260,14 @@ void CadreExercice::fermeConfirmation(platform::Rappel apres) {
 }
 
 void CadreExercice::annuleQuit() {
-    fermeConfirmation([this] { echap(quitte_); });
+    fermeConfirmation([this] {
+        echap(quitte_);
+        // Back where the pupil was, or to the question.
+        if (avantConfirmation_ && avantConfirmation_->isVisible())
+            Scene::prendFocus(avantConfirmation_);
+        else
+            Scene::prendFocusLecture(exo_);
+    });
 }
 
 void CadreExercice::confirmQuit() {

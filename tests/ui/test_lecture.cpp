@@ -1,0 +1,133 @@
+// What a screen reader says at each step: each question, dialog and correction takes the focus on
+// what the pupil must read first, and after a change the focus is on something, never on nothing.
+#include <QAccessible>
+#include <QtTest>
+
+#include <string>
+
+#include "model/menus/Menus.h"
+#include "platform/Scene.h"
+#include "platform/testing/Harness.h"
+#include "screens/ExoChoixUnite.h"
+#include "screens/ExoSaisie.h"
+#include "tests/ui/Parcours.h"
+#include "tests/ui/Vues.h"
+#include "views/Registre.h"
+
+using platform::Harness;
+using platform::qs;
+using platform::Scene;
+
+namespace {
+
+QString nomAccessible(QQuickItem* item) {
+    QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The rich text of a view as a reader says it: its tags dropped.
+QString enClair(const std::string& riche) {
+    QString s = qs(riche);
+    s.replace(QRegularExpression(QStringLiteral("<br\\s*/?>")), QStringLiteral(" "));
+    s.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return s.replace(QStringLiteral("&nbsp;"), QStringLiteral("\u00A0"));
+}
+
+struct Run : Parcours {
+    Run() {
+        Harness::waitFor([this] { return app->fichiersTraites() == 9; });
+    }
+    void commence(const char* id, int attente) {
+        const EntreeMenu* e = nullptr;
+        for (const EntreeMenu& k : kEntreesMenu)
+            if (k.exercice == id) e = &k;
+        QVERIFY(e);
+        ouvreExercice(e->categorie, std::string(e->bouton).c_str(), 1, 1, attente);
+    }
+    // The view's own reading, the item a reader is on first.
+    static QQuickItem* lecture(QQuickItem* vue) {
+        for (QQuickItem* i : vue ? vue->childItems() : QList<QQuickItem*>())
+            if (i->objectName() == QLatin1String("lecture")) return i;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class TestLecture : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // A typed conversion: the question read whole, the entry's value, the correction, the next
+    // question, the quit confirmation and back.
+    void uneConversionTapee() {
+        Run r;
+        r.commence("M4", 1800);
+        auto* exo = dynamic_cast<ExoSaisie*>(r.genre());
+        QVERIFY(exo && exo->question());
+        QQuickItem* lecture = Run::lecture(r.exo());
+        QCOMPARE(r.h->focus(), lecture);
+        const QuestionSaisie& q = *exo->question();
+        QCOMPARE(nomAccessible(lecture), enClair(q.consigne) + QLatin1Char(' ') +
+                                             enClair(q.valeur) + QStringLiteral(" = ? ") +
+                                             enClair(q.unite));
+        // The entry: named, its text what the pupil typed.
+        QQuickItem* saisie = Scene::part(r.exo(), QStringLiteral("saisie"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(saisie);
+        QVERIFY(a && a->textInterface());
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Ta réponse"));
+        r.h->key(Qt::Key_1);
+        r.h->key(Qt::Key_2);
+        r.h->key(Qt::Key_3);
+        r.h->key(Qt::Key_4);
+        QCOMPARE(a->textInterface()->text(0, -1), QStringLiteral("1\u00A0234"));
+        // The quit confirmation: read first, then back on the question where the pupil was.
+        r.h->key(Qt::Key_Escape);
+        Harness::advance(700);
+        QVERIFY(r.confirmation());
+        QCOMPARE(r.h->focus(), Run::lecture(r.confirmation()));
+        QCOMPARE(nomAccessible(r.h->focus()),
+                 QStringLiteral("Veux-tu vraiment arrêter l'exercice\u00A0? Si tu arrêtes, les "
+                                "réponses de cette série seront perdues."));
+        r.h->key(Qt::Key_Escape);
+        Harness::advance(700);
+        QVERIFY(!r.confirmation());
+        QCOMPARE(r.h->focus(), lecture);
+        // Validated: the correction panel; continued: the next question, read first.
+        r.h->key(Qt::Key_Return);
+        Harness::advance(500);
+        QVERIFY(r.h->focus());
+        QCOMPARE(r.h->focus(), Scene::part(r.exo(), QStringLiteral("correction")));
+        for (int i = 0;
+             i < 10 && r.h->focus() != Scene::part(r.exo(), QStringLiteral("btContinuer")); ++i)
+            r.h->key(Qt::Key_Tab);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(1500);
+        QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
+        QCOMPARE(r.h->focus(), lecture);
+        const QuestionSaisie& q2 = *exo->question();
+        QCOMPARE(nomAccessible(lecture), enClair(q2.consigne) + QLatin1Char(' ') +
+                                             enClair(q2.valeur) + QStringLiteral(" = ? ") +
+                                             enClair(q2.unite));
+        // Tab goes on from the question to the controls of the screen.
+        r.h->key(Qt::Key_Tab);
+        QVERIFY(r.h->focus() && r.h->focus()->activeFocusOnTab());
+    }
+
+    // Choose a unit: the instruction and the sentence read together, then the unit buttons.
+    void choisirLUnite() {
+        Run r;
+        r.commence("L1", 1000);
+        Harness::advance(400);
+        QQuickItem* lecture = Run::lecture(r.exo());
+        QCOMPARE(r.h->focus(), lecture);
+        const QString phrase = Harness::text(Scene::part(r.exo(), QStringLiteral("val")));
+        QVERIFY(!phrase.isEmpty());
+        QCOMPARE(nomAccessible(lecture), QStringLiteral("Choisis l'unité qui convient\u00A0: ") +
+                                             enClair(phrase.toStdString()));
+        r.h->key(Qt::Key_Tab);
+        QCOMPARE(r.h->focus(), Scene::part(r.exo(), QStringLiteral("bt01")));
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestLecture)
+#include "test_lecture.moc"
