@@ -113,6 +113,61 @@ private Q_SLOTS:
         QVERIFY(r.h->focus() && r.h->focus()->activeFocusOnTab());
     }
 
+    void chaqueGenreLitSaQuestionEnPremier_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("consigne");
+        QTest::addColumn<QStringList>("parties"); // texts the reading holds, in order
+        QTest::newRow("comparer") << "L5"
+                                  << "Compare les deux mesures\u00A0: "
+                                  << QStringList{"valG", "valOrdre", "valD"};
+        QTest::newRow("comparer des volumes")
+            << "V5"
+            << "Compare les deux mesures\u00A0: " << QStringList{"valG", "valD"};
+        QTest::newRow("avec le tableau")
+            << "L3"
+            << "1. Place ce nombre dans le tableau. " << QStringList{"uniteText1"};
+        QTest::newRow("relier") << "L2"
+                                << "Relie chaque mesure à la mesure qui lui est égale\u00A0:"
+                                << QStringList{};
+    }
+    // Each kind's question: the reading has the focus, the instruction first, then the
+    // question's own texts.
+    void chaqueGenreLitSaQuestionEnPremier() {
+        QFETCH(QString, id);
+        QFETCH(QString, consigne);
+        QFETCH(QStringList, parties);
+        Run r;
+        r.commence(id.toLatin1().constData(), 1800);
+        QQuickItem* lecture = Run::lecture(r.exo());
+        QVERIFY(lecture);
+        QCOMPARE(r.h->focus(), lecture);
+        const QString lu = nomAccessible(lecture);
+        QVERIFY2(lu.startsWith(consigne), qPrintable(lu));
+        qsizetype depuis = consigne.size();
+        for (const QString& p : parties) {
+            const QString t = Harness::text(Scene::part(r.exo(), p));
+            QVERIFY2(!t.isEmpty(), qPrintable(p));
+            const qsizetype ou = lu.indexOf(t, depuis);
+            QVERIFY2(ou >= depuis, qPrintable(lu + QStringLiteral(" / ") + t));
+            depuis = ou + t.size();
+        }
+        // The number to place, read from its tiles, and named with its value and unit.
+        if (QQuickItem* nombre = Scene::part(r.exo(), QStringLiteral("nombre2"))) {
+            QString chiffres;
+            for (int k = 0; k < 12; ++k)
+                if (QQuickItem* t = Scene::part(nombre, QStringLiteral("txt_%1").arg(k)))
+                    chiffres += Harness::text(t);
+            QVERIFY(!chiffres.isEmpty());
+            const QString unite = Harness::text(Scene::part(r.exo(), QStringLiteral("uniteText1")));
+            QCOMPARE(lu, consigne + chiffres + QLatin1Char(' ') + unite);
+            QCOMPARE(nomAccessible(Scene::part(r.exo(), QStringLiteral("nombre"))),
+                     QStringLiteral("Nombre à placer dans le tableau\u00A0: ") + chiffres +
+                         QLatin1Char(' ') + unite);
+        }
+        // Volumes: each measure's unit said with its cube.
+        if (id.startsWith(QLatin1Char('V'))) QCOMPARE(lu.count(QChar(0x00B3)), 2);
+    }
+
     // Choose a unit: the instruction and the sentence read together, then the unit buttons.
     void choisirLUnite() {
         Run r;
