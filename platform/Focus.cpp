@@ -33,8 +33,8 @@ Rectangle {
 constexpr qreal kMargeAnneau = 6;
 constexpr int kEnfonceFrappe = 120; // how long a key typed on the keyboard shows pressed
 
-// The keypad's key a keyboard key types (a digit or a frappe value), or -1. On a control, Return
-// is that control's own press.
+// The keypad's key a keyboard key types (a digit or a frappe value), or -1. On a control outside
+// the keypad, Return is that control's own press.
 int frappee(const QKeyEvent* e, bool surUnControle) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
     const int k = e->key();
@@ -157,8 +157,14 @@ void Scene::retireFrappe(const void* proprietaire) {
 bool Scene::toucheFenetre(QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     auto* touche = static_cast<QKeyEvent*>(e);
-    const ZoneSouris* focus = ZoneSouris::de(fenetre_->activeFocusItem(), false);
-    if (const int code = frappe_ ? frappee(touche, focus && focus->click) : -1; code >= 0) {
+    QQuickItem* focus = fenetre_->activeFocusItem();
+    const ZoneSouris* zone = ZoneSouris::de(focus, false);
+    bool ailleurs = zone && zone->click;
+    if (ailleurs && frappe_)
+        if (QQuickItem* pave = frappe_(frappe::kValide))
+            for (; pave && ailleurs; pave = pave->parentItem())
+                if (pave->parentItem() == racine()) ailleurs = !pave->isAncestorOf(focus);
+    if (const int code = frappe_ ? frappee(touche, ailleurs) : -1; code >= 0) {
         const QPointer<QQuickItem> cle = frappe_(code);
         if (!cle) return false;
         // Released a moment later, on the scene's clock, whatever its click did to it.

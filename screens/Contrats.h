@@ -101,6 +101,7 @@ struct VueDialogue {
 // The quit button of the top bars, whose face is tinted.
 struct VueQuitter {
     QPointer<QQuickItem> fond;
+    static constexpr platform::Propriete<QString> nom{"nom"};
     static constexpr auto parties() {
         using V = VueQuitter;
         return platform::parties<V>({CONVERTIS_PARTIE(V, fond)});

@@ -194,6 +194,7 @@ void OutilConversion::appuieValide() {
     rangAffiche_ = -1;
     affiche();
     removeClavier();
+    Scene::prendFocusLecture(panneau_); // the line the measure reads as
 }
 
 void OutilConversion::removeClavier() {
@@ -227,6 +228,7 @@ void OutilConversion::effaceSaisie() {
     table_.initTab();
     affiche();
     initClavier();
+    Scene::prendFocusLecture(clavier_); // its first key
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -50,6 +50,8 @@ void CadreExercice::ouvre(const EntreeMenu& e) {
         lecon_ = std::make_unique<LecteurLecon>(exo_, *l);
         lecon_->ouvre();
     }
+    // The tool's first key, or the lesson's first control.
+    Scene::prendFocusLecture(outil_ && outil_->clavier() ? outil_->clavier() : exo_.data());
 }
 
 void CadreExercice::placeMenuTop(const QString& classe, const QString& couleur) {
@@ -92,6 +94,9 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
             Scene::setPosition(btQuitterExo_, {q.x, q.y});
             Scene::setTeinte(platform::lie<VueQuitter>(btQuitterExo_).fond,
                              QColor(qs(teinteQuitterDe(classe.toStdString()))));
+            if (!barreExo)
+                VueQuitter::nom.ecris(btQuitterExo_, outil_ ? QStringLiteral("Quitter l'outil")
+                                                            : QStringLiteral("Quitter la leçon"));
             quitte_ = [this, barreExo] {
                 if (barreExo)
                     quitteExoEnCours();

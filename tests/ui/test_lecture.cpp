@@ -10,6 +10,8 @@
 #include "platform/testing/Harness.h"
 #include "screens/ExoChoixUnite.h"
 #include "screens/ExoSaisie.h"
+#include "screens/OutilConversion.h"
+#include "shell/CadreExercice.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
@@ -166,6 +168,42 @@ private Q_SLOTS:
         }
         // Volumes: each measure's unit said with its cube.
         if (id.startsWith(QLatin1Char('V'))) QCOMPARE(lu.count(QChar(0x00B3)), 2);
+    }
+
+    // The tool: its first key has the focus, its unit keys and quit button are named whole;
+    // Return on the keypad places the measure, and the line it reads as takes the focus.
+    void lOutil() {
+        Run r;
+        r.h->click(r.boutonMenu(3));
+        Harness::advance(900);
+        r.h->click(Scene::part(r.menuCat(), QStringLiteral("btOutil")));
+        Harness::advance(1200);
+        OutilConversion* o = r.cadre()->outil();
+        QVERIFY(o && o->clavier());
+        QVERIFY(r.h->focus() && r.h->focus()->activeFocusOnTab());
+        QVERIFY(o->clavier()->isAncestorOf(r.h->focus()));
+        QCOMPARE(nomAccessible(r.btQuitterExo()), QStringLiteral("Quitter l'outil"));
+        QCOMPARE(nomAccessible(o->touche("t12")), QStringLiteral("décamètre cube (dam³)"));
+        r.h->key(Qt::Key_2);
+        r.h->click(o->touche("t13"));
+        r.h->key(Qt::Key_Return);
+        QVERIFY(o->nombreValide());
+        QQuickItem* lecture = Run::lecture(r.exo());
+        QCOMPARE(r.h->focus(), lecture);
+        // What the panel shows: the line once there is one, how to read the measure otherwise.
+        const QString ligne = Harness::text(o->parties().conversion);
+        const QString lu = nomAccessible(lecture);
+        QVERIFY2(lu.startsWith(ligne) && lu.endsWith(QStringLiteral(
+                                             "Fais glisser le repère sur le tableau pour lire "
+                                             "ce nombre dans une autre unité.")),
+                 qPrintable(lu));
+        // A lesson's quit button says so.
+        r.h->click(r.btQuitterExo());
+        Harness::advance(1000);
+        r.h->click(Scene::part(r.menuCat(), QStringLiteral("btM1")));
+        Harness::advance(1000);
+        QCOMPARE(nomAccessible(r.btQuitterExo()), QStringLiteral("Quitter la leçon"));
+        QVERIFY(r.h->focus());
     }
 
     // Choose a unit: the instruction and the sentence read together, then the unit buttons.
