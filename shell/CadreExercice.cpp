@@ -133,6 +133,8 @@ void CadreExercice::setJauge(int s) {
         Scene::setVisible(jauge, true);
         return;
     }
+    VueBarreExo::justes.ecris(jauge, s);
+    VueBarreExo::reponses.ecris(jauge, serie_->numQuestion());
     const double p = proportionArrondie(s, serie_->numQuestion());
     scene().anime(
         jauge,

@@ -9,6 +9,11 @@ Vue {
     readonly property real longueurEchelle: 350
     width: 1000
     height: 760
+    // Once the count has ended and the verdict is written.
+    lecture: verdict.text === "" ? ""
+             : titre.text + "\u00A0: " + exercice.text + ". " + valeurNiveau.lu + " " + valeurNiveau.texte + ", "
+               + questions.lu + " " + questions.texte + ". Réussite\u00A0: " + pourcentage.text
+               + ". " + verdict.text
 
     Panneau {
         anchors.fill: parent
@@ -19,6 +24,7 @@ Vue {
         height: 70
         taille: 56
         font.bold: true
+        id: titre
         text: "Mes résultats"
     }
     BoutonRond {
@@ -38,6 +44,7 @@ Vue {
         radius: 20
         color: Style.fond
         Texte {
+            id: exercice
             objectName: "txtExercice"
             x: 24
             y: 10
@@ -62,6 +69,8 @@ Vue {
         }
         component Valeur: Rectangle {
             property alias champ: valeur.objectName
+            property string lu // its label, as read with it
+            readonly property alias texte: valeur.text
             width: 90
             height: 64
             radius: 16
@@ -74,10 +83,10 @@ Vue {
             }
         }
         Etiquette { text: "Niveau" }
-        Valeur { champ: "txtLevel" }
+        Valeur { id: valeurNiveau; champ: "txtLevel"; lu: "Niveau" }
         Item { width: 40; height: 1 }
         Etiquette { text: "Questions" }
-        Valeur { champ: "txtQuestions" }
+        Valeur { id: questions; champ: "txtQuestions"; lu: "Questions" }
     }
 
     // The drawn scale, coloured by the verdict bands: 40 %, 60 %, 80 %.
@@ -146,6 +155,7 @@ Vue {
             radius: 18
             color: Style.encre
             Texte {
+                id: pourcentage
                 objectName: "val"
                 anchors.fill: parent
                 anchors.margins: 6
@@ -158,6 +168,7 @@ Vue {
     }
 
     Texte {
+        id: verdict
         objectName: "bilanT"
         x: 50
         y: 475

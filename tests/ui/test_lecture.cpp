@@ -94,9 +94,15 @@ private Q_SLOTS:
         Harness::advance(700);
         QVERIFY(!r.confirmation());
         QCOMPARE(r.h->focus(), lecture);
-        // Validated: the correction panel; continued: the next question, read first.
+        // Validated: the correction panel, and the gauge's count; continued: the next question,
+        // read first.
+        QQuickItem* jauge = Scene::part(r.menuTop(), QStringLiteral("jauge"));
+        QCOMPARE(nomAccessible(jauge), QStringLiteral("Réussite\u00A0: pas encore de réponse"));
+        const bool juste = reponseJuste("1 234", q.mesure2);
         r.h->key(Qt::Key_Return);
         Harness::advance(500);
+        QCOMPARE(nomAccessible(jauge),
+                 QStringLiteral("Réussite\u00A0: %1 sur 1").arg(juste ? 1 : 0));
         QVERIFY(r.h->focus());
         QCOMPARE(r.h->focus(), Scene::part(r.exo(), QStringLiteral("correction")));
         for (int i = 0;
@@ -193,9 +199,9 @@ private Q_SLOTS:
         // What the panel shows: the line once there is one, how to read the measure otherwise.
         const QString ligne = Harness::text(o->parties().conversion);
         const QString lu = nomAccessible(lecture);
-        QVERIFY2(lu.startsWith(ligne) && lu.endsWith(QStringLiteral(
-                                             "Fais glisser le repère sur le tableau pour lire "
-                                             "ce nombre dans une autre unité.")),
+        QVERIFY2(lu.startsWith(ligne) &&
+                     lu.endsWith(QStringLiteral("Fais glisser le repère sur le tableau pour lire "
+                                                "ce nombre dans une autre unité.")),
                  qPrintable(lu));
         // A lesson's quit button says so.
         r.h->click(r.btQuitterExo());
@@ -204,6 +210,26 @@ private Q_SLOTS:
         Harness::advance(1000);
         QCOMPARE(nomAccessible(r.btQuitterExo()), QStringLiteral("Quitter la leçon"));
         QVERIFY(r.h->focus());
+    }
+
+    // The results: once counted, read whole from their title to their verdict.
+    void leBilan() {
+        Run r;
+        r.jusquAuBilan(2);
+        Harness::advance(1500);
+        QVERIFY(r.bilan());
+        QQuickItem* lecture = Run::lecture(r.bilan());
+        QCOMPARE(r.h->focus(), lecture);
+        const QString verdict = Harness::text(Scene::part(r.bilan(), QStringLiteral("bilanT")));
+        QVERIFY(!verdict.isEmpty());
+        QCOMPARE(nomAccessible(lecture),
+                 QStringLiteral("Mes résultats\u00A0: %1. Niveau 1, Questions 3. Réussite\u00A0: "
+                                "%2. %3")
+                     .arg(Harness::text(Scene::part(r.bilan(), QStringLiteral("txtExercice"))),
+                          Harness::text(Scene::part(r.bilan(), QStringLiteral("val"))), verdict));
+        // Tab goes on to its buttons.
+        r.h->key(Qt::Key_Tab);
+        QVERIFY(r.h->focus() && r.h->focus()->activeFocusOnTab());
     }
 
     // Choose a unit: the instruction and the sentence read together, then the unit buttons.
