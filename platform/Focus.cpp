@@ -90,8 +90,12 @@ bool ZoneSouris::tape() {
 }
 
 bool ZoneSouris::sousUnVoile() const {
-    // The view the part belongs to, among the root's children, and those painted above it.
-    const QQuickItem* vue = this;
+    return voilee(this);
+}
+
+bool voilee(const QQuickItem* item) {
+    // The view the item belongs to, among the root's children, and those painted above it.
+    const QQuickItem* vue = item;
     while (vue->parentItem() && vue->parentItem()->parentItem())
         vue = vue->parentItem();
     const QQuickItem* racine = vue->parentItem();
@@ -102,7 +106,8 @@ bool ZoneSouris::sousUnVoile() const {
         const QQuickItem* autre = vues[i];
         const bool dessus = autre->z() > vue->z() || (autre->z() == vue->z() && i > rang);
         if (!dessus || !autre->isVisible()) continue;
-        if (const ZoneSouris* z = de(const_cast<QQuickItem*>(autre), false); z && z->bloquant)
+        if (const ZoneSouris* z = ZoneSouris::de(const_cast<QQuickItem*>(autre), false);
+            z && z->bloquant)
             return true;
     }
     return false;
@@ -154,9 +159,37 @@ void Scene::retireFrappe(const void* proprietaire) {
     proprietaireFrappe_ = nullptr;
 }
 
+bool Scene::tabSousUnVoile(bool avant) {
+    QQuickItem* depart = fenetre_->activeFocusItem();
+    if (!depart) depart = racine();
+    // Only while a veil is up: the next control of the chain that no veil covers.
+    bool voile = false;
+    for (QQuickItem* v : racine()->childItems())
+        if (const ZoneSouris* z = ZoneSouris::de(v, false); z && z->bloquant && v->isVisible())
+            voile = true;
+    if (!voile) return false;
+    QQuickItem* i = depart;
+    for (int n = 0; n < 2000; ++n) {
+        i = i->nextItemInFocusChain(avant);
+        if (!i || i == depart) break;
+        bool montre = i->activeFocusOnTab() && i->isEnabled();
+        for (QQuickItem* p = i; montre && p; p = p->parentItem())
+            montre = p->isVisible() && p->opacity() > 0;
+        if (montre && !voilee(i)) {
+            i->forceActiveFocus(avant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true; // nothing but what lies under the veil: the focus stays
+}
+
 bool Scene::toucheFenetre(QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     auto* touche = static_cast<QKeyEvent*>(e);
+    // A dialog over a veil keeps Tab among its own controls.
+    if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
+        return tabSousUnVoile(touche->key() == Qt::Key_Tab &&
+                              !(touche->modifiers() & Qt::ShiftModifier));
     QQuickItem* focus = fenetre_->activeFocusItem();
     const ZoneSouris* zone = ZoneSouris::de(focus, false);
     bool ailleurs = zone && zone->click;

@@ -71,6 +71,10 @@ public Q_SLOTS:
     }
 };
 
+// Whether a veil covers the view an item belongs to: a view with a blocking zone, shown, painted
+// above it.
+bool voilee(const QQuickItem* item);
+
 // Covers a part and turns the pointer events over it into the part's handlers. A part with a
 // click is also a control of the keyboard and of assistive technologies: Tab reaches it, and
 // Return, Space and the accessible press action run its click.

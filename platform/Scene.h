@@ -266,6 +266,9 @@ private:
     void battement(qint64 ms);
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool toucheFenetre(QEvent* evenement);
+    // Tab or Shift+Tab while a veil is up: to the next control it does not cover. False when no
+    // veil is up (Tab then goes its own way).
+    bool tabSousUnVoile(bool avant);
     // Keeps the focus ring on the control that has the keyboard focus.
     void suitFocus();
     // Scrolls every list the item lies in so that the whole item shows.

@@ -90,6 +90,15 @@ private Q_SLOTS:
         QCOMPARE(nomAccessible(r.h->focus()),
                  QStringLiteral("Veux-tu vraiment arrêter l'exercice\u00A0? Si tu arrêtes, les "
                                 "réponses de cette série seront perdues."));
+        // Tab and Shift+Tab stay among the dialog's two buttons.
+        QList<QQuickItem*> vus;
+        for (Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier})
+            for (int i = 0; i < 5; ++i) {
+                r.h->key(Qt::Key_Tab, m);
+                QVERIFY(r.h->focus() && r.confirmation()->isAncestorOf(r.h->focus()));
+                if (!vus.contains(r.h->focus())) vus << r.h->focus();
+            }
+        QCOMPARE(vus.size(), 2);
         r.h->key(Qt::Key_Escape);
         Harness::advance(700);
         QVERIFY(!r.confirmation());
