@@ -426,12 +426,19 @@ def parcours(p, faits, controle):
     e = controle.ecran("quit confirmation", e, p)
     verifie([n for n in nouveaux(e) if n.role == "label" and n.nom],
             "quit confirmation: its question is not read")
+    # Its question takes the focus, so that a reader says it.
+    p.attends(lambda: [t for t in p.ecran().textes()
+                       if t.focalise and t.nom.startswith("Veux-tu vraiment arrêter")] or None,
+              "the quit confirmation's question to have the focus")
     dialogue = sorted((n for n in nouveaux(e) if n.role == "push button"), key=lambda b: b.x)
     p.presse(dialogue[0])  # the first, on the left, resumes
     e, encore = p.attends(lambda: (lambda q: q if q and not [
         b for b in nouveaux(q[0]) if b.role == "push button"] else None)(question()),
         "the question again")
     verifie(encore.nom == phrase.nom, "quit confirmation: the question changed on resuming")
+    p.attends(lambda: [t for t in p.ecran().textes()
+                       if t.focalise and t.nom.endswith(phrase.nom)] or None,
+              "the question to have the focus again")
 
     for numero in range(1, max(comptes) + 2):
         unite = unites[0]
