@@ -153,6 +153,11 @@ void Scene::setFrappe(std::function<QQuickItem*(int)> touche, const void* propri
     proprietaireFrappe_ = proprietaire;
 }
 
+void Scene::setBoutonParDefaut(QQuickItem* item, QQuickItem* bouton) {
+    std::erase_if(parDefaut_, [item](const auto& p) { return !p.first || p.first == item; });
+    if (item && bouton) parDefaut_.emplace_back(item, bouton);
+}
+
 void Scene::retireFrappe(const void* proprietaire) {
     if (proprietaireFrappe_ != proprietaire) return;
     frappe_ = {};
@@ -197,6 +202,14 @@ bool Scene::toucheFenetre(QEvent* e) {
         if (QQuickItem* pave = frappe_(frappe::kValide))
             for (; pave && ailleurs; pave = pave->parentItem())
                 if (pave->parentItem() == racine()) ailleurs = !pave->isAncestorOf(focus);
+    if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) && focus && !zone &&
+        !touche->isAutoRepeat())
+        for (const auto& [item, bouton] : parDefaut_)
+            if (item && bouton && (item == focus || item->isAncestorOf(focus)))
+                if (ZoneSouris* z = ZoneSouris::de(bouton, false); z && z->tape()) {
+                    if (bouton) bouton->setProperty("enfonce", false);
+                    return true;
+                }
     if (const int code = frappe_ ? frappee(touche, ailleurs) : -1; code >= 0) {
         const QPointer<QQuickItem> cle = frappe_(code);
         if (!cle) return false;

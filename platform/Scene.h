@@ -181,6 +181,9 @@ public:
     // value), null for none; that key is shown pressed a moment and its click runs, as Return on
     // it would, only while it is all there. One keypad at a time; its owner clears it.
     void setFrappe(std::function<QQuickItem*(int)> touche, const void* proprietaire);
+    // Return or Enter while the focus is on item or inside it, on no control, presses bouton (a
+    // panel read whole, and its Continue), while bouton has a click and is all there.
+    void setBoutonParDefaut(QQuickItem* item, QQuickItem* bouton);
     void retireFrappe(const void* proprietaire);
     // Return or Enter in a text field runs rappel, until the field is detached.
     static void onValide(QQuickItem* champ, Rappel rappel);
@@ -301,6 +304,7 @@ private:
     Rappel echap_;
     const void* proprietaireEchap_ = nullptr;
     std::function<QQuickItem*(int)> frappe_;
+    std::vector<std::pair<QPointer<QQuickItem>, QPointer<QQuickItem>>> parDefaut_;
     const void* proprietaireFrappe_ = nullptr;
     QQuickItem* anneau_ = nullptr;
     int attentes_ = 0; // views waiting for their pictures (quandAffichable)

@@ -128,7 +128,8 @@ void ExoChoixUnite::afficheCorrection(bool juste) {
         Scene::setTexte(c.val2, qs(texteCorrection2(entree_[0], entree_[1])));
     }
     if (c.btContinuer) Scene::onClick(c.btContinuer, [this] { suite(); });
-    Scene::prendFocus(correction_); // read at once by a screen reader
+    Scene::prendFocus(correction_);                            // read at once by a screen reader
+    ctx_.scene.setBoutonParDefaut(correction_, c.btContinuer); // Return continues
 }
 
 void ExoChoixUnite::suite() {

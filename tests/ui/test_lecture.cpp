@@ -114,9 +114,7 @@ private Q_SLOTS:
                  QStringLiteral("Réussite\u00A0: %1 sur 1").arg(juste ? 1 : 0));
         QVERIFY(r.h->focus());
         QCOMPARE(r.h->focus(), Scene::part(r.exo(), QStringLiteral("correction")));
-        for (int i = 0;
-             i < 10 && r.h->focus() != Scene::part(r.exo(), QStringLiteral("btContinuer")); ++i)
-            r.h->key(Qt::Key_Tab);
+        // Return on the panel read whole continues, as its button does.
         r.h->key(Qt::Key_Return);
         Harness::advance(1500);
         QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
@@ -254,6 +252,17 @@ private Q_SLOTS:
                                              enClair(phrase.toStdString()));
         r.h->key(Qt::Key_Tab);
         QCOMPARE(r.h->focus(), Scene::part(r.exo(), QStringLiteral("bt01")));
+        // Answered: the correction is read; Return on it continues to the next question, read
+        // first.
+        r.h->key(Qt::Key_Return);
+        auto* exo = dynamic_cast<ExoChoixUnite*>(r.genre());
+        QVERIFY(exo && exo->correction());
+        QCOMPARE(r.h->focus(), exo->correction());
+        Harness::advance(400);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(800);
+        QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
+        QCOMPARE(r.h->focus(), lecture);
     }
 };
 
