@@ -31,6 +31,29 @@ Rectangle {
 )";
 
 constexpr qreal kMargeAnneau = 6;
+constexpr int kEnfonceFrappe = 120; // how long a key typed on the keyboard shows pressed
+
+// The keypad's key a keyboard key types (a digit or a frappe value), or -1. On a control outside
+// the keypad, Return is that control's own press.
+int frappee(const QKeyEvent* e, bool surUnControle) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+    const int k = e->key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k - Qt::Key_0;
+    switch (k) {
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        return frappe::kVirgule;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return frappe::kEfface;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (e->isAutoRepeat() || surUnControle) return -1;
+        return frappe::kValide;
+    default:
+        return -1;
+    }
+}
 
 bool estActivation(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
@@ -58,9 +81,21 @@ void ZoneSouris::active() {
     if (auto rappel = click) rappel();
 }
 
+bool ZoneSouris::tape() {
+    const Rappel rappel = click;
+    if (!rappel || !atteignable()) return false;
+    marque(true);
+    rappel();
+    return true;
+}
+
 bool ZoneSouris::sousUnVoile() const {
-    // The view the part belongs to, among the root's children, and those painted above it.
-    const QQuickItem* vue = this;
+    return voilee(this);
+}
+
+bool voilee(const QQuickItem* item) {
+    // The view the item belongs to, among the root's children, and those painted above it.
+    const QQuickItem* vue = item;
     while (vue->parentItem() && vue->parentItem()->parentItem())
         vue = vue->parentItem();
     const QQuickItem* racine = vue->parentItem();
@@ -71,7 +106,8 @@ bool ZoneSouris::sousUnVoile() const {
         const QQuickItem* autre = vues[i];
         const bool dessus = autre->z() > vue->z() || (autre->z() == vue->z() && i > rang);
         if (!dessus || !autre->isVisible()) continue;
-        if (const ZoneSouris* z = de(const_cast<QQuickItem*>(autre), false); z && z->bloquant)
+        if (const ZoneSouris* z = ZoneSouris::de(const_cast<QQuickItem*>(autre), false);
+            z && z->bloquant)
             return true;
     }
     return false;
@@ -112,9 +148,82 @@ void Scene::retireEchap(const void* proprietaire) {
     proprietaireEchap_ = nullptr;
 }
 
+void Scene::setFrappe(std::function<QQuickItem*(int)> touche, const void* proprietaire) {
+    frappe_ = std::move(touche);
+    proprietaireFrappe_ = proprietaire;
+}
+
+void Scene::setBoutonParDefaut(QQuickItem* item, QQuickItem* bouton) {
+    std::erase_if(parDefaut_, [item](const auto& p) { return !p.first || p.first == item; });
+    if (item && bouton) parDefaut_.emplace_back(item, bouton);
+}
+
+void Scene::retireFrappe(const void* proprietaire) {
+    if (proprietaireFrappe_ != proprietaire) return;
+    frappe_ = {};
+    proprietaireFrappe_ = nullptr;
+}
+
+bool Scene::tabSousUnVoile(bool avant) {
+    QQuickItem* depart = fenetre_->activeFocusItem();
+    if (!depart) depart = racine();
+    // Only while a veil is up: the next control of the chain that no veil covers.
+    bool voile = false;
+    for (QQuickItem* v : racine()->childItems())
+        if (const ZoneSouris* z = ZoneSouris::de(v, false); z && z->bloquant && v->isVisible())
+            voile = true;
+    if (!voile) return false;
+    QQuickItem* i = depart;
+    for (int n = 0; n < 2000; ++n) {
+        i = i->nextItemInFocusChain(avant);
+        if (!i || i == depart) break;
+        bool montre = i->activeFocusOnTab() && i->isEnabled();
+        for (QQuickItem* p = i; montre && p; p = p->parentItem())
+            montre = p->isVisible() && p->opacity() > 0;
+        if (montre && !voilee(i)) {
+            i->forceActiveFocus(avant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true; // nothing but what lies under the veil: the focus stays
+}
+
 bool Scene::toucheFenetre(QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     auto* touche = static_cast<QKeyEvent*>(e);
+    // A dialog over a veil keeps Tab among its own controls.
+    if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
+        return tabSousUnVoile(touche->key() == Qt::Key_Tab &&
+                              !(touche->modifiers() & Qt::ShiftModifier));
+    QQuickItem* focus = fenetre_->activeFocusItem();
+    const ZoneSouris* zone = ZoneSouris::de(focus, false);
+    bool ailleurs = zone && zone->click;
+    if (ailleurs && frappe_)
+        if (QQuickItem* pave = frappe_(frappe::kValide))
+            for (; pave && ailleurs; pave = pave->parentItem())
+                if (pave->parentItem() == racine()) ailleurs = !pave->isAncestorOf(focus);
+    if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) && focus && !zone &&
+        !touche->isAutoRepeat())
+        for (const auto& [item, bouton] : parDefaut_)
+            if (item && bouton && (item == focus || item->isAncestorOf(focus)))
+                if (ZoneSouris* z = ZoneSouris::de(bouton, false); z && z->tape()) {
+                    if (bouton) bouton->setProperty("enfonce", false);
+                    return true;
+                }
+    if (const int code = frappe_ ? frappee(touche, ailleurs) : -1; code >= 0) {
+        const QPointer<QQuickItem> cle = frappe_(code);
+        if (!cle) return false;
+        // Released a moment later, on the scene's clock, whatever its click did to it.
+        if (ZoneSouris* z = ZoneSouris::de(cle, false); z && z->tape() && cle)
+            animeNombre(
+                0, 1, kEnfonceFrappe, 0, Easing::Lineaire, {},
+                [cle] {
+                    if (cle && cle->metaObject()->indexOfProperty("enfonce") >= 0)
+                        cle->setProperty("enfonce", false);
+                },
+                cle);
+        return true;
+    }
     if (touche->key() != Qt::Key_Escape) return false;
     if (auto rappel = echap_; rappel && !touche->isAutoRepeat()) rappel();
     return true;
@@ -134,6 +243,27 @@ void Scene::onEdite(QQuickItem* champ, Rappel rappel) {
 
 void Scene::prendFocus(QQuickItem* item) {
     if (item) item->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+bool Scene::prendFocusLecture(QQuickItem* vue) {
+    if (!vue) return false;
+    // The view's own, not that of a view inside it.
+    if (!vue->property("lecture").toString().isEmpty())
+        for (QQuickItem* enfant : vue->childItems())
+            if (enfant->objectName() == QLatin1String("lecture")) {
+                prendFocus(enfant);
+                return true;
+            }
+    // Its first control, in the order Tab follows.
+    for (QQuickItem* i = vue->nextItemInFocusChain(true); i && i != vue;
+         i = i->nextItemInFocusChain(true)) {
+        if (!vue->isAncestorOf(i)) break;
+        if (i->activeFocusOnTab()) {
+            prendFocus(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Scene::montreDansSonDefilement(QQuickItem* item) {

@@ -71,6 +71,10 @@ public Q_SLOTS:
     }
 };
 
+// Whether a veil covers the view an item belongs to: a view with a blocking zone, shown, painted
+// above it.
+bool voilee(const QQuickItem* item);
+
 // Covers a part and turns the pointer events over it into the part's handlers. A part with a
 // click is also a control of the keyboard and of assistive technologies: Tab reaches it, and
 // Return, Space and the accessible press action run its click.
@@ -92,6 +96,9 @@ public:
 public Q_SLOTS:
     // The click, from the keyboard or an assistive technology: only while the part is all there.
     void active();
+    // A key of the keyboard standing for the part: it shows pressed and its click runs, when it
+    // has one and is reachable (false otherwise). Its release is the caller's.
+    bool tape();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -48,6 +48,12 @@ enum class Easing { Lineaire, OutQuad, OutBack, InBack, OutQuint, OutExpo };
 enum class Pointeur { Appui, Mouvement, Relache };
 
 using Rappel = std::function<void()>;
+
+// The keys of a number typed on the keyboard, as a keypad on the screen has them: a digit is its
+// own value, then these.
+namespace frappe {
+enum : int { kVirgule = 10, kEfface = 11, kValide = 12 };
+}
 using Proprietes = QList<QPair<QByteArray, QVariant>>;
 using Requete = QList<QPair<QString, QString>>;
 
@@ -169,12 +175,25 @@ public:
     // there. Escape runs the handler the screen on top has set, if any; a screen clears its own.
     void setEchap(Rappel rappel, const void* proprietaire);
     void retireEchap(const void* proprietaire);
+    // The keyboard types on a keypad of the screen: the digits of the main row and of the number
+    // pad, comma and full stop (the comma), Backspace and Delete, and Return or Enter while no
+    // control has the focus. touche gives the keypad's key for one of them (a digit or a frappe
+    // value), null for none; that key is shown pressed a moment and its click runs, as Return on
+    // it would, only while it is all there. One keypad at a time; its owner clears it.
+    void setFrappe(std::function<QQuickItem*(int)> touche, const void* proprietaire);
+    // Return or Enter while the focus is on item or inside it, on no control, presses bouton (a
+    // panel read whole, and its Continue), while bouton has a click and is all there.
+    void setBoutonParDefaut(QQuickItem* item, QQuickItem* bouton);
+    void retireFrappe(const void* proprietaire);
     // Return or Enter in a text field runs rappel, until the field is detached.
     static void onValide(QQuickItem* champ, Rappel rappel);
     // The pupil changed a text field's text (typed, deleted, pasted), until it is detached.
     static void onEdite(QQuickItem* champ, Rappel rappel);
     // Gives item the keyboard focus (a correction panel, so that it is read).
     static void prendFocus(QQuickItem* item);
+    // Gives the focus to what a screen reader says first in vue: its `lecture` when it has one,
+    // else its first control. False when it has neither.
+    static bool prendFocusLecture(QQuickItem* vue);
 
     // Whole-screen listeners, called before the items get the event; they never consume it.
     int ecouteEcran(Pointeur quoi, std::function<void(QPointF)> rappel);
@@ -250,6 +269,9 @@ private:
     void battement(qint64 ms);
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool toucheFenetre(QEvent* evenement);
+    // Tab or Shift+Tab while a veil is up: to the next control it does not cover. False when no
+    // veil is up (Tab then goes its own way).
+    bool tabSousUnVoile(bool avant);
     // Keeps the focus ring on the control that has the keyboard focus.
     void suitFocus();
     // Scrolls every list the item lies in so that the whole item shows.
@@ -281,6 +303,9 @@ private:
     std::function<bool(const QUrl&)> ouvreur_;
     Rappel echap_;
     const void* proprietaireEchap_ = nullptr;
+    std::function<QQuickItem*(int)> frappe_;
+    std::vector<std::pair<QPointer<QQuickItem>, QPointer<QQuickItem>>> parDefaut_;
+    const void* proprietaireFrappe_ = nullptr;
     QQuickItem* anneau_ = nullptr;
     int attentes_ = 0; // views waiting for their pictures (quandAffichable)
 };

@@ -12,7 +12,9 @@ constexpr double kLargeurDessin = 1024;   // the drawing's width ...
 constexpr double kHauteurDessin = 222.25; // ... and height, in its own units
 constexpr int kGlisse = 300, kDelaiEntree = 500;
 constexpr int kDelaiTeinte = 200, kFonduTeinte = 300;
-enum : int { kVirgule = 10, kBack = 11, kValide = 12 };
+using platform::frappe::kValide;
+using platform::frappe::kVirgule;
+constexpr int kBack = platform::frappe::kEfface;
 
 QColor couleur(std::string_view c) {
     return QColor(qs(c));
@@ -40,6 +42,7 @@ struct ClavierNum::Pave {
 ClavierNum::ClavierNum(platform::Scene& scene, QSizeF ecran) : scene_(scene), ecran_(ecran) {}
 
 ClavierNum::~ClavierNum() {
+    scene_.retireFrappe(this);
     if (courant_) partants_.push_back(courant_->vue);
     for (QPointer<QQuickItem>& v : partants_)
         if (v) {
@@ -85,6 +88,17 @@ void ClavierNum::initClavierNum(QQuickItem* saisie, double exoWidth, int maxChar
     Scene::onClick(p.touches.tVirgule, [this] { appuie(kVirgule); });
     Scene::onClick(p.touches.tDelete, [this] { appuie(kBack); });
     Scene::setTeinte(p.touches.fDelete, couleur(teintesClavier::kAccepte));
+    // The keyboard presses the same keys.
+    scene_.setFrappe(
+        [this](int touche) -> QQuickItem* {
+            if (!courant_ || courant_->parti) return nullptr;
+            const VueClavierNum& t = courant_->touches;
+            if (touche == kVirgule) return t.tVirgule;
+            if (touche == kBack) return t.tDelete;
+            if (touche == kValide) return t.tValide;
+            return t.chiffres()[static_cast<std::size_t>(touche)];
+        },
+        this);
     // It slides as one picture.
     platform::VueDuKit::enMouvement.ecris(p.vue, true);
     QPointer<QQuickItem> vue = p.vue;
@@ -142,6 +156,7 @@ void ClavierNum::removeClavierNumerique() {
     Pave& p = *courant_;
     p.parti = true;
     p.etat.rendInerte();
+    scene_.retireFrappe(this);
     Scene::detacheTout(p.vue);
     if (!p.vue) {
         courant_.reset();

@@ -40,6 +40,9 @@ struct VueTableauConversion {
 struct VueBarreExo {
     QPointer<QQuickItem> txt_level, infoLevel, txt_questions, txt_questions2, jauge;
     static constexpr platform::Propriete<double> echelle{"echelle"}; // of the gauge's fill
+    // What the gauge says: right answers out of the answers given.
+    static constexpr platform::Propriete<int> justes{"justes"};
+    static constexpr platform::Propriete<int> reponses{"reponses"};
     static constexpr auto parties() {
         using V = VueBarreExo;
         return platform::parties<V>({CONVERTIS_PARTIE(V, txt_level), CONVERTIS_PARTIE(V, infoLevel),
@@ -105,6 +108,7 @@ struct VueDialogue {
 // The quit button of the top bars, whose face is tinted.
 struct VueQuitter {
     QPointer<QQuickItem> fond;
+    static constexpr platform::Propriete<QString> nom{"nom"};
     static constexpr auto parties() {
         using V = VueQuitter;
         return platform::parties<V>({CONVERTIS_PARTIE(V, fond)});

@@ -137,7 +137,8 @@ void ExoChoixUnite::afficheCorrection(bool juste) {
         Scene::setTexte(c.diagnostic, phraseDiagnostic(erreur_));
     }
     if (c.btContinuer) Scene::onClick(c.btContinuer, [this] { suite(); });
-    Scene::prendFocus(correction_); // read at once by a screen reader
+    Scene::prendFocus(correction_);                            // read at once by a screen reader
+    ctx_.scene.setBoutonParDefaut(correction_, c.btContinuer); // Return continues
 }
 
 void ExoChoixUnite::suite() {

@@ -31,6 +31,7 @@ void MouvementCorrection::montre(bool juste, platform::Rappel continuer) {
                  [this, continuer = std::move(continuer)] {
                      if (continuer_) Scene::onClick(continuer_, continuer);
                      Scene::prendFocus(panneau_);
+                     scene_.setBoutonParDefaut(panneau_, continuer_); // Return continues
                  });
 }
 

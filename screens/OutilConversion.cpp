@@ -21,6 +21,7 @@ OutilConversion::OutilConversion(platform::Scene& scene, QQuickItem* vue, QSizeF
       vue_(platform::lie<VueOutil>(vue)) {}
 
 OutilConversion::~OutilConversion() {
+    scene_.retireFrappe(this);
     stopClickTab();
     for (int id : {ecouteAppui_, ecouteMouvement_})
         if (id) scene_.retireEcoute(id);
@@ -55,6 +56,7 @@ void OutilConversion::ouvre() {
 }
 
 void OutilConversion::sort(int ms) {
+    scene_.retireFrappe(this);
     stopClickTab();
     for (QPointer<QQuickItem>& k : claviers_)
         if (k) {
@@ -113,6 +115,16 @@ void OutilConversion::initClavier() {
     Scene::onClick(ajoute(QStringLiteral("tValide"), tableau::couleurs::kValideInactif),
                    [this] { appuieValide(); });
     activeValide();
+    // The keyboard presses the same keys: after the digits and the units, comma, delete, validate.
+    scene_.setFrappe(
+        [this](int touche) -> QQuickItem* {
+            const std::size_t apres = 10 + saisie_.touches().size();
+            const std::size_t i =
+                touche < 10 ? static_cast<std::size_t>(touche)
+                            : apres + static_cast<std::size_t>(touche - platform::frappe::kVirgule);
+            return i < touches_.size() ? touches_[i].item.data() : nullptr;
+        },
+        this);
 }
 
 void OutilConversion::eclaire(Touche& t, const QColor& fond) {
@@ -182,9 +194,11 @@ void OutilConversion::appuieValide() {
     rangAffiche_ = -1;
     affiche();
     removeClavier();
+    Scene::prendFocusLecture(panneau_); // the line the measure reads as
 }
 
 void OutilConversion::removeClavier() {
+    scene_.retireFrappe(this);
     QPointer<QQuickItem> k = clavier_;
     if (!k) return;
     // Each slide ends its own keypad: a keypad brought in meanwhile stays.
@@ -214,6 +228,7 @@ void OutilConversion::effaceSaisie() {
     table_.initTab();
     affiche();
     initClavier();
+    Scene::prendFocusLecture(clavier_); // its first key
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "shell/CadreExercice.h"
 
 #include <QColor>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -53,6 +54,8 @@ void CadreExercice::ouvre(const EntreeMenu& e, int page) {
         lecon_ = std::make_unique<LecteurLecon>(etat_->vue, *l);
         lecon_->ouvre(page);
     }
+    // The tool's first key, or the lesson's first control.
+    Scene::prendFocusLecture(outil_ && outil_->clavier() ? outil_->clavier() : etat_->vue.data());
 }
 
 void CadreExercice::placeMenuTop(const QString& classe, const QString& couleur) {
@@ -95,6 +98,9 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
             Scene::setPosition(btQuitterExo_, {q.x, q.y});
             Scene::setTeinte(platform::lie<VueQuitter>(btQuitterExo_).fond,
                              QColor(qs(teinteQuitterDe(classe.toStdString()))));
+            if (!barreExo)
+                VueQuitter::nom.ecris(btQuitterExo_, outil_ ? QStringLiteral("Quitter l'outil")
+                                                            : QStringLiteral("Quitter la leçon"));
             quitte_ = [this, barreExo] {
                 if (barreExo)
                     quitteExoEnCours();
@@ -131,6 +137,8 @@ void CadreExercice::setJauge(int s) {
         Scene::setVisible(jauge, true);
         return;
     }
+    VueBarreExo::justes.ecris(jauge, s);
+    VueBarreExo::reponses.ecris(jauge, serie_->numQuestion());
     const double p = proportionArrondie(s, serie_->numQuestion());
     scene().anime(
         jauge,
@@ -195,6 +203,7 @@ void CadreExercice::setNewQuestion() {
     serie_->nouvelleQuestion();
     Scene::setTexte(barre_.txt_questions, QString::number(serie_->numQuestion()));
     if (genre_) genre_->nouvelleQuestion();
+    Scene::prendFocusLecture(etat_->vue); // the instruction and the question, read first
 }
 
 void CadreExercice::reponseCorrigee(bool juste) {
@@ -237,6 +246,7 @@ void CadreExercice::addFondSombre() {
 }
 
 void CadreExercice::openConfirmation() {
+    avantConfirmation_ = scene().fenetre()->activeFocusItem();
     addFondSombre();
     if (!(confirmation_ = cree(QStringLiteral("Confirmation")))) {
         retire(fondTrans_); // no dialog, so no veil that would block the screen for good
@@ -251,6 +261,7 @@ void CadreExercice::openConfirmation() {
         if (d.btContinuer) Scene::onClick(d.btContinuer, [this] { annuleQuit(); });
         if (d.btAnnuler) Scene::onClick(d.btAnnuler, [this] { confirmQuit(); });
         echap([this] { annuleQuit(); }); // Escape closes the dialog, as resuming does
+        Scene::prendFocusLecture(confirmation_);
     });
 }
 
@@ -267,7 +278,14 @@ void CadreExercice::fermeConfirmation(platform::Rappel apres) {
 }
 
 void CadreExercice::annuleQuit() {
-    fermeConfirmation([this] { echap(quitte_); });
+    fermeConfirmation([this] {
+        echap(quitte_);
+        // Back where the pupil was, or to the question.
+        if (avantConfirmation_ && avantConfirmation_->isVisible())
+            Scene::prendFocus(avantConfirmation_);
+        else
+            Scene::prendFocusLecture(etat_->vue);
+    });
 }
 
 void CadreExercice::confirmQuit() {

@@ -97,4 +97,5 @@ private:
     VueBarreExo barre_;       // the parts of an exercise's bar
     platform::Rappel quitte_; // the quit button's handler, empty once it has gone
     QPointer<QQuickItem> confirmation_, fondTrans_;
+    QPointer<QQuickItem> avantConfirmation_; // what had the focus when the dialog came
 };

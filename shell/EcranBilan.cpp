@@ -104,6 +104,7 @@ void EcranBilan::chargeBilan() {
             carreAuCentre(scene(), parties_.btQuitter, 75, 1, 500, Easing::OutBack);
             armeBoutons();
             Scene::setTexte(parties_.bilanT, qs(verdict(sf)));
+            Scene::prendFocusLecture(bilan_); // the results, read whole
         },
         bilan_);
 }
@@ -141,6 +142,7 @@ void EcranBilan::ouvreQRCode() {
         [this] {
             qr_.reset();
             armeBoutons();
+            Scene::prendFocus(parties_.btGenereQR); // back where the pupil was
         });
     qr_->ouvreQRCode();
 }

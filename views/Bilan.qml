@@ -18,6 +18,11 @@ Vue {
     height: erreurs.length > 0 || retravail
             ? 770 + (erreurs.length > 0 ? 76 + 96 * erreurs.length : 0) + (retravail ? 96 : 0)
             : 760
+    // Once the count has ended and the verdict is written.
+    lecture: verdict.text === "" ? ""
+             : titre.text + "\u00A0: " + exercice.text + ". " + valeurNiveau.lu + " " + valeurNiveau.texte + ", "
+               + questions.lu + " " + questions.texte + ". Réussite\u00A0: " + pourcentage.text
+               + ". " + verdict.text
 
     Panneau {
         anchors.fill: parent
@@ -28,6 +33,7 @@ Vue {
         height: 70
         taille: 56
         font.bold: true
+        id: titre
         text: "Mes résultats"
     }
     BoutonRond {
@@ -47,6 +53,7 @@ Vue {
         radius: 20
         color: Style.fond
         Texte {
+            id: exercice
             objectName: "txtExercice"
             x: 24
             y: 10
@@ -71,6 +78,8 @@ Vue {
         }
         component Valeur: Rectangle {
             property alias champ: valeur.objectName
+            property string lu // its label, as read with it
+            readonly property alias texte: valeur.text
             width: 90
             height: 64
             radius: 16
@@ -83,10 +92,10 @@ Vue {
             }
         }
         Etiquette { text: "Niveau" }
-        Valeur { champ: "txtLevel" }
+        Valeur { id: valeurNiveau; champ: "txtLevel"; lu: "Niveau" }
         Item { width: 40; height: 1 }
         Etiquette { text: "Questions" }
-        Valeur { champ: "txtQuestions" }
+        Valeur { id: questions; champ: "txtQuestions"; lu: "Questions" }
     }
 
     // The drawn scale, coloured by the verdict bands: 40 %, 60 %, 80 %.
@@ -155,6 +164,7 @@ Vue {
             radius: 18
             color: Style.encre
             Texte {
+                id: pourcentage
                 objectName: "val"
                 anchors.fill: parent
                 anchors.margins: 6
@@ -167,6 +177,7 @@ Vue {
     }
 
     Texte {
+        id: verdict
         objectName: "bilanT"
         x: 50
         y: 475

@@ -8,7 +8,9 @@ Item {
     height: 100
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Quitter l'exercice"
+    // Named for where it is: the program says what it quits.
+    property string nom: "Quitter l'exercice"
+    Accessible.name: nom
 
     Rectangle {
         objectName: "fond"

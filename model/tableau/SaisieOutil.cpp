@@ -11,6 +11,9 @@ SaisieOutil::SaisieOutil(const Quantite& q) : q_(q) {
         std::string nom;
         for (char c : q.nomsLongs[i])
             if (c != '\n') nom += c; // the break follows a space
+        // Its symbol after it, a volume's 3 raised: "décamètre cube (dam³)".
+        const bool cube = q.cube && s.ends_with('3');
+        nom += " (" + std::string(cube ? s.substr(0, s.size() - 1) : s) + (cube ? "³" : "") + ")";
         noms_.push_back(nom);
         if (s == q.reference) reference_ = static_cast<int>(touches_.size());
         symboles_.emplace_back(s);

@@ -23,7 +23,8 @@ public:
     // left out; and the group of each (0 multiples, 1 the reference unit, 2 submultiples).
     const std::vector<std::string>& touches() const { return touches_; }
     int groupe(int touche) const;
-    // The long name of a unit key's unit, on one line ("mètre carré").
+    // What a reader says for a unit key: its unit's long name on one line, then its symbol
+    // ("décamètre cube (dam³)").
     std::string nomLong(int touche) const;
 
     // Each key: whether it took the press.

@@ -133,3 +133,20 @@ TEST(SaisieOutil, UnitKeysInTheirGroups) {
             EXPECT_EQ(s.groupe(k), k < a.multiples ? 0 : k == a.multiples ? 1 : 2) << k;
     }
 }
+
+// A reader says each unit key's unit whole, with its power and its symbol.
+TEST(SaisieOutil, UnitKeysNamedWithTheirPowerAndSymbol) {
+    const struct {
+        int categorie, touche;
+        std::string nom;
+    } cas[] = {
+        {1, 2, "décamètre (dam)"},       {2, 0, "tonne (t)"},
+        {2, 1, "quintal (q)"},           {2, 2, "kilogramme (kg)"},
+        {3, 3, "mètre carré (m²)"},      {4, 2, "décamètre cube (dam³)"},
+        {4, 6, "millimètre cube (mm³)"}, {5, 3, "litre (L)"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(SaisieOutil(*tableau::quantite(c.categorie)).nomLong(c.touche), c.nom);
+    }
+}

@@ -102,6 +102,12 @@ Vue {
             objectName: "jauge"
             property real echelle: 1
             property color color: Style.juste
+            property int justes: 0
+            property int reponses: 0
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Réussite\u00A0: " + (jauge.reponses > 0
+                                                   ? jauge.justes + " sur " + jauge.reponses
+                                                   : "pas encore de réponse")
             x: piste.x
             y: piste.y
             width: piste.width

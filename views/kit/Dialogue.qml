@@ -10,6 +10,7 @@ Vue {
     default property alias boutons: rangee.data
     width: 860
     height: 520
+    lecture: titre.text + " " + message.text
 
     Panneau {
         anchors.fill: parent

@@ -12,8 +12,10 @@ Vue {
     property var unites: []
     width: 1280
     height: 640
+    lecture: consigne.text + " " + phrase.text
 
     Texte {
+        id: consigne
         x: 60
         y: 10
         width: parent.width - 120

@@ -12,8 +12,10 @@ Vue {
     property bool exposants: false
     width: 1280
     height: 640
+    lecture: consigne.text + " " + gauche.lu + " " + ordre.text + " " + droite.lu
 
     Texte {
+        id: consigne
         x: 60
         y: 10
         width: parent.width - 120
@@ -34,9 +36,10 @@ Vue {
         Row {
             anchors.centerIn: parent
             spacing: 0
-            Mesure { nom: "valG" }
-            Exposant { nom: exo.exposants ? "exposantG" : "" }
+            Mesure { id: gauche; nom: "valG"; exposant: exposantG }
+            Exposant { id: exposantG; nom: exo.exposants ? "exposantG" : "" }
             Text {
+                id: ordre
                 objectName: "valOrdre"
                 width: 170
                 font.family: Style.police
@@ -48,8 +51,8 @@ Vue {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Mesure { nom: "valD" }
-            Exposant { nom: exo.exposants ? "exposantD" : "" }
+            Mesure { id: droite; nom: "valD"; exposant: exposantD }
+            Exposant { id: exposantD; nom: exo.exposants ? "exposantD" : "" }
         }
     }
 
@@ -187,6 +190,10 @@ Vue {
     component Mesure: Text {
         property string nom
         property int taille: 64
+        // Its raised 3, when it has one, and the measure as a reader says it.
+        property Exposant exposant: null
+        readonly property string lu: text + (exposant && exposant.visible
+                                             && exposant.text === "3" ? "\u00B3" : "")
         objectName: nom
         font.family: Style.police
         font.pixelSize: taille

@@ -11,8 +11,10 @@ Vue {
     property int categorie: 1
     width: 1280
     height: 720
+    lecture: consigne.text
 
     Texte {
+        id: consigne
         x: 60
         y: 10
         width: parent.width - 120

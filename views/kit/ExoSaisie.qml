@@ -9,8 +9,10 @@ Vue {
     id: exo
     width: 1280
     height: 640
+    lecture: consigne.text + " " + valeur.text + " = ? " + unite.text
 
     TexteRiche {
+        id: consigne
         objectName: "consigne"
         x: 60
         y: 12
@@ -35,6 +37,7 @@ Vue {
             scale: Math.min(1, (panneau.width - 60) / Math.max(1, width))
 
             TexteRiche {
+                id: valeur
                 objectName: "valeur"
                 anchors.verticalCenter: parent.verticalCenter
                 taille: 60
@@ -66,11 +69,14 @@ Vue {
                     font.bold: true
                     color: Style.neutre
                     textFormat: Text.PlainText
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    // What the pupil typed: the entry's text, "?" while empty.
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: "Ta réponse"
+                    Accessible.readOnly: true
                 }
             }
             TexteRiche {
+                id: unite
                 objectName: "text_unite"
                 anchors.verticalCenter: parent.verticalCenter
                 taille: 60

@@ -33,8 +33,10 @@ Vue {
     // its columns; higher up, the number goes back to its start.
     readonly property real yPose: tab.y + tab.hautColonnes - hautTuiles / 2
     readonly property real xDepart: centre - 150 - (largeurTuile + pasTuile * (nbTuiles - 1)) / 2
+    lecture: consigne.text + " " + depart.valeur + " " + unite1.lu
 
     Texte {
+        id: consigne
         x: 40
         y: 4
         width: parent.width - 80
@@ -52,6 +54,8 @@ Vue {
         property alias nom: symbole.objectName
         property alias nomExposant: exposant.objectName
         property alias suite: apres.text
+        // The unit as a reader says it, with its raised 3.
+        readonly property string lu: symbole.text + (exo.cube ? "\u00B3" : "")
         height: parent.height
         Texte {
             id: symbole
@@ -90,6 +94,13 @@ Vue {
     component Tuiles: Item {
         id: rangee
         property bool fixe: true
+        // The number its tiles show, read as one.
+        readonly property string valeur: {
+            let s = ""
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].texte !== undefined) s += children[i].texte
+            return s
+        }
         width: exo.largeurTuile + exo.pasTuile * (exo.nbTuiles - 1)
         height: exo.hautTuiles
         Repeater {
@@ -100,6 +111,7 @@ Vue {
                 x: index * exo.pasTuile
                 width: exo.largeurTuile
                 height: rangee.height
+                readonly property string texte: chiffre.text
                 radius: 10
                 visible: chiffre.text !== ""
                 color: rangee.fixe ? "#EEF0F3" : "#FFFFFF"
@@ -124,11 +136,13 @@ Vue {
     }
 
     Tuiles {
+        id: depart
         objectName: "nombre2"
         x: exo.xDepart
         y: exo.yDepart
     }
     Unite {
+        id: unite1
         x: exo.xDepart + exo.largeurTuile + exo.pasTuile * (exo.nbTuiles - 1) + 14
         y: exo.yDepart
         height: exo.hautTuiles
@@ -183,8 +197,10 @@ Vue {
                 font.bold: true
                 color: Style.neutre
                 textFormat: Text.PlainText
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                // What the pupil typed: the entry's text, "?" while empty.
+                Accessible.role: Accessible.EditableText
+                Accessible.name: "Ta réponse"
+                Accessible.readOnly: true
             }
         }
         Unite {
@@ -200,7 +216,7 @@ Vue {
         x: exo.xDepart
         y: exo.yDepart
         Accessible.role: Accessible.Button
-        Accessible.name: "Nombre à placer dans le tableau"
+        Accessible.name: "Nombre à placer dans le tableau\u00A0: " + depart.valeur + " " + unite1.lu
         Accessible.description: "Déplace-le avec les flèches gauche et droite, puis pose-le avec Entrée."
     }
 

@@ -15,6 +15,12 @@ Vue {
     property alias positions: table.positions
     property alias teintes: table.teintes
     property bool cube: false
+    // Once a measure is placed: the line it reads as, then how to read it in another unit.
+    lecture: (conversion.text === "" ? ""
+              : conversion.text + leve(cube2) + " " + conversion2.text + " " + conversion3.text
+                + leve(cube3) + " ")
+             + (information.visible ? information.text : "")
+    function leve(l) { return l.visible && l.text === "3" ? "\u00B3" : "" }
     width: 1280
     height: 800
 
@@ -108,14 +114,15 @@ Vue {
         // The longest lines of volumes shrink to fit the panel.
         scale: Math.min(1, (outil.width - 80) / Math.max(1, width))
         transformOrigin: Item.Top
-        Ligne { objectName: "conversion" }
-        Ligne { objectName: outil.cube ? "cube2" : ""; visible: outil.cube; exposant: true }
-        Ligne { objectName: outil.cube ? "conversion2" : ""; visible: outil.cube; leftPadding: 14; rightPadding: 14; font.bold: false }
-        Ligne { objectName: outil.cube ? "conversion3" : ""; visible: outil.cube }
-        Ligne { objectName: outil.cube ? "cube3" : ""; visible: outil.cube; exposant: true }
+        Ligne { id: conversion; objectName: "conversion" }
+        Ligne { id: cube2; objectName: outil.cube ? "cube2" : ""; visible: outil.cube; exposant: true }
+        Ligne { id: conversion2; objectName: outil.cube ? "conversion2" : ""; visible: outil.cube; leftPadding: 14; rightPadding: 14; font.bold: false }
+        Ligne { id: conversion3; objectName: outil.cube ? "conversion3" : ""; visible: outil.cube }
+        Ligne { id: cube3; objectName: outil.cube ? "cube3" : ""; visible: outil.cube; exposant: true }
     }
 
     Texte {
+        id: information
         objectName: "information"
         visible: false
         // Narrow enough that its two lines come out even, no word left alone.

@@ -12,6 +12,18 @@ Item {
     default property alias contenu: dessin.data
     // Where the program puts what it creates inside the view, so that it fades with the view.
     readonly property Item surface: dessin
+    // What a screen reader says first when the view comes in, read together (the instruction
+    // and the question): the program gives it the focus, and Tab goes on from there.
+    property string lecture: ""
+
+    Item {
+        objectName: "lecture"
+        width: vue.width
+        height: vue.height
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Style.enClair(vue.lecture)
+        Accessible.ignored: vue.lecture === ""
+    }
 
     // The layer covers what the view shows and its glow: a layer is drawn over its own item's
     // box, so the glow must lie inside that item, not outside it (a wider source rectangle would

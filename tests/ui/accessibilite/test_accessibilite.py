@@ -107,6 +107,7 @@ class Noeud:
         self.montre = objet.getState().contains(pyatspi.STATE_SHOWING)
         self.cle = objet.path  # the same object, read again, has the same path
         self.coche = objet.getState().contains(pyatspi.STATE_CHECKED)
+        self.focalise = objet.getState().contains(pyatspi.STATE_FOCUSED)
         try:
             action = objet.queryAction()
             self.actions = {action.getName(i) for i in range(action.nActions)}
@@ -399,13 +400,17 @@ def parcours(p, faits, controle):
 
     def question():
         e = p.ecran()
-        phrases = [t for t in e.textes() if t.nom.endswith("...")]
+        # The sentence alone; the instruction read with it is what has the focus.
+        phrases = [t for t in e.textes() if t.nom.endswith("...") and not t.focalise]
         boutons = {b.nom for b in e.boutons()}
         return (e, phrases[0]) if len(phrases) == 1 and not e.groupes() and boutons >= set(
             unites) and len(boutons) == len(unites) + 1 else None
 
     e, phrase = p.attends(question, "the first question")
     e = controle.ecran("question", e, p)
+    lue = [t for t in e.textes() if t.focalise]
+    verifie(len(lue) == 1 and lue[0].nom.endswith(phrase.nom),
+            f"question: the focus is not on the instruction and the sentence ({lue!r})")
     quitter = [b for b in e.boutons() if b.nom not in unites]
     verifie(len(quitter) == 1, "question: no single quit button")
 
@@ -421,12 +426,19 @@ def parcours(p, faits, controle):
     e = controle.ecran("quit confirmation", e, p)
     verifie([n for n in nouveaux(e) if n.role == "label" and n.nom],
             "quit confirmation: its question is not read")
+    # Its question takes the focus, so that a reader says it.
+    p.attends(lambda: [t for t in p.ecran().textes()
+                       if t.focalise and t.nom.startswith("Veux-tu vraiment arrêter")] or None,
+              "the quit confirmation's question to have the focus")
     dialogue = sorted((n for n in nouveaux(e) if n.role == "push button"), key=lambda b: b.x)
     p.presse(dialogue[0])  # the first, on the left, resumes
     e, encore = p.attends(lambda: (lambda q: q if q and not [
         b for b in nouveaux(q[0]) if b.role == "push button"] else None)(question()),
         "the question again")
     verifie(encore.nom == phrase.nom, "quit confirmation: the question changed on resuming")
+    p.attends(lambda: [t for t in p.ecran().textes()
+                       if t.focalise and t.nom.endswith(phrase.nom)] or None,
+              "the question to have the focus again")
 
     for numero in range(1, max(comptes) + 2):
         unite = unites[0]

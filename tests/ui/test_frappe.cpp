@@ -1,0 +1,219 @@
+// A pupil types numbers on the computer's keyboard: its digits, comma, delete and Return go
+// through the on-screen keypad and its rules, on the exercises' keypad and on the conversion tool.
+#include <QtTest>
+
+#include <string>
+
+#include "model/menus/Menus.h"
+#include "platform/Scene.h"
+#include "platform/testing/Harness.h"
+#include "screens/ClavierNum.h"
+#include "screens/ExoSaisie.h"
+#include "screens/OutilConversion.h"
+#include "tests/ui/Parcours.h"
+#include "tests/ui/Vues.h"
+#include "views/Registre.h"
+
+using platform::Harness;
+using platform::qs;
+using platform::Scene;
+
+namespace {
+
+struct Frappe {
+    Qt::Key touche;
+    Qt::KeyboardModifiers modificateurs;
+    const char* cle; // the on-screen key it presses
+};
+
+// One keyboard key in a few letters: a digit of the main row, "P" and a digit or "." for the
+// number pad, "," or "." for the comma, "BS", "DEL", "RET", "ENT", "^" and a digit with Ctrl.
+Frappe lis(const QString& mot) {
+    const bool pave = mot.size() == 2 && mot[0] == QLatin1Char('P');
+    const bool ctrl = mot.size() == 2 && mot[0] == QLatin1Char('^');
+    const QString k = pave || ctrl ? mot.mid(1) : mot;
+    Qt::KeyboardModifiers m = pave   ? Qt::KeypadModifier
+                              : ctrl ? Qt::ControlModifier
+                                     : Qt::NoModifier;
+    if (k.size() == 1 && k[0].isDigit()) {
+        static const char* chiffres[] = {"t0", "t1", "t2", "t3", "t4",
+                                         "t5", "t6", "t7", "t8", "t9"};
+        const int d = k[0].digitValue();
+        return {Qt::Key(Qt::Key_0 + d), m, chiffres[d]};
+    }
+    if (k == QLatin1String(",")) return {Qt::Key_Comma, m, "tVirgule"};
+    if (k == QLatin1String(".")) return {Qt::Key_Period, m, "tVirgule"};
+    if (k == QLatin1String("BS")) return {Qt::Key_Backspace, m, "tDelete"};
+    if (k == QLatin1String("DEL")) return {Qt::Key_Delete, m, "tDelete"};
+    if (k == QLatin1String("ENT")) return {Qt::Key_Enter, Qt::KeypadModifier, "tValide"};
+    return {Qt::Key_Return, m, "tValide"};
+}
+
+QColor teinte(QQuickItem* fond) {
+    return fond ? fond->property("color").value<QColor>() : QColor();
+}
+
+struct Run : Parcours {
+    Run() {
+        Harness::waitFor([this] { return app->fichiersTraites() == 9; });
+    }
+    // A series of M4 at level 1, its first keypad in.
+    void commence() {
+        const EntreeMenu* e = nullptr;
+        for (const EntreeMenu& k : kEntreesMenu)
+            if (k.exercice == "M4") e = &k;
+        QVERIFY(e);
+        ouvreExercice(e->categorie, std::string(e->bouton).c_str(), 1, 1, 1800);
+    }
+    ExoSaisie* saisieExo() const { return dynamic_cast<ExoSaisie*>(genre()); }
+    QQuickItem* pave() const { return saisieExo() ? saisieExo()->clavier().clavier() : nullptr; }
+    QQuickItem* touche(const char* nom) const { return part(pave(), nom); }
+    QString entree() const {
+        return Harness::text(part(Vues::exo(), "saisie")).replace(QChar(0x00A0), QLatin1Char(' '));
+    }
+    void frappe(const QString& mots) {
+        for (const QString& mot : mots.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const Frappe f = lis(mot);
+            h->key(f.touche, f.modificateurs);
+        }
+    }
+    OutilConversion* outil() const { return cadre() ? cadre()->outil() : nullptr; }
+};
+
+} // namespace
+
+class TestFrappe : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void leClavierTapeSurLePave_data() {
+        QTest::addColumn<QString>("touches");
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<bool>("validable");
+        QTest::addColumn<bool>("derniereAcceptee");
+        QTest::newRow("rangée du haut, groupée") << "1 2 3 4"
+                                                 << "1 234" << true << true;
+        QTest::newRow("pavé numérique et sa virgule") << "P6 P3 P. P5"
+                                                      << "63,5" << true << true;
+        QTest::newRow("le point pour la virgule") << "0 . 2 5"
+                                                  << "0,25" << true << true;
+        QTest::newRow("virgule finale : pas de validation") << "4 ,"
+                                                            << "4," << false << true;
+        QTest::newRow("seconde virgule refusée") << "1 , 2 ,"
+                                                 << "1,2" << true << false;
+        QTest::newRow("virgule sur une entrée vide refusée") << ","
+                                                             << "?" << false << false;
+        QTest::newRow("retour arrière et suppression") << "1 2 3 BS DEL"
+                                                       << "1" << true << true;
+        QTest::newRow("tout effacé") << "5 BS"
+                                     << "?" << false << true;
+        QTest::newRow("effacer sur une entrée vide refusé") << "DEL"
+                                                            << "?" << false << false;
+        QTest::newRow("la limite du pavé") << "1 2 3 4 5 6 7 8 9 0 1"
+                                           << "1 234 567 890" << true << false;
+        QTest::newRow("Ctrl et un chiffre ne tapent rien") << "7 ^5"
+                                                           << "7" << true << true;
+        QTest::newRow("Entrée refusée tant que rien n'est validable") << "3 , RET"
+                                                                      << "3," << false << true;
+    }
+    // The same rules as the on-screen keys, and the key pressed shows its press and its tint.
+    void leClavierTapeSurLePave() {
+        QFETCH(QString, touches);
+        QFETCH(QString, entree);
+        QFETCH(bool, validable);
+        QFETCH(bool, derniereAcceptee);
+        Run r;
+        r.commence();
+        QVERIFY(r.pave());
+        r.frappe(touches);
+        QCOMPARE(r.entree(), entree);
+        QCOMPARE(r.saisieExo()->clavier().etat()->saisie(), entree.toStdString());
+        QCOMPARE(r.saisieExo()->clavier().etat()->validable(), validable);
+        QVERIFY(!r.cadre()->serie()->finie());
+        QCOMPARE(r.saisieExo()->clavier().etat()->inerte(), false);
+        // The last key typed shows its press a moment, and its tint (Ctrl and a digit type
+        // nothing, a refused Return has no tint of its own).
+        const QString derniere = touches.split(QLatin1Char(' ')).last();
+        if (derniere.startsWith(QLatin1Char('^')) || derniere == QLatin1String("RET")) return;
+        QQuickItem* cle = r.touche(lis(derniere).cle);
+        QVERIFY(cle && cle->property("enfonce").toBool());
+        Harness::advance(150);
+        QVERIFY(!cle->property("enfonce").toBool());
+        const bool efface = QLatin1String(lis(derniere).cle) == QLatin1String("tDelete");
+        const std::string_view attendue = !derniereAcceptee ? teintesClavier::kRefuse
+                                          : efface          ? teintesClavier::kEffaceAccepte
+                                                            : teintesClavier::kAccepte;
+        QCOMPARE(teinte(Scene::part(cle, QStringLiteral("fond"))), QColor(qs(attendue)));
+    }
+
+    // Return validates once the entry is a number; with a control focused, Return presses it.
+    void entreeValideEtRienNeTapeSansClavier() {
+        Run r;
+        r.commence();
+        Serie& serie = *r.cadre()->serie();
+        // Under the quit confirmation, the keyboard types nothing.
+        r.h->key(Qt::Key_Escape);
+        Harness::advance(600);
+        QVERIFY(r.confirmation());
+        r.frappe(QStringLiteral("8"));
+        QCOMPARE(r.entree(), QStringLiteral("?"));
+        r.h->key(Qt::Key_Escape);
+        Harness::advance(600);
+        QVERIFY(!r.confirmation());
+        r.frappe(QStringLiteral("4 2"));
+        QCOMPARE(r.entree(), QStringLiteral("42"));
+        // The quit button focused: Return is its own press, not validate.
+        for (int i = 0; i < 40 && r.h->focus() != r.btQuitterExo(); ++i)
+            r.h->key(Qt::Key_Tab);
+        QCOMPARE(r.h->focus(), r.btQuitterExo());
+        r.h->key(Qt::Key_Return);
+        Harness::advance(600);
+        QVERIFY(r.confirmation());
+        QCOMPARE(r.saisieExo()->clavier().etat()->inerte(), false);
+        r.h->key(Qt::Key_Escape);
+        Harness::advance(600);
+        // Focus off the controls: the number pad's Enter validates, once.
+        QCOMPARE(serie.numQuestion(), 1);
+        r.pave()->forceActiveFocus();
+        r.frappe(QStringLiteral("ENT ENT"));
+        QCOMPARE(serie.numQuestion(), 1);
+        const bool juste = reponseJuste("42", r.saisieExo()->question()->mesure2);
+        QCOMPARE(Harness::state(r.part(r.Vues::exo(), "correction")), juste ? 1 : 2);
+        QVERIFY(r.saisieExo()->clavier().etat()->inerte());
+        // Gone with its keypad: digits change nothing more.
+        r.frappe(QStringLiteral("9 BS"));
+        QCOMPARE(r.entree(), QStringLiteral("42"));
+    }
+
+    // The tool's keypad: digits, comma and delete typed, its unit by a key on the screen,
+    // Return places the measure.
+    void leClavierTapeSurLOutil() {
+        Run r;
+        r.h->click(r.boutonMenu(0));
+        Harness::advance(900);
+        r.h->click(Scene::part(r.menuCat(), QStringLiteral("btOutil")));
+        Harness::advance(800);
+        OutilConversion* o = r.outil();
+        QVERIFY(o && o->clavier());
+        const auto saisie = [o] {
+            return Harness::text(o->parties().saisie).replace(QChar(0x00A0), QLatin1Char(' '));
+        };
+        r.frappe(QStringLiteral("1 2 . P5 , 7 BS"));
+        QCOMPARE(saisie(), QStringLiteral("12,5"));
+        r.frappe(QStringLiteral("RET")); // no unit yet: nothing placed
+        QVERIFY(!o->nombreValide() && o->clavier());
+        r.h->click(o->touche("t10"));
+        QCOMPARE(saisie(), QStringLiteral("12,5 km"));
+        r.frappe(QStringLiteral("3")); // no digit after the unit
+        QCOMPARE(saisie(), QStringLiteral("12,5 km"));
+        o->clavier()->forceActiveFocus(); // no control focused: Return is the keypad's
+        r.frappe(QStringLiteral("RET"));
+        QVERIFY(o->nombreValide());
+        Harness::advance(400);
+        QVERIFY(!o->clavier());
+        r.frappe(QStringLiteral("4"));
+        QCOMPARE(saisie(), QStringLiteral("12,5 km"));
+    }
+};
+
+CONVERTIS_SCREEN_TEST(TestFrappe)
+#include "test_frappe.moc"
