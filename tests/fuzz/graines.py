@@ -18,7 +18,7 @@ def ecrit(dossier, contenu):
 
 
 def main(source, corpus):
-    with open(os.path.join(source, "content", "Donnees.h")) as f:
+    with open(os.path.join(source, "model", "contenu", "Donnees.h")) as f:
         fichiers = re.findall(r'\{"(data/[^"]+)",\s*Famille::(\w+)', f.read())
     nombres = []
     for i, (chemin, famille) in enumerate(fichiers):
