@@ -50,7 +50,7 @@ const Degradation kDegradations[] = {
      true, false, 900, false},
     {"très basse résolution", "-filter box -resize 45%", false, false, 900, false},
     {"JPEG qualité 5", "-quality 5", true, false, 1000, false},
-    {"bruit", "-attenuate 4 +noise Gaussian", false, false, 900, true},
+    {"bruit", "-attenuate 4 +noise Gaussian", false, false, 800, true},
     {"reflet",
      "( +clone -fill black -colorize 100 -fill white -draw \"circle 330,230 330,130\" -blur 0x40 "
      ") -compose screen -composite",
@@ -284,6 +284,9 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // ImageMagick draws its noise in as many threads as there are cores, each from its own
+    // seed: one thread makes the same grain on every machine.
+    qputenv("MAGICK_THREAD_LIMIT", "1");
     QGuiApplication app(argc, argv);
     // What follows "--" is ours; the rest is QtTest's.
     QStringList arguments = app.arguments();
