@@ -264,6 +264,36 @@ private Q_SLOTS:
         QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
         QCOMPARE(r.h->focus(), lecture);
     }
+
+    // A unit button is read with its unit's long name, then its symbol as it shows it.
+    void lesUnitesSontNommees_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("noms");
+        QTest::newRow("longueurs")
+            << QStringLiteral("L1")
+            << QStringList{QStringLiteral("kilomètre (km)"), QStringLiteral("mètre (m)"),
+                           QStringLiteral("centimètre (cm)"), QStringLiteral("millimètre (mm)")};
+        QTest::newRow("masses") << QStringLiteral("M1")
+                                << QStringList{QStringLiteral("tonne (t)"),
+                                               QStringLiteral("kilogramme (kg)"),
+                                               QStringLiteral("gramme (g)"),
+                                               QStringLiteral("milligramme (mg)")};
+        QTest::newRow("capacités")
+            << QStringLiteral("C1")
+            << QStringList{QStringLiteral("hectolitre (hL)"), QStringLiteral("litre (L)"),
+                           QStringLiteral("centilitre (cL)")};
+    }
+    void lesUnitesSontNommees() {
+        QFETCH(QString, id);
+        QFETCH(QStringList, noms);
+        Run r;
+        r.commence(id.toLatin1().constData(), 1000);
+        for (int k = 1; k <= noms.size(); ++k) {
+            QQuickItem* bt = Scene::part(r.exo(), QStringLiteral("bt0%1").arg(k));
+            QVERIFY(bt);
+            QCOMPARE(nomAccessible(bt), noms[k - 1]);
+        }
+    }
 };
 
 CONVERTIS_SCREEN_TEST(TestLecture)
