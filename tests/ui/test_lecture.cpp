@@ -35,6 +35,17 @@ QString enClair(const std::string& riche) {
     return s.replace(QStringLiteral("&nbsp;"), QStringLiteral("\u00A0"));
 }
 
+// The nodes of a reader's tree under `a` that say one of `mots` while reported showing.
+void montresDisant(QAccessibleInterface* a, const QStringList& mots, QStringList& trouves) {
+    if (!a) return;
+    const QString nom = a->text(QAccessible::Name);
+    if (!a->state().invisible)
+        for (const QString& m : mots)
+            if (nom.contains(m)) trouves << nom;
+    for (int i = 0; i < a->childCount(); ++i)
+        montresDisant(a->child(i), mots, trouves);
+}
+
 struct Run : Parcours {
     Run() {
         Harness::waitFor([this] { return app->fichiersTraites() == 9; });
@@ -263,6 +274,27 @@ private Q_SLOTS:
         Harness::advance(800);
         QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
         QCOMPARE(r.h->focus(), lecture);
+    }
+
+    // A fresh question: no verdict, correction caption or continue button that is not drawn
+    // yet is in the reader's tree as showing.
+    void rienDeCacheNEstMontre_data() {
+        QTest::addColumn<QString>("id");
+        for (const char* id : {"L1", "M1", "L2", "L3", "L4", "L5", "A2", "V2", "V5"})
+            QTest::newRow(id) << QString::fromLatin1(id);
+    }
+    void rienDeCacheNEstMontre() {
+        QFETCH(QString, id);
+        Run r;
+        r.commence(id.toLatin1().constData(), 1800);
+        QVERIFY(r.exo() && r.exo()->window());
+        QStringList trouves;
+        montresDisant(QAccessible::queryAccessibleInterface(r.exo()->window()),
+                      {QStringLiteral("Bravo"), QStringLiteral("C'est la bonne réponse"),
+                       QStringLiteral("Tes réponses"), QStringLiteral("La correction"),
+                       QStringLiteral("Continuer"), QStringLiteral("Correction")},
+                      trouves);
+        QVERIFY2(trouves.isEmpty(), qPrintable(trouves.join(QStringLiteral(" | "))));
     }
 
     // A unit button is read with its unit's long name, then its symbol as it shows it.
