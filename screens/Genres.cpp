@@ -56,10 +56,14 @@ std::unique_ptr<GenreExercice> creeChoixUnite(Contexte c, const Exercice& x) {
     return std::make_unique<ExoChoixUnite>(std::move(c), x, *boutonsUnites(x.id[0]));
 }
 QVariantMap proprietesChoixUnite(const Exercice& x) {
-    QStringList unites;
-    for (std::string_view u : boutonsUnites(x.id[0])->unites)
+    // Each button read as the tool's key of its unit: "tonne (t)".
+    const tableau::SaisieOutil touches(*tableau::quantite(categorie(x)));
+    QStringList unites, noms;
+    for (std::string_view u : boutonsUnites(x.id[0])->unites) {
         unites << qs(u);
-    return {{"categorie", categorie(x)}, {"unites", unites}};
+        noms << qs(touches.nomLong(u));
+    }
+    return {{"categorie", categorie(x)}, {"unites", unites}, {"noms", noms}};
 }
 // The buttons after the quantity's last unit.
 QStringList absentesChoixUnite(const Exercice& x) {

@@ -1,5 +1,7 @@
 #include "model/tableau/SaisieOutil.h"
 
+#include <algorithm>
+
 #include "model/mesures/NombresFrancais.h"
 
 namespace tableau {
@@ -30,6 +32,10 @@ std::string SaisieOutil::nomLong(int touche) const {
     return touche >= 0 && touche < static_cast<int>(noms_.size())
                ? noms_[static_cast<std::size_t>(touche)]
                : std::string();
+}
+
+std::string SaisieOutil::nomLong(std::string_view symbole) const {
+    return nomLong(static_cast<int>(std::ranges::find(touches_, symbole) - touches_.begin()));
 }
 
 bool SaisieOutil::chiffre(int d) {

@@ -26,6 +26,8 @@ public:
     // What a reader says for a unit key: its unit's long name on one line, then its symbol
     // ("décamètre cube (dam³)").
     std::string nomLong(int touche) const;
+    // The same for the key of a unit symbol as the keys show it ("t"), or "".
+    std::string nomLong(std::string_view symbole) const;
 
     // Each key: whether it took the press.
     bool chiffre(int d);

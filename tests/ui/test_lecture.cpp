@@ -35,6 +35,17 @@ QString enClair(const std::string& riche) {
     return s.replace(QStringLiteral("&nbsp;"), QStringLiteral("\u00A0"));
 }
 
+// The nodes of a reader's tree under `a` that say one of `mots` while reported showing.
+void montresDisant(QAccessibleInterface* a, const QStringList& mots, QStringList& trouves) {
+    if (!a) return;
+    const QString nom = a->text(QAccessible::Name);
+    if (!a->state().invisible)
+        for (const QString& m : mots)
+            if (nom.contains(m)) trouves << nom;
+    for (int i = 0; i < a->childCount(); ++i)
+        montresDisant(a->child(i), mots, trouves);
+}
+
 struct Run : Parcours {
     Run() {
         Harness::waitFor([this] { return app->fichiersTraites() == 9; });
@@ -263,6 +274,57 @@ private Q_SLOTS:
         Harness::advance(800);
         QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
         QCOMPARE(r.h->focus(), lecture);
+    }
+
+    // A fresh question: no verdict, correction caption or continue button that is not drawn
+    // yet is in the reader's tree as showing.
+    void rienDeCacheNEstMontre_data() {
+        QTest::addColumn<QString>("id");
+        for (const char* id : {"L1", "M1", "L2", "L3", "L4", "L5", "A2", "V2", "V5"})
+            QTest::newRow(id) << QString::fromLatin1(id);
+    }
+    void rienDeCacheNEstMontre() {
+        QFETCH(QString, id);
+        Run r;
+        r.commence(id.toLatin1().constData(), 1800);
+        QVERIFY(r.exo() && r.exo()->window());
+        QStringList trouves;
+        montresDisant(QAccessible::queryAccessibleInterface(r.exo()->window()),
+                      {QStringLiteral("Bravo"), QStringLiteral("C'est la bonne réponse"),
+                       QStringLiteral("Tes réponses"), QStringLiteral("La correction"),
+                       QStringLiteral("Continuer"), QStringLiteral("Correction")},
+                      trouves);
+        QVERIFY2(trouves.isEmpty(), qPrintable(trouves.join(QStringLiteral(" | "))));
+    }
+
+    // A unit button is read with its unit's long name, then its symbol as it shows it.
+    void lesUnitesSontNommees_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("noms");
+        QTest::newRow("longueurs")
+            << QStringLiteral("L1")
+            << QStringList{QStringLiteral("kilomètre (km)"), QStringLiteral("mètre (m)"),
+                           QStringLiteral("centimètre (cm)"), QStringLiteral("millimètre (mm)")};
+        QTest::newRow("masses") << QStringLiteral("M1")
+                                << QStringList{QStringLiteral("tonne (t)"),
+                                               QStringLiteral("kilogramme (kg)"),
+                                               QStringLiteral("gramme (g)"),
+                                               QStringLiteral("milligramme (mg)")};
+        QTest::newRow("capacités")
+            << QStringLiteral("C1")
+            << QStringList{QStringLiteral("hectolitre (hL)"), QStringLiteral("litre (L)"),
+                           QStringLiteral("centilitre (cL)")};
+    }
+    void lesUnitesSontNommees() {
+        QFETCH(QString, id);
+        QFETCH(QStringList, noms);
+        Run r;
+        r.commence(id.toLatin1().constData(), 1000);
+        for (int k = 1; k <= noms.size(); ++k) {
+            QQuickItem* bt = Scene::part(r.exo(), QStringLiteral("bt0%1").arg(k));
+            QVERIFY(bt);
+            QCOMPARE(nomAccessible(bt), noms[k - 1]);
+        }
     }
 };
 

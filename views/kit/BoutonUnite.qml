@@ -8,13 +8,15 @@ import Convertis.Views
 Item {
     id: bouton
     property string unite
+    // Its unit's long name and symbol, for a reader.
+    property string nom
     property int categorie: 1
     property real lueur: 0
     width: 200
     height: 140
 
     Accessible.role: Accessible.Button
-    Accessible.name: unite
+    Accessible.name: nom !== "" ? nom : unite
 
     Lueur {
         anchors.fill: parent

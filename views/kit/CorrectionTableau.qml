@@ -12,6 +12,8 @@ Item {
     height: 272
     state: "1"
     Accessible.role: Accessible.Pane
+    // Out of the reader's tree and of Tab while it is transparent.
+    visible: opacity > 0
     Accessible.name: bravo.visible ? bravo.text : "Correction"
 
     Panneau {

@@ -10,6 +10,8 @@ Vue {
     property int categorie: 1
     // The units of its buttons bt01, bt02 ..., in their order.
     property var unites: []
+    // What a reader says for each: "tonne (t)".
+    property var noms: []
     width: 1280
     height: 640
     lecture: consigne.text + " " + phrase.text
@@ -68,6 +70,7 @@ Vue {
                 objectName: "bt0" + (index + 1)
                 categorie: exo.categorie
                 unite: modelData
+                nom: exo.noms[index] ?? ""
             }
         }
     }

@@ -102,6 +102,8 @@ Vue {
         height: 320
         state: "1"
         Accessible.role: Accessible.Pane
+        // Out of the reader's tree and of Tab while it is transparent.
+        visible: opacity > 0
         Accessible.name: state === "2" ? "Correction" : "Bravo\u00A0!"
 
         Panneau {

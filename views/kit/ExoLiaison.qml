@@ -37,6 +37,8 @@ Vue {
 
     Item {
         objectName: "sousRep"
+        // Out of the reader's tree and of Tab while it is transparent.
+        visible: opacity > 0
         x: 0
         y: 76
         width: parent.width
@@ -81,6 +83,8 @@ Vue {
         height: 150
         state: "1"
         Accessible.role: Accessible.Pane
+        // Out of the reader's tree and of Tab while it is transparent.
+        visible: opacity > 0
         Accessible.name: message.text
 
         Panneau {

@@ -10,6 +10,8 @@ Item {
     width: 1100
     height: 300
     state: "1"
+    // Out of the reader's tree and of Tab while it is transparent.
+    visible: opacity > 0
 
     // Read as a whole by screen readers: the verdict, then the lines it shows.
     Accessible.role: Accessible.Grouping

@@ -1,6 +1,6 @@
 // Prints, as JSON, what the accessibility test expects to hear, from the program's tables: the
-// names of the categories, the labels of the lengths menu, the exercise it runs and the
-// verdicts of the results screen.
+// names of the categories, the labels of the lengths menu, the exercise it runs, its unit
+// buttons' symbols and names, and the verdicts of the results screen.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -11,6 +11,7 @@
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 #include "model/menus/Menus.h"
+#include "model/tableau/SaisieOutil.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string json(std::string_view s) {
     return r + '"';
 }
 
-template <class Liste, class Texte> std::string tableau(const Liste& liste, Texte texte) {
+template <class Liste, class Texte> std::string enListe(const Liste& liste, Texte texte) {
     std::string r("[");
     for (const auto& x : liste) {
         if (r.size() > 1) r += ", ";
@@ -46,17 +47,21 @@ int main() {
         if (e.categorie == kCategorie) menu.push_back(libelleBouton(kCategorie, e.bouton));
     std::printf("{\n");
     std::printf("  \"categories\": %s,\n",
-                tableau(kCategories, [](const Categorie& c) { return json(c.nom); }).c_str());
-    std::printf("  \"menu\": %s,\n", tableau(menu, json).c_str());
+                enListe(kCategories, [](const Categorie& c) { return json(c.nom); }).c_str());
+    std::printf("  \"menu\": %s,\n", enListe(menu, json).c_str());
     std::printf("  \"exercice\": %s,\n", json(titreExercice(l1)).c_str());
     std::printf("  \"intitule\": %s,\n", json(l1.intituleLong).c_str());
     std::printf("  \"comptes\": %s,\n",
-                tableau(l1.comptes, [](int n) { return std::to_string(n); }).c_str());
+                enListe(l1.comptes, [](int n) { return std::to_string(n); }).c_str());
     std::printf("  \"niveaux\": %d,\n", l1.niveaux);
-    std::printf("  \"unites\": %s,\n", tableau(boutonsUnites('L')->unites, [](std::string_view u) {
+    std::printf("  \"unites\": %s,\n", enListe(boutonsUnites('L')->unites, [](std::string_view u) {
                                            return json(u);
                                        }).c_str());
-    std::printf("  \"verdicts\": %s\n}\n", tableau(std::array{0.0, 0.4, 0.6, 0.8}, [](double s) {
+    const tableau::SaisieOutil touches(*tableau::quantite(kCategorie));
+    std::printf("  \"noms\": %s,\n", enListe(boutonsUnites('L')->unites, [&](std::string_view u) {
+                                         return json(touches.nomLong(u));
+                                     }).c_str());
+    std::printf("  \"verdicts\": %s\n}\n", enListe(std::array{0.0, 0.4, 0.6, 0.8}, [](double s) {
                                                return json(verdict(s));
                                            }).c_str());
 }

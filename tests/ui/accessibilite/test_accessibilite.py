@@ -396,7 +396,7 @@ def parcours(p, faits, controle):
     p.presse(valider[0])
 
     # The questions, each answered with the first unit, until the results.
-    unites = faits["unites"]
+    unites, noms = faits["unites"], faits["noms"]
 
     def question():
         e = p.ecran()
@@ -404,14 +404,14 @@ def parcours(p, faits, controle):
         phrases = [t for t in e.textes() if t.nom.endswith("...") and not t.focalise]
         boutons = {b.nom for b in e.boutons()}
         return (e, phrases[0]) if len(phrases) == 1 and not e.groupes() and boutons >= set(
-            unites) and len(boutons) == len(unites) + 1 else None
+            noms) and len(boutons) == len(noms) + 1 else None
 
     e, phrase = p.attends(question, "the first question")
     e = controle.ecran("question", e, p)
     lue = [t for t in e.textes() if t.focalise]
     verifie(len(lue) == 1 and lue[0].nom.endswith(phrase.nom),
             f"question: the focus is not on the instruction and the sentence ({lue!r})")
-    quitter = [b for b in e.boutons() if b.nom not in unites]
+    quitter = [b for b in e.boutons() if b.nom not in noms]
     verifie(len(quitter) == 1, "question: no single quit button")
 
     # The quit confirmation, then back to the same question.
@@ -442,7 +442,7 @@ def parcours(p, faits, controle):
 
     for numero in range(1, max(comptes) + 2):
         unite = unites[0]
-        p.presse(e.boutons(unite)[0])
+        p.presse(e.boutons(noms[0])[0])
 
         def correction():
             e = p.ecran()
