@@ -43,6 +43,10 @@ build() {
   cmake --build build -j "$(nproc)"
 }
 
+# The checks that read the sources or the package rather than run our code (layout, French,
+# QML lint, layers, settings, package): the first run has made them, the sanitized run skips them.
+SANS_CODE_SOUS_SANITIZERS='^(mise_en_forme|orthographe|grammaire|typographie|noms_lisibles|qmllint|reglages_construction|metadonnees.*|paquet_.*|couches_.*)$'
+
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any error,
 # and any leak outside Qt's own caches, fails its test.
 sanitized_tests() {
@@ -54,7 +58,8 @@ sanitized_tests() {
   LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   XDG_CACHE_HOME="$PWD/build-sanitizers/cache" \
-    ctest --test-dir build-sanitizers --output-on-failure -j "$(nproc)" -LE bureau
+    ctest --test-dir build-sanitizers --output-on-failure -j "$(nproc)" -LE bureau \
+      -E "$SANS_CODE_SOUS_SANITIZERS"
 }
 
 headless_env() {
