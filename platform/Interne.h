@@ -75,6 +75,11 @@ public Q_SLOTS:
 // above it.
 bool voilee(const QQuickItem* item);
 
+// Where the item's own box lies on the screen, in pixels, scaled with its parents.
+QRect rectEcran(const QQuickItem* item);
+// Screen readers are given the scene's own accessible items (LecteurEcran.cpp).
+void installeLecteurEcran();
+
 // Covers a part and turns the pointer events over it into the part's handlers. A part with a
 // click is also a control of the keyboard and of assistive technologies: Tab reaches it, and
 // Return, Space and the accessible press action run its click.

@@ -78,6 +78,7 @@ void gardeLesGrandsBlocs() {
 } // namespace
 
 Scene::Scene(QObject* parent) : QObject(parent), engine_(new QQmlEngine(this)) {
+    installeLecteurEcran(); // before any item or window is asked for its accessible face
     gardeLesGrandsBlocs();
     // The views module lives in the resources under its URI.
     engine_->addImportPath(QStringLiteral("qrc:/"));

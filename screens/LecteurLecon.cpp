@@ -46,8 +46,15 @@ void LecteurLecon::affichePage() {
     Scene::setTexte(vue_.numeroPage,
                     QStringLiteral("%1 / %2").arg(lecteur_.page()).arg(lecteur_.nbPages()));
     VueLecon::image.ecris(vue_.illustration, qs(p.image));
-    Scene::setOpacite(vue_.btPrev, lecteur_.premiere() ? kEteint : 1.0);
-    Scene::setOpacite(vue_.btNext, lecteur_.derniere() ? kEteint : 1.0);
+    // A button with nowhere to turn to is greyed and disabled; its focus goes over to the other.
+    const auto eteint = [](QQuickItem* bt, bool e, QQuickItem* autre) {
+        if (!bt) return;
+        if (e && bt->hasActiveFocus()) Scene::prendFocus(autre);
+        Scene::setOpacite(bt, e ? kEteint : 1.0);
+        bt->setEnabled(!e);
+    };
+    eteint(vue_.btPrev, lecteur_.premiere(), vue_.btNext);
+    eteint(vue_.btNext, lecteur_.derniere(), vue_.btPrev);
     if (q_) afficheTableau(p.tableau);
 }
 

@@ -1,6 +1,7 @@
 // The lessons through the real application: opened from their category menus, turned page by
 // page with their own buttons both ways, each table page showing the whole state it sets
 // whichever way it was reached, and left from any page.
+#include <QAccessible>
 #include <QtTest>
 
 #include <memory>
@@ -158,6 +159,40 @@ private Q_SLOTS:
         Harness::advance(1000);
         QVERIFY(r.lecon());
         verifiePage(*r.lecon(), 1);
+    }
+
+    // A greyed button is disabled for a reader too, and the keyboard's focus on it goes over to
+    // the other one rather than to nothing.
+    void leBoutonGriseEstDesactive() {
+        Run r;
+        r.ouvre(kEntreesMenu[0]);
+        LecteurLecon* l = r.lecon();
+        QVERIFY(l);
+        const auto desactive = [](QQuickItem* bt) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bt);
+            return a && a->state().disabled;
+        };
+        const VueLecon& v = l->parties();
+        const int n = static_cast<int>(l->lecon().pages.size());
+        QVERIFY(desactive(v.btPrev));
+        QVERIFY(!desactive(v.btNext));
+        r.h->key(Qt::Key_Tab);
+        QVERIFY(r.h->focus() != v.btPrev.data());
+        Scene::prendFocus(v.btNext);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(50);
+        QCOMPARE(l->page(), 2);
+        QVERIFY(!desactive(v.btPrev));
+        Scene::prendFocus(v.btPrev);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(50);
+        QCOMPARE(l->page(), 1);
+        QVERIFY(desactive(v.btPrev));
+        QCOMPARE(r.h->focus(), v.btNext.data());
+        for (int p = 2; p <= n; ++p)
+            r.clique(v.btNext);
+        QVERIFY(desactive(v.btNext));
+        QVERIFY(!desactive(v.btPrev));
     }
 };
 
