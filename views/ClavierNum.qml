@@ -54,13 +54,15 @@ Vue {
         color: Style.fond
     }
 
+    // Two rows of five digits, each followed by the key beside it, so that Tab reads the
+    // keys as they lie: 1 to 5 and the comma, then 6 to 0 and delete.
     Repeater {
-        model: 10
+        model: 5
         Touche {
             required property int index
-            objectName: "t" + ((index + 1) % 10)
-            x: 16 + (index % 5) * 122
-            y: index < 5 ? 14 : 117
+            objectName: "t" + (index + 1)
+            x: 16 + index * 122
+            y: 14
         }
     }
     Touche {
@@ -71,6 +73,15 @@ Vue {
         x: 628
         y: 14
         width: 160
+    }
+    Repeater {
+        model: 5
+        Touche {
+            required property int index
+            objectName: "t" + ((index + 6) % 10)
+            x: 16 + index * 122
+            y: 117
+        }
     }
     Touche {
         objectName: "tDelete"
