@@ -1,6 +1,7 @@
 // Prints, as JSON, what the accessibility test expects to hear, from the program's tables: the
 // names of the categories, the labels of the lengths menu, the exercise it runs, its unit
-// buttons' symbols and names, and the verdicts of the results screen.
+// buttons' symbols and names, the verdicts of the results screen, and the button of its first
+// lesson.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -61,6 +62,7 @@ int main() {
     std::printf("  \"noms\": %s,\n", enListe(boutonsUnites('L')->unites, [&](std::string_view u) {
                                          return json(touches.nomLong(u));
                                      }).c_str());
+    std::printf("  \"lecon\": %s,\n", json(libelleBouton(kCategorie, "btM1")).c_str());
     std::printf("  \"verdicts\": %s\n}\n", enListe(std::array{0.0, 0.4, 0.6, 0.8}, [](double s) {
                                                return json(verdict(s));
                                            }).c_str());

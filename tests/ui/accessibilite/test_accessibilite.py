@@ -4,11 +4,13 @@
 Runs the real program on its own X server (Xvfb) and its own D-Bus session, walks from the
 main menu through a category menu, a configuration screen, the questions of a "choose the
 adapted unit" series with their corrections and the quit confirmation, to the results
-screen and back, and checks on each screen that every control shown is a button (a radio
-button for a chooser's options) named in French, and that the texts a pupil reads are
-there to be read. Screens are reached with real pointer clicks inside the controls'
-extents, so that the walk does not hang on how the program answers an assistive
-technology's press.
+screen and back, then into a lesson, and checks on each screen that every control shown is
+a button (a radio button for a chooser's options) named in French, lying wholly inside the
+screen and over no other control, and that the texts a pupil reads are there to be read; in
+the lesson, that the page button with nowhere to turn to is disabled. Screens are reached with
+real pointer clicks at the middle of the controls' extents, so that the walk does not hang on
+how the program answers an assistive technology's press, and so that extents that are not
+where the control is drawn miss it.
 
 usage: test_accessibilite.py PROGRAM FACTS WORD_LIST
   PROGRAM    the trainer
@@ -108,6 +110,7 @@ class Noeud:
         self.cle = objet.path  # the same object, read again, has the same path
         self.coche = objet.getState().contains(pyatspi.STATE_CHECKED)
         self.focalise = objet.getState().contains(pyatspi.STATE_FOCUSED)
+        self.actif = objet.getState().contains(pyatspi.STATE_ENABLED)
         try:
             action = objet.queryAction()
             self.actions = {action.getName(i) for i in range(action.nActions)}
@@ -128,7 +131,14 @@ class Noeud:
 
     def __repr__(self):
         return (f"{self.role} {self.nom!r} at {self.x},{self.y} {self.largeur}x{self.hauteur}"
-                + (" checked" if self.coche else ""))
+                + (" checked" if self.coche else "") + ("" if self.actif else " disabled"))
+
+    def recouvre(self, autre):
+        """How much of the smaller of the two boxes the other one covers, from 0 to 1."""
+        l = min(self.x + self.largeur, autre.x + autre.largeur) - max(self.x, autre.x)
+        h = min(self.y + self.hauteur, autre.y + autre.hauteur) - max(self.y, autre.y)
+        plus_petite = min(self.largeur * self.hauteur, autre.largeur * autre.hauteur)
+        return max(0, l) * max(0, h) / plus_petite if plus_petite > 0 else 0
 
 
 BOUTONS = {"push button", "radio button", "check box", "toggle button"}
@@ -274,13 +284,12 @@ class Programme:
         return ecran
 
     def presse(self, noeud):
-        """A real click inside noeud. Qt gives the extents of a scaled item at its unscaled
-        size from its true top-left corner, so the click goes near that corner."""
+        """A real click at the middle of noeud's extents."""
         self.immobile(noeud)
         noeud.objet.clear_cache()
         e = noeud.objet.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-        x = e.x + max(2, e.width // 5)
-        y = e.y + max(2, e.height // 5)
+        x = e.x + e.width // 2
+        y = e.y + e.height // 2
         for geste in (["mousemove", "--sync", str(x), str(y)], ["sleep", "0.2"], ["click", "1"]):
             subprocess.run(["xdotool", *geste], env=dict(os.environ, DISPLAY=self.affichage),
                            check=True, timeout=ATTENTE)
@@ -301,15 +310,17 @@ class Controle:
             self.fautes.append(message)
 
     def ecran(self, quoi, ecran, programme):
-        """Every control shown is a button with a name, inside the screen; a chooser's
-        options are radio buttons that tell whether they are chosen."""
+        """Every control shown is a button with a name, wholly inside the screen and over no
+        other control (a button under the pointer grows a little); a chooser's options are
+        radio buttons that tell whether they are chosen."""
         ecran = programme.pose()
         controles = ecran.controles()
         self.verifie(controles, f"{quoi}: no control is exposed")
         for c in controles:
             self.verifie(c.nom.strip(), f"{quoi}: {c!r} has no name")
-            self.verifie(0 <= c.x < TAILLE[0] and 0 <= c.y < TAILLE[1],
-                         f"{quoi}: {c!r} lies outside the screen")
+            self.verifie(c.largeur > 0 and c.hauteur > 0 and 0 <= c.x and 0 <= c.y
+                         and c.x + c.largeur <= TAILLE[0] and c.y + c.hauteur <= TAILLE[1],
+                         f"{quoi}: {c!r} does not lie inside the screen")
             # What an assistive technology may do with it (Qt does not tell AT-SPI that a
             # radio button is checkable: its toggle action says so).
             if c.role == "radio button":
@@ -320,6 +331,9 @@ class Controle:
             self.verifie(not [n for n in ecran.montres if n.dans(c)],
                          f"{quoi}: {c!r} reads its label a second time")
             self.noms.add(c.nom)
+        for k, c in enumerate(controles):
+            for d in controles[k + 1:]:
+                self.verifie(c.recouvre(d) < 0.1, f"{quoi}: {c!r} lies over {d!r}")
         for t in ecran.textes():
             self.noms.add(t.nom)
         self.verifie(all("<" not in n.nom for n in ecran.montres),
@@ -424,6 +438,9 @@ def parcours(p, faits, controle):
     e = p.quand(lambda e: len([n for n in nouveaux(e) if n.role == "push button"]) == 2,
                 "the quit confirmation")
     e = controle.ecran("quit confirmation", e, p)
+    # What lies under its veil is out of the reader's way.
+    derriere = [n for n in e.montres if n.cle in avant]
+    verifie(not derriere, f"quit confirmation: the question is exposed behind it: {derriere!r}")
     verifie([n for n in nouveaux(e) if n.role == "label" and n.nom],
             "quit confirmation: its question is not read")
     # Its question takes the focus, so that a reader says it.
@@ -488,7 +505,25 @@ def parcours(p, faits, controle):
             "results: not the three buttons")
     verifie(len(lecons) <= 3, "results: more than three lessons offered")
     p.presse(e.boutons(retour)[0])
-    controle.ecran("category menu again", p.quand(menu_categorie, "the category menu again"), p)
+    e = controle.ecran("category menu again",
+                       p.quand(menu_categorie, "the category menu again"), p)
+
+    # A lesson: on its first page, the way back is greyed and disabled, the way on is not;
+    # one page on, both can be pressed.
+    p.presse(e.boutons(faits["lecon"])[0])
+
+    def pages(e):
+        prec, suiv = e.boutons("Page précédente"), e.boutons("Page suivante")
+        return (prec[0], suiv[0]) if len(prec) == 1 and len(suiv) == 1 else None
+
+    e = p.quand(pages, "the lesson's page buttons")
+    e = controle.ecran("lesson", e, p)
+    prec, suiv = pages(e)
+    verifie(not prec.actif and suiv.actif,
+            f"lesson: on the first page, the page buttons are {prec!r} and {suiv!r}")
+    p.presse(suiv)
+    e = p.quand(lambda e: pages(e) and pages(e)[0].actif, "the way back to be enabled")
+    verifie(pages(e)[1].actif, f"lesson: on the second page, {pages(e)[1]!r}")
 
 
 def main():
