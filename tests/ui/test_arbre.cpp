@@ -304,6 +304,10 @@ private Q_SLOTS:
         Verification v{QRect(w->mapToGlobal(QPoint()), w->size()), derriere, dessus, {}};
         v.parcourt(QAccessible::queryAccessibleInterface(w));
         QVERIFY2(v.fautes.isEmpty(), qPrintable(v.fautes.join(QLatin1Char('\n'))));
+        // Nor does Tab reach it.
+        for (QQuickItem* f : tourDeTab(r))
+            for (QQuickItem* d : derriere)
+                QVERIFY2(d != f && !d->isAncestorOf(f), qPrintable(noms({f})));
     }
 
     // A button reports the box it is drawn in on the screen, scaled with its view.
