@@ -1,6 +1,7 @@
 // The reader's tree of every screen tells what the screen shows: nothing hidden is reported
-// showing, nothing a dialog covers is in it, each showing item lies inside the window, a greyed
-// button is disabled, and Tab goes through a screen's controls in the order they are read.
+// showing, nothing a dialog or panel covers is in it or reached by Tab, each showing item lies
+// inside the window at its size on the screen, and Tab goes through an exercise's controls in
+// the order they are read.
 #include <QAccessible>
 #include <QtTest>
 
@@ -49,7 +50,7 @@ struct Run : Parcours {
             if (QQuickItem* t = Scene::part(i, QString::fromLatin1(nom))) return t;
         return nullptr;
     }
-    // Each left dot linked to the right one of its row, then validated.
+    // Each left dot linked to the right dot of the same number, then validated.
     void relieEtValide() {
         auto* x = dynamic_cast<ExoLiaison*>(genre());
         for (int i = 1; x && x->dot(false, i); ++i) {
