@@ -89,6 +89,17 @@ struct Run : Parcours {
         }
     }
     OutilConversion* outil() const { return cadre() ? cadre()->outil() : nullptr; }
+    // The lengths' tool, its keypad in.
+    OutilConversion* ouvreOutil() {
+        h->click(boutonMenu(0));
+        Harness::advance(900);
+        h->click(Scene::part(menuCat(), QStringLiteral("btOutil")));
+        Harness::advance(800);
+        return outil() && outil()->clavier() ? outil() : nullptr;
+    }
+    QString saisieOutil() const {
+        return Harness::text(outil()->parties().saisie).replace(QChar(0x00A0), QLatin1Char(' '));
+    }
 };
 
 } // namespace
@@ -216,15 +227,9 @@ private Q_SLOTS:
     // Return places the measure.
     void leClavierTapeSurLOutil() {
         Run r;
-        r.h->click(r.boutonMenu(0));
-        Harness::advance(900);
-        r.h->click(Scene::part(r.menuCat(), QStringLiteral("btOutil")));
-        Harness::advance(800);
-        OutilConversion* o = r.outil();
-        QVERIFY(o && o->clavier());
-        const auto saisie = [o] {
-            return Harness::text(o->parties().saisie).replace(QChar(0x00A0), QLatin1Char(' '));
-        };
+        OutilConversion* o = r.ouvreOutil();
+        QVERIFY(o);
+        const auto saisie = [&r] { return r.saisieOutil(); };
         r.frappe(QStringLiteral("1 2 . P5 , 7 BS"));
         QCOMPARE(saisie(), QStringLiteral("12,5"));
         r.frappe(QStringLiteral("RET")); // no unit yet: nothing placed
@@ -245,15 +250,9 @@ private Q_SLOTS:
     // On the tool too, a French keyboard's main row types its digits, and ; the comma.
     void laRangeeFrancaiseTapeSurLOutil() {
         Run r;
-        r.h->click(r.boutonMenu(0));
-        Harness::advance(900);
-        r.h->click(Scene::part(r.menuCat(), QStringLiteral("btOutil")));
-        Harness::advance(800);
-        OutilConversion* o = r.outil();
-        QVERIFY(o && o->clavier());
+        QVERIFY(r.ouvreOutil());
         r.frappe(QStringLiteral("é ( ; ç S?"));
-        QCOMPARE(Harness::text(o->parties().saisie).replace(QChar(0x00A0), QLatin1Char(' ')),
-                 QStringLiteral("25,9"));
+        QCOMPARE(r.saisieOutil(), QStringLiteral("25,9"));
     }
 };
 
