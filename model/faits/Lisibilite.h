@@ -131,13 +131,14 @@ inline constexpr auto kTraitsSurFonds = [] {
         {kEncreDouce, kPanneau}, // the edge of an option under the pointer, on its panel
         {kEncreDouce, kLavis},   // and on its grey wash
         {kEncre, kFond},         // a focused field
+        {kNeutre, kPanneau},     // a level's empty dot in the top bar
     };
     std::array<TraitSurFond, sizeof fixes / sizeof fixes[0] + 2 * kCategories.size()> r{};
     std::size_t n = 0;
     for (const TraitSurFond& t : fixes)
         r[n++] = t;
     for (const Categorie& c : kCategories) {
-        r[n++] = {c.teinteQuitter, kPanneau}; // a chosen option's edge, a ticked box
+        r[n++] = {c.teinteQuitter, kPanneau}; // a chosen option's edge, a ticked box, a level's dot
         r[n++] = {c.teinteQuitter, kFond};    // a unit button's edge, on the background
     }
     return r;

@@ -40,6 +40,7 @@ Vue {
                 anchors.verticalCenter: parent.verticalCenter
                 nombre: barre.niveaux
                 teinte: Style.couleur(barre.categorie)
+                bord: Style.teinte(barre.categorie)
                 states: [
                     State { name: "1"; PropertyChanges { target: infoLevel; plein: 1 } },
                     State { name: "2"; PropertyChanges { target: infoLevel; plein: 2 } },

@@ -595,8 +595,9 @@ private Q_SLOTS:
 
     // Every top bar's gauge is outlined, and the end of its fill drawn across its track, in a
     // colour that stands out on the track and on the box around it, whatever the fill; the end
-    // stays inside the outline on the rounded ends.
-    void gaugeStandsOut() {
+    // stays inside the outline on the rounded ends. The level's dots, filled or not, stand out
+    // on their box too.
+    void barGraphicsStandOut() {
         for (const Exercice& e : kExercices) {
             auto bar = load(qs(e.topBar));
             QVERIFY(bar);
@@ -616,6 +617,19 @@ private Q_SLOTS:
             QVERIFY2(edgeWidth(outline) >= 2, qPrintable(where));
             QVERIFY2(standsOut(edge, track) && standsOut(edge, box), qPrintable(where));
             QVERIFY2(standsOut(colorOf(end), track), qPrintable(where));
+            QQuickItem* dots = platform::lie<VueBarreExo>(bar.get()).infoLevel;
+            QVERIFY(dots);
+            const QColor dotsBox = colorOf(dots->parentItem()->parentItem());
+            for (int level = 1; level <= e.niveaux; ++level) {
+                dots->setState(QString::number(level));
+                for (QQuickItem* dot : dots->childItems())
+                    if (!dot->inherits("QQuickRepeater"))
+                        QVERIFY2(standsOut(edgeOf(dot), dotsBox),
+                                 qPrintable(QStringLiteral("%1 at level %2: %3 on %4")
+                                                .arg(where)
+                                                .arg(level)
+                                                .arg(edgeOf(dot).name(), dotsBox.name())));
+            }
             const double r = gauge->height() / 2;
             for (const double share : {0.0, 0.04, 0.2, 0.5, 0.97, 1.0}) {
                 gauge->setProperty("echelle", share);
