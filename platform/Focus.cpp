@@ -33,12 +33,39 @@ Rectangle {
 constexpr qreal kMargeAnneau = 6;
 constexpr int kEnfonceFrappe = 120; // how long a key typed on the keyboard shows pressed
 
+// A French keyboard's main row gives & é " ' ( - è _ ç à without Shift, its digits with it: a
+// pupil presses these keys for digits either way. With Caps Lock, é è ç à come as capitals,
+// which are the same keys to Qt. The key of ; gives the full stop with Shift, so it types the
+// comma too, and so does the comma's key with Shift (?).
+struct ToucheAzerty {
+    int touche;
+    int frappe; // a digit or a frappe value
+};
+constexpr ToucheAzerty kRangeeAzerty[] = {
+    {Qt::Key_Agrave, 0},
+    {Qt::Key_Ampersand, 1},
+    {Qt::Key_Eacute, 2},
+    {Qt::Key_QuoteDbl, 3},
+    {Qt::Key_Apostrophe, 4},
+    {Qt::Key_ParenLeft, 5},
+    {Qt::Key_Minus, 6},
+    {Qt::Key_Egrave, 7},
+    {Qt::Key_Underscore, 8},
+    {Qt::Key_Ccedilla, 9},
+    {Qt::Key_Semicolon, frappe::kVirgule},
+    {Qt::Key_Question, frappe::kVirgule},
+};
+
 // The keypad's key a keyboard key types (a digit or a frappe value), or -1. On a control outside
 // the keypad, Return is that control's own press.
 int frappee(const QKeyEvent* e, bool surUnControle) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
     const int k = e->key();
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return k - Qt::Key_0;
+    // The number pad's own minus is no digit.
+    if (!(e->modifiers() & Qt::KeypadModifier))
+        for (const ToucheAzerty& t : kRangeeAzerty)
+            if (t.touche == k) return t.frappe;
     switch (k) {
     case Qt::Key_Comma:
     case Qt::Key_Period:

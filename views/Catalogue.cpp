@@ -47,6 +47,15 @@ QColor Catalogue::encre() const {
 QColor Catalogue::encreDouce() const {
     return couleurDe(couleurs::kEncreDouce);
 }
+QColor Catalogue::trait() const {
+    return couleurDe(couleurs::kTrait);
+}
+QColor Catalogue::bord() const {
+    return couleurDe(couleurs::kBord);
+}
+QColor Catalogue::lavis() const {
+    return couleurDe(couleurs::kLavis);
+}
 QColor Catalogue::justeTexte() const {
     return couleurDe(couleurs::kJusteTexte);
 }

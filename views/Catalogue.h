@@ -20,6 +20,9 @@ class Catalogue : public QObject {
     Q_PROPERTY(QColor panneau READ panneau CONSTANT)
     Q_PROPERTY(QColor encre READ encre CONSTANT)
     Q_PROPERTY(QColor encreDouce READ encreDouce CONSTANT)
+    Q_PROPERTY(QColor trait READ trait CONSTANT)
+    Q_PROPERTY(QColor bord READ bord CONSTANT)
+    Q_PROPERTY(QColor lavis READ lavis CONSTANT)
     Q_PROPERTY(QColor justeTexte READ justeTexte CONSTANT)
     Q_PROPERTY(QColor fauxTexte READ fauxTexte CONSTANT)
     Q_PROPERTY(QColor neutreTexte READ neutreTexte CONSTANT)
@@ -36,6 +39,11 @@ public:
     QColor panneau() const;
     QColor encre() const;
     QColor encreDouce() const;
+    // Lines that only part things; the edge of a white control not chosen; the wash under the
+    // pointer.
+    QColor trait() const;
+    QColor bord() const;
+    QColor lavis() const;
     // The answers' colours as words on white.
     QColor justeTexte() const;
     QColor fauxTexte() const;

@@ -19,6 +19,12 @@ inline constexpr std::string_view kPanneau = "#FFFFFF";
 inline constexpr std::string_view kEncre = "#3A3B3C";
 inline constexpr std::string_view kEncreDouce = "#6B6C6D";
 
+// Lines that only part things, and the gauge's track; the edge of a white control that is not
+// chosen, which has to stand out on white; the grey wash of a white control under the pointer.
+inline constexpr std::string_view kTrait = "#D9DEE5";
+inline constexpr std::string_view kBord = "#7A8494";
+inline constexpr std::string_view kLavis = "#EEF2F7";
+
 // The meaning colours are too pale to be read as words on white: the words take deeper shades.
 inline constexpr std::string_view kJusteTexte = "#2E7A3A";
 inline constexpr std::string_view kFauxTexte = "#C62838";

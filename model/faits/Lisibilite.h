@@ -109,3 +109,37 @@ constexpr std::string_view encreSur(std::string_view fond) {
         if (t.fond == fond) return t.texte;
     return couleurs::kEncre;
 }
+
+// A graphic that carries meaning reads at 3 to 1 against what lies next to it.
+inline constexpr double kSeuilGraphique = 3.0;
+
+struct TraitSurFond {
+    std::string_view trait; // an edge, a line or a fill
+    std::string_view fond;  // what it stands on
+};
+
+// Every edge and line that tells something, on each colour beside it. The gauge's fills are
+// light and dark at once, so no track stands out from all of them: the gauge is outlined in
+// the ink, and the end of its fill is drawn in the ink too.
+inline constexpr auto kTraitsSurFonds = [] {
+    using namespace couleurs;
+    const TraitSurFond fixes[] = {
+        {kEncre, kTrait},        // the gauge's outline and the end of its fill, on its track
+        {kEncre, kPanneau},      // the gauge's outline, on its white box
+        {kBord, kPanneau},       // an option not chosen, a field, on their panel and on their face
+        {kBord, kFond},          // a field on the background
+        {kEncreDouce, kPanneau}, // the edge of an option under the pointer, on its panel
+        {kEncreDouce, kLavis},   // and on its grey wash
+        {kEncre, kFond},         // a focused field
+        {kNeutre, kPanneau},     // a level's empty dot in the top bar
+    };
+    std::array<TraitSurFond, sizeof fixes / sizeof fixes[0] + 2 * kCategories.size()> r{};
+    std::size_t n = 0;
+    for (const TraitSurFond& t : fixes)
+        r[n++] = t;
+    for (const Categorie& c : kCategories) {
+        r[n++] = {c.teinteQuitter, kPanneau}; // a chosen option's edge, a ticked box, a level's dot
+        r[n++] = {c.teinteQuitter, kFond};    // a unit button's edge, on the background
+    }
+    return r;
+}();

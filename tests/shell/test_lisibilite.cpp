@@ -14,6 +14,9 @@
 static void PrintTo(const TexteSurFond& t, std::ostream* os) {
     *os << t.texte << " on " << t.fond;
 }
+static void PrintTo(const TraitSurFond& t, std::ostream* os) {
+    *os << t.trait << " on " << t.fond;
+}
 
 namespace {
 
@@ -110,6 +113,22 @@ INSTANTIATE_TEST_SUITE_P(Lisibilite, Paires, testing::ValuesIn(kTextesSurFonds),
                              std::string nom = std::string(i.param.texte.substr(1)) + "_sur_" +
                                                std::string(i.param.fond.substr(1));
                              return nom + "_" + std::to_string(i.index);
+                         });
+
+class Traits : public testing::TestWithParam<TraitSurFond> {};
+
+// Each edge or line that tells something stands out on what lies beside it: 3 to 1.
+TEST_P(Traits, StandOutOnWhatLiesBesideThem) {
+    const TraitSurFond& t = GetParam();
+    ASSERT_TRUE(estCode(t.trait) && estCode(t.fond)) << t.trait << " on " << t.fond;
+    EXPECT_GE(contraste(t.trait, t.fond), kSeuilGraphique) << t.trait << " on " << t.fond;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lisibilite, Traits, testing::ValuesIn(kTraitsSurFonds),
+                         [](const testing::TestParamInfo<TraitSurFond>& i) {
+                             return std::string(i.param.trait.substr(1)) + "_sur_" +
+                                    std::string(i.param.fond.substr(1)) + "_" +
+                                    std::to_string(i.index);
                          });
 
 // Buttons write their labels in the ink of their face: every face the drawings fill has one

@@ -88,6 +88,19 @@ struct Visite : Vues {
         Harness::advance(32);
     }
     void categorie(int c) { clique(boutonMenu(c - 1), 900); }
+    // From the main menu, the series of an exercise ("L4"), with the configuration's defaults
+    // or another count of questions ("chooseQuestions.bt03"); false without such an exercise.
+    bool commence(std::string_view id, const char* compte = nullptr) {
+        const EntreeMenu* e = nullptr;
+        for (const EntreeMenu& k : kEntreesMenu)
+            if (k.exercice == id) e = &k;
+        if (!e) return false;
+        categorie(e->categorie);
+        clique(part(menuCat(), qs(e->bouton)), 800);
+        if (compte) clique(part(configuration(), QString::fromLatin1(compte)), 50);
+        clique(part(configuration(), QStringLiteral("btValider")), 1800);
+        return true;
+    }
     // Each conversion tool: a number typed, then placed and read at another unit by dragging
     // the marker, from the areas' menu where the visit stands to every other category.
     void outils() {
@@ -324,13 +337,7 @@ int main(int argc, char* argv[]) {
         Visite v(taille, donnees, dossier);
         Harness::waitFor([&v] { return v.app->fichiersTraites() == 9; }, 3000);
         for (const char* id : {"L4", "M4", "A4", "V4", "C4", "A2", "V2"}) {
-            const EntreeMenu* e = nullptr;
-            for (const EntreeMenu& k : kEntreesMenu)
-                if (k.exercice == id) e = &k;
-            if (!e) continue;
-            v.categorie(e->categorie);
-            v.clique(v.part(v.menuCat(), qs(e->bouton)), 800);
-            v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
+            if (!v.commence(id)) continue;
             auto* exo = dynamic_cast<ExoSaisie*>(v.genre());
             if (exo && exo->question()) {
                 const QuestionSaisie& q = *exo->question();
@@ -542,6 +549,42 @@ int main(int argc, char* argv[]) {
         v.clique(v.part(v.menuCat(), QStringLiteral("bt01")), 800);
         v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 800);
         v.photo(QStringLiteral("erreur-chargement"));
+    }
+    {
+        // The gauge of each quantity at every band: full at a first right answer, then 1 in 5,
+        // 2 in 6, 4 in 8 and 12 in 16, the last caught moving as well.
+        Visite v(taille, donnees, dossier);
+        for (const char* id : {"L4", "M4", "A4", "V4", "C4"}) {
+            if (!v.commence(id, "chooseQuestions.bt03")) continue;
+            Serie& serie = *v.cadre()->serie();
+            const QString nom = QStringLiteral("jauge-") + QString::fromLatin1(id).toLower();
+            const struct {
+                int justes, fausses;
+                const char* suffixe;
+            } etapes[] = {{1, 0, "-1sur1"},
+                          {0, 4, "-1sur5"},
+                          {1, 0, "-2sur6"},
+                          {2, 0, "-4sur8"},
+                          {8, 0, "-12sur16"}};
+            bool premiere = true; // the first question is on the screen already
+            for (const auto& x : etapes) {
+                for (int i = 0; i < x.justes + x.fausses; ++i) {
+                    if (!premiere) serie.nouvelleQuestion();
+                    premiere = false;
+                    serie.repond(i >= x.fausses);
+                }
+                v.cadre()->setJauge(serie.score());
+                if (x.justes == 8) {
+                    Harness::advance(150);
+                    v.photo(nom + QStringLiteral("-en-mouvement"));
+                }
+                Harness::advance(400);
+                v.photo(nom + QLatin1String(x.suffixe));
+            }
+            v.clique(v.btQuitterExo(), 700);
+            v.clique(v.part(v.confirmation(), QStringLiteral("btAnnuler")), 1300);
+            v.clique(v.btBack(), 900);
+        }
     }
     return 0;
 }

@@ -26,21 +26,32 @@ struct Frappe {
     const char* cle; // the on-screen key it presses
 };
 
-// One keyboard key in a few letters: a digit of the main row, "P" and a digit or "." for the
-// number pad, "," or "." for the comma, "BS", "DEL", "RET", "ENT", "^" and a digit with Ctrl.
+// What a French keyboard's main row gives without Shift, for 0 to 9, as Qt's xkb reports it for
+// the "fr" layout: the key of a Latin-1 character is its capital's code.
+const QString kRangeeAzerty = QStringLiteral("à&é\"'(-è_ç");
+
+// One keyboard key in a few letters: a digit of the main row, or what that row gives without
+// Shift on a French keyboard ("é", or "É" with Caps Lock); "P" and a digit, "." or "-" for the
+// number pad; "S" and a key with Shift; "," or "." for the comma, and ";" or "?" (the keys
+// beside it on a French keyboard); "BS", "DEL", "RET", "ENT", "^" and a digit with Ctrl.
 Frappe lis(const QString& mot) {
+    static const char* chiffres[] = {"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9"};
     const bool pave = mot.size() == 2 && mot[0] == QLatin1Char('P');
     const bool ctrl = mot.size() == 2 && mot[0] == QLatin1Char('^');
-    const QString k = pave || ctrl ? mot.mid(1) : mot;
+    const bool maj = mot.size() == 2 && mot[0] == QLatin1Char('S');
+    const QString k = pave || ctrl || maj ? mot.mid(1) : mot;
     Qt::KeyboardModifiers m = pave   ? Qt::KeypadModifier
                               : ctrl ? Qt::ControlModifier
+                              : maj  ? Qt::ShiftModifier
                                      : Qt::NoModifier;
     if (k.size() == 1 && k[0].isDigit()) {
-        static const char* chiffres[] = {"t0", "t1", "t2", "t3", "t4",
-                                         "t5", "t6", "t7", "t8", "t9"};
         const int d = k[0].digitValue();
         return {Qt::Key(Qt::Key_0 + d), m, chiffres[d]};
     }
+    if (const auto d = k.size() == 1 ? kRangeeAzerty.indexOf(k[0].toLower()) : -1; d >= 0)
+        return {Qt::Key(k[0].toUpper().unicode()), m, chiffres[d]};
+    if (k == QLatin1String(";")) return {Qt::Key_Semicolon, m, "tVirgule"};
+    if (k == QLatin1String("?")) return {Qt::Key_Question, m, "tVirgule"};
     if (k == QLatin1String(",")) return {Qt::Key_Comma, m, "tVirgule"};
     if (k == QLatin1String(".")) return {Qt::Key_Period, m, "tVirgule"};
     if (k == QLatin1String("BS")) return {Qt::Key_Backspace, m, "tDelete"};
@@ -78,6 +89,17 @@ struct Run : Parcours {
         }
     }
     OutilConversion* outil() const { return cadre() ? cadre()->outil() : nullptr; }
+    // The lengths' tool, its keypad in.
+    OutilConversion* ouvreOutil() {
+        h->click(boutonMenu(0));
+        Harness::advance(900);
+        h->click(Scene::part(menuCat(), QStringLiteral("btOutil")));
+        Harness::advance(800);
+        return outil() && outil()->clavier() ? outil() : nullptr;
+    }
+    QString saisieOutil() const {
+        return Harness::text(outil()->parties().saisie).replace(QChar(0x00A0), QLatin1Char(' '));
+    }
 };
 
 } // namespace
@@ -114,6 +136,21 @@ private Q_SLOTS:
                                                            << "7" << true << true;
         QTest::newRow("Entrée refusée tant que rien n'est validable") << "3 , RET"
                                                                       << "3," << false << true;
+        QTest::newRow("rangée du haut d'un clavier français, sans Maj")
+            << "& é \" ' ( - è _ ç à"
+            << "1 234 567 890" << true << true;
+        QTest::newRow("rangée du haut d'un clavier français, avec Maj") << "S1 S0 S5"
+                                                                        << "105" << true << true;
+        QTest::newRow("rangée du haut en majuscules") << "É È Ç À"
+                                                      << "2 790" << true << true;
+        QTest::newRow("point-virgule pour la virgule") << "5 ; 2"
+                                                       << "5,2" << true << true;
+        QTest::newRow("point d'interrogation pour la virgule") << "8 S?"
+                                                               << "8," << false << true;
+        QTest::newRow("le moins du pavé numérique ne tape rien") << "7 P-"
+                                                                 << "7" << true << true;
+        QTest::newRow("rangée française à la limite du pavé") << "& é \" ' ( - è _ ç à &"
+                                                              << "1 234 567 890" << true << false;
     }
     // The same rules as the on-screen keys, and the key pressed shows its press and its tint.
     void leClavierTapeSurLePave() {
@@ -130,10 +167,12 @@ private Q_SLOTS:
         QCOMPARE(r.saisieExo()->clavier().etat()->validable(), validable);
         QVERIFY(!r.cadre()->serie()->finie());
         QCOMPARE(r.saisieExo()->clavier().etat()->inerte(), false);
-        // The last key typed shows its press a moment, and its tint (Ctrl and a digit type
-        // nothing, a refused Return has no tint of its own).
+        // The last key typed shows its press a moment, and its tint (Ctrl and a digit, and the
+        // number pad's minus, type nothing; a refused Return has no tint of its own).
         const QString derniere = touches.split(QLatin1Char(' ')).last();
-        if (derniere.startsWith(QLatin1Char('^')) || derniere == QLatin1String("RET")) return;
+        if (derniere.startsWith(QLatin1Char('^')) || derniere == QLatin1String("RET") ||
+            derniere == QLatin1String("P-"))
+            return;
         QQuickItem* cle = r.touche(lis(derniere).cle);
         QVERIFY(cle && cle->property("enfonce").toBool());
         Harness::advance(150);
@@ -188,15 +227,9 @@ private Q_SLOTS:
     // Return places the measure.
     void leClavierTapeSurLOutil() {
         Run r;
-        r.h->click(r.boutonMenu(0));
-        Harness::advance(900);
-        r.h->click(Scene::part(r.menuCat(), QStringLiteral("btOutil")));
-        Harness::advance(800);
-        OutilConversion* o = r.outil();
-        QVERIFY(o && o->clavier());
-        const auto saisie = [o] {
-            return Harness::text(o->parties().saisie).replace(QChar(0x00A0), QLatin1Char(' '));
-        };
+        OutilConversion* o = r.ouvreOutil();
+        QVERIFY(o);
+        const auto saisie = [&r] { return r.saisieOutil(); };
         r.frappe(QStringLiteral("1 2 . P5 , 7 BS"));
         QCOMPARE(saisie(), QStringLiteral("12,5"));
         r.frappe(QStringLiteral("RET")); // no unit yet: nothing placed
@@ -212,6 +245,14 @@ private Q_SLOTS:
         QVERIFY(!o->clavier());
         r.frappe(QStringLiteral("4"));
         QCOMPARE(saisie(), QStringLiteral("12,5 km"));
+    }
+
+    // On the tool too, a French keyboard's main row types its digits, and ; the comma.
+    void laRangeeFrancaiseTapeSurLOutil() {
+        Run r;
+        QVERIFY(r.ouvreOutil());
+        r.frappe(QStringLiteral("é ( ; ç S?"));
+        QCOMPARE(r.saisieOutil(), QStringLiteral("25,9"));
     }
 };
 

@@ -40,6 +40,7 @@ Vue {
                 anchors.verticalCenter: parent.verticalCenter
                 nombre: barre.niveaux
                 teinte: Style.couleur(barre.categorie)
+                bord: Style.teinte(barre.categorie)
                 states: [
                     State { name: "1"; PropertyChanges { target: infoLevel; plein: 1 } },
                     State { name: "2"; PropertyChanges { target: infoLevel; plein: 2 } },
@@ -88,6 +89,10 @@ Vue {
     Pastille {
         x: 970
         libelle: "Réussite"
+        // The track, and on it the fill, cut where the share of right answers ends. The fills
+        // are light and dark, so no track stands out from them all: the gauge is outlined in
+        // the ink, and the fill's end is an ink line across the track, as high as the track
+        // is there.
         Rectangle {
             id: piste
             x: 16
@@ -104,6 +109,8 @@ Vue {
             property color color: Style.juste
             property int justes: 0
             property int reponses: 0
+            readonly property real plein: Math.max(0, Math.min(1, echelle)) * width
+            readonly property real epaisseur: 3
             Accessible.role: Accessible.StaticText
             Accessible.name: "Réussite\u00A0: " + (jauge.reponses > 0
                                                    ? jauge.justes + " sur " + jauge.reponses
@@ -112,11 +119,45 @@ Vue {
             y: piste.y
             width: piste.width
             height: piste.height
-            Rectangle {
-                width: Math.max(0, Math.min(1, jauge.echelle)) * parent.width
+            Item {
+                width: jauge.plein
                 height: parent.height
+                clip: true
+                Rectangle {
+                    width: jauge.width
+                    height: jauge.height
+                    radius: height / 2
+                    color: jauge.color
+                    // A soft light along its top.
+                    Rectangle {
+                        x: parent.radius
+                        y: jauge.epaisseur + 3
+                        width: parent.width - 2 * x
+                        height: 6
+                        radius: height / 2
+                        color: Style.panneau
+                        opacity: 0.4
+                    }
+                }
+            }
+            Rectangle {
+                // Half the height of the track at the fill's end, on its rounded ends too.
+                readonly property real r: jauge.height / 2
+                readonly property real d: Math.max(0, r - Math.min(jauge.plein, jauge.width - jauge.plein))
+                readonly property real demi: Math.sqrt(Math.max(0, r * r - d * d))
+                visible: jauge.plein > 0 && jauge.plein < jauge.width
+                x: jauge.plein - width / 2
+                y: r - demi
+                width: jauge.epaisseur
+                height: 2 * demi
+                color: Style.encre
+            }
+            Rectangle {
+                anchors.fill: parent
                 radius: height / 2
-                color: jauge.color
+                color: "transparent"
+                border.color: Style.encre
+                border.width: jauge.epaisseur
             }
         }
     }

@@ -15,7 +15,7 @@ Rectangle {
     height: 76
     radius: 16
     color: lecture ? "transparent" : Style.fond
-    border.color: saisie.activeFocus ? Style.encre : Style.trait
+    border.color: saisie.activeFocus ? Style.encre : Style.bord
     border.width: lecture ? 0 : 3
 
     TextInput {

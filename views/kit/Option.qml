@@ -1,9 +1,10 @@
 import QtQuick
 import Convertis.Views
 
-// One option of a chooser: filled with the chooser's colour when chosen;
-// under the pointer, an option rises and takes a grey wash and edge, so that
-// it never looks half chosen.
+// One option of a chooser: filled with the chooser's colour and edged with the
+// category's deep tint when chosen, white with a grey edge that stands out on
+// white when not; under the pointer, an option rises and takes a grey wash and
+// a darker edge, so that it never looks half chosen.
 Bouton {
     property int rang: 1
     readonly property Choix groupe: parent as Choix // the chooser it is one option of
@@ -11,10 +12,10 @@ Bouton {
     width: 170
     height: 100
     taille: 44
-    teinte: choisi ? groupe.teinte : "#FFFFFF"
-    accent: choisi ? Qt.darker(groupe.teinte, 1.2) : "#8E97A4"
+    teinte: choisi ? groupe.teinte : Style.panneau
+    accent: choisi ? Style.teinte(groupe.categorie) : Style.bord
     faceClaire: !choisi
-    border.color: choisi || survole ? accent : Style.trait
+    border.color: survole && !choisi ? Style.encreDouce : accent
     border.width: choisi ? 5 : 3
 
     // One choice among its chooser's, named the way its chooser says ("Niveau 2").

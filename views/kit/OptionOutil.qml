@@ -12,8 +12,8 @@ Rectangle {
     height: 96
     radius: 18
     // Under the pointer a grey wash, never the colour of a ticked option.
-    color: survol.hovered ? "#EEF2F7" : "#FFFFFF"
-    border.color: coche ? Style.teinte(categorie) : survol.hovered ? "#8E97A4" : Style.trait
+    color: survol.hovered ? Style.lavis : Style.panneau
+    border.color: coche ? Style.teinte(categorie) : survol.hovered ? Style.encreDouce : Style.bord
     border.width: coche ? 5 : 3
     state: "1"
     states: [State { name: "1" }, State { name: "2" }]
@@ -32,7 +32,7 @@ Rectangle {
         width: 48
         height: 48
         radius: 10
-        color: option.coche ? Style.teinte(option.categorie) : "#FFFFFF"
+        color: option.coche ? Style.teinte(option.categorie) : Style.panneau
         border.color: Style.teinte(option.categorie)
         border.width: 4
         Image {

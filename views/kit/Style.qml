@@ -10,7 +10,9 @@ QtObject {
     readonly property color panneau: Catalogue.panneau
     readonly property color encre: Catalogue.encre
     readonly property color encreDouce: Catalogue.encreDouce
-    readonly property color trait: "#D9DEE5"
+    readonly property color trait: Catalogue.trait
+    readonly property color bord: Catalogue.bord
+    readonly property color lavis: Catalogue.lavis
 
     readonly property color juste: Catalogue.juste
     readonly property color faux: Catalogue.faux

@@ -144,6 +144,28 @@ bool readable(const QColor& ink, const QColor& fill, double pixels, bool bold) {
     });
 }
 
+// Whether the table lets that edge or line be drawn beside that colour.
+bool standsOut(const QColor& trait, const QColor& fond) {
+    const std::string t = trait.name().toUpper().toStdString();
+    const std::string f = fond.name().toUpper().toStdString();
+    return std::any_of(kTraitsSurFonds.begin(), kTraitsSurFonds.end(),
+                       [&](const TraitSurFond& p) { return p.trait == t && p.fond == f; });
+}
+
+QColor colorOf(const QQuickItem* item) {
+    return item->property("color").value<QColor>();
+}
+
+// A rectangle's edge: its colour, and its width.
+QColor edgeOf(const QQuickItem* item) {
+    const QObject* border = item->property("border").value<QObject*>();
+    return border ? border->property("color").value<QColor>() : QColor();
+}
+qreal edgeWidth(const QQuickItem* item) {
+    const QObject* border = item->property("border").value<QObject*>();
+    return border ? border->property("width").toReal() : 0;
+}
+
 // What a screen reader makes of a part the program clicks: a button, or a chooser's radio
 // button, with a name; its label is not read a second time as a text of its own. Empty when
 // all is well.
@@ -569,6 +591,97 @@ private Q_SLOTS:
         QCOMPARE(gauge->property("color").value<QColor>(), QColor(Qt::red));
         QQmlListReference levels(platform::lie<VueBarreExo>(bar.get()).infoLevel, "states");
         QCOMPARE(levels.count(), 3);
+    }
+
+    // Every top bar's gauge is outlined, and the end of its fill drawn across its track, in a
+    // colour that stands out on the track and on the box around it, whatever the fill; the end
+    // stays inside the outline on the rounded ends. The level's dots, filled or not, stand out
+    // on their box too.
+    void barGraphicsStandOut() {
+        for (const Exercice& e : kExercices) {
+            auto bar = load(qs(e.topBar));
+            QVERIFY(bar);
+            QQuickItem* gauge = platform::lie<VueBarreExo>(bar.get()).jauge;
+            QVERIFY(gauge);
+            const QList<QQuickItem*> siblings = gauge->parentItem()->childItems();
+            const qsizetype at = siblings.indexOf(gauge);
+            QVERIFY(at > 0);
+            const QColor track = colorOf(siblings[at - 1]);
+            const QColor box = colorOf(gauge->parentItem());
+            const QList<QQuickItem*> parts = gauge->childItems();
+            QCOMPARE(parts.size(), 3);
+            QQuickItem* end = parts[1];
+            QQuickItem* outline = parts[2];
+            const QColor edge = edgeOf(outline);
+            const QString where = qs(e.topBar);
+            QVERIFY2(edgeWidth(outline) >= 2, qPrintable(where));
+            QVERIFY2(standsOut(edge, track) && standsOut(edge, box), qPrintable(where));
+            QVERIFY2(standsOut(colorOf(end), track), qPrintable(where));
+            QQuickItem* dots = platform::lie<VueBarreExo>(bar.get()).infoLevel;
+            QVERIFY(dots);
+            const QColor dotsBox = colorOf(dots->parentItem()->parentItem());
+            for (int level = 1; level <= e.niveaux; ++level) {
+                dots->setState(QString::number(level));
+                for (QQuickItem* dot : dots->childItems())
+                    if (!dot->inherits("QQuickRepeater"))
+                        QVERIFY2(standsOut(edgeOf(dot), dotsBox),
+                                 qPrintable(QStringLiteral("%1 at level %2: %3 on %4")
+                                                .arg(where)
+                                                .arg(level)
+                                                .arg(edgeOf(dot).name(), dotsBox.name())));
+            }
+            const double r = gauge->height() / 2;
+            for (const double share : {0.0, 0.04, 0.2, 0.5, 0.97, 1.0}) {
+                gauge->setProperty("echelle", share);
+                const double x = share * gauge->width();
+                QCOMPARE(end->isVisible(), share > 0 && share < 1);
+                if (!end->isVisible()) continue;
+                QCOMPARE(end->x() + end->width() / 2, x);
+                // Where the track is round, the line is as high as the track is at its place.
+                const double d = std::max(0.0, r - std::min(x, gauge->width() - x));
+                QVERIFY(std::abs(end->height() - 2 * std::sqrt(r * r - d * d)) < 1e-6);
+                QCOMPARE(end->y() + end->height() / 2, r);
+            }
+        }
+    }
+
+    // The options of the configuration screens and of the tools: the edge of one not chosen
+    // stands out on its white face and on the panel around it, the edge of one chosen on the
+    // panel.
+    void optionEdgesStandOut() {
+        QStringList views;
+        for (const auto& [name, levels] : configurations())
+            views << name;
+        for (const EntreeMenu& e : kEntreesMenu)
+            if (e.genre == GenreEntree::Outil) views << qs(e.vue);
+        for (const QString& view : views) {
+            auto root = load(view);
+            QVERIFY(root);
+            QList<QQuickItem*> options;
+            walk(root.get(), [&](QQuickItem* item) {
+                const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(item);
+                if (a &&
+                    (a->role() == QAccessible::RadioButton || a->role() == QAccessible::CheckBox))
+                    options << item;
+            });
+            QVERIFY2(options.size() >= 2, qPrintable(view));
+            for (QQuickItem* option : options) {
+                const bool radio = option->property("choisi").isValid();
+                QQuickItem* chooser = radio ? option->parentItem() : option;
+                for (const QString& state : {QStringLiteral("1"), QStringLiteral("2")}) {
+                    chooser->setState(state);
+                    const bool chosen = option->property(radio ? "choisi" : "coche").toBool();
+                    const QColor edge = edgeOf(option);
+                    const QQuickItem* fill = fillUnder(option, root.get());
+                    const QColor panel = fill ? colorOf(fill) : QColor(qs(couleurs::kFond));
+                    const QString where =
+                        QStringLiteral("%1 %2 in state %3: %4 on %5")
+                            .arg(view, option->objectName(), state, edge.name(), panel.name());
+                    QVERIFY2(standsOut(edge, panel), qPrintable(where));
+                    if (!chosen) QVERIFY2(standsOut(edge, colorOf(option)), qPrintable(where));
+                }
+            }
+        }
     }
 
     // Every button of a category menu shows its label at the size it was given, on at most two
