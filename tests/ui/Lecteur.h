@@ -1,0 +1,44 @@
+// What a screen reader is told about the items of the real scene, through Qt's own accessibility
+// interfaces, and the order in which Tab walks a view's controls.
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QQuickItem>
+
+#include "platform/testing/Harness.h"
+
+inline QAccessibleInterface* lu(QQuickItem* item) {
+    return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+}
+inline QString nomLu(QQuickItem* item) {
+    QAccessibleInterface* a = lu(item);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+inline bool cocheLu(QQuickItem* item) {
+    QAccessibleInterface* a = lu(item);
+    return a && a->state().checkable && a->state().checked;
+}
+
+// The view's own reading, the item a reader is on first when a question comes.
+inline QQuickItem* lectureDe(QQuickItem* vue) {
+    for (QQuickItem* i : vue ? vue->childItems() : QList<QQuickItem*>())
+        if (i->objectName() == QLatin1String("lecture")) return i;
+    return nullptr;
+}
+
+// The controls of vue that Tab reaches, in Tab's order, from its reading on: Tab is pressed
+// until the focus leaves the view or comes back to a control already met.
+inline QList<QQuickItem*> ordreTab(platform::Harness& h, QQuickItem* vue) {
+    QList<QQuickItem*> vus;
+    QQuickItem* lecture = lectureDe(vue);
+    if (!lecture) return vus;
+    lecture->forceActiveFocus();
+    for (int n = 0; n < 40; ++n) {
+        h.key(Qt::Key_Tab);
+        QQuickItem* f = h.focus();
+        if (!f || !vue->isAncestorOf(f) || f == lecture || vus.contains(f)) break;
+        vus << f;
+    }
+    return vus;
+}
