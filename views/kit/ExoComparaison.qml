@@ -84,9 +84,9 @@ Vue {
                 accent: Style.teinte(exo.categorie)
                 taille: 90
                 texte: modelData[0]
-                Accessible.role: Accessible.Button
+                // One sign among three, the one chosen checked.
+                Accessible.role: Accessible.RadioButton
                 Accessible.name: "La première mesure est " + modelData[1] + " la seconde"
-                // The sign chosen is the one checked.
                 Accessible.checkable: true
                 Accessible.checked: ordre.text === modelData[0]
             }

@@ -46,5 +46,6 @@ Item {
         horizontalAlignment: point.droite ? Text.AlignLeft : Text.AlignRight
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap
+        Accessible.ignored: true // the dot's name says it
     }
 }
