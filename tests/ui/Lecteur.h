@@ -6,6 +6,7 @@
 #include <QList>
 #include <QQuickItem>
 
+#include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 
 inline QAccessibleInterface* lu(QQuickItem* item) {
@@ -41,4 +42,24 @@ inline QList<QQuickItem*> ordreTab(platform::Harness& h, QQuickItem* vue) {
         vus << f;
     }
     return vus;
+}
+
+// Tab until the focus is on cible, never leaving vue on the way: false when it does.
+inline bool tabJusqua(platform::Harness& h, QQuickItem* vue, QQuickItem* cible) {
+    for (int n = 0; n < 40 && h.focus() != cible; ++n) {
+        h.key(Qt::Key_Tab);
+        if (!h.focus() || !vue->isAncestorOf(h.focus())) return false;
+    }
+    return h.focus() == cible;
+}
+
+// Validate reached with Tab, named so, and pressed with Return: the correction panel that has
+// the focus once it has come in, or null when any of that fails.
+inline QQuickItem* valideAuClavier(platform::Harness& h, QQuickItem* vue) {
+    QQuickItem* valider = platform::Scene::part(vue, QStringLiteral("btValider"));
+    if (!tabJusqua(h, vue, valider) || nomLu(valider) != QStringLiteral("Valider")) return nullptr;
+    h.key(Qt::Key_Return);
+    platform::Harness::advance(400);
+    QQuickItem* correction = platform::Scene::part(vue, QStringLiteral("correction"));
+    return correction && h.focus() == correction ? correction : nullptr;
 }

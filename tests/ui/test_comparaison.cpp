@@ -168,10 +168,7 @@ private Q_SLOTS:
             // First the wrong sign, then the one the pupil keeps: each said as chosen.
             for (const std::string& s : {faux, choix}) {
                 lecture->forceActiveFocus();
-                while (r.h->focus() != r.bouton(s)) {
-                    r.h->key(Qt::Key_Tab);
-                    QVERIFY(signes.contains(r.h->focus()));
-                }
+                QVERIFY(tabJusqua(*r.h, r.exo(), r.bouton(s)));
                 r.h->key(Qt::Key_Return);
                 Harness::advance(350);
                 const auto k = signes.indexOf(r.bouton(s));
@@ -187,15 +184,8 @@ private Q_SLOTS:
                     valider->mapToScene({}).y() > signes[k]->mapToScene({}).y() &&
                     (k == 0 || signes[k]->mapToScene({}).x() > signes[k - 1]->mapToScene({}).x()));
             lecture->forceActiveFocus();
-            while (r.h->focus() != valider) {
-                r.h->key(Qt::Key_Tab);
-                QVERIFY(r.h->focus() && r.exo()->isAncestorOf(r.h->focus()));
-            }
-            QCOMPARE(nomLu(valider), QStringLiteral("Valider"));
-            r.h->key(Qt::Key_Return);
-            Harness::advance(400);
-            QQuickItem* correction = r.part(r.exo(), "correction");
-            QCOMPARE(r.h->focus(), correction);
+            QQuickItem* correction = valideAuClavier(*r.h, r.exo());
+            QVERIFY(correction);
             if (q == 2) {
                 QCOMPARE(nomLu(correction),
                          QStringLiteral("Bravo\u00A0! Tu as choisi le bon signe."));

@@ -272,19 +272,13 @@ private Q_SLOTS:
             for (int g = 1; g <= n; ++g) {
                 const int d = cible[static_cast<std::size_t>(g - 1)];
                 // Tab to left dot g; it says its measure, not linked yet.
-                while (r.h->focus() != x->dot(false, g)) {
-                    r.h->key(Qt::Key_Tab);
-                    QVERIFY(ordre.contains(r.h->focus()));
-                }
+                QVERIFY(tabJusqua(*r.h, r.exo(), x->dot(false, g)));
                 QCOMPARE(nomLu(r.h->focus()), nom(false, g, 0));
                 QVERIFY(!cocheLu(r.h->focus()));
                 r.h->key(Qt::Key_Return);
                 QVERIFY2(cocheLu(x->dot(false, g)), "the dot picked says so");
                 // On to its partner, across the other dots; Return links the two.
-                while (r.h->focus() != x->dot(true, d)) {
-                    r.h->key(Qt::Key_Tab);
-                    QVERIFY(ordre.contains(r.h->focus()));
-                }
+                QVERIFY(tabJusqua(*r.h, r.exo(), x->dot(true, d)));
                 QCOMPARE(nomLu(r.h->focus()), nom(true, d, 0));
                 r.h->key(Qt::Key_Return);
                 QCOMPARE(x->liens().droiteDe(g), d);
@@ -294,17 +288,9 @@ private Q_SLOTS:
                 QVERIFY(!cocheLu(x->dot(false, g)));
                 lecture->forceActiveFocus();
             }
-            // Validate comes last in Tab's order once every dot is linked.
-            QQuickItem* valider = r.part(r.exo(), "btValider");
-            while (r.h->focus() != valider) {
-                r.h->key(Qt::Key_Tab);
-                QVERIFY(r.h->focus() && r.exo()->isAncestorOf(r.h->focus()));
-            }
-            QCOMPARE(nomLu(valider), QStringLiteral("Valider"));
-            r.h->key(Qt::Key_Return);
-            Harness::advance(400);
-            QQuickItem* correction = r.part(r.exo(), "correction");
-            QCOMPARE(r.h->focus(), correction);
+            // Every dot linked, validate is reached with Tab and pressed with Return.
+            QQuickItem* correction = valideAuClavier(*r.h, r.exo());
+            QVERIFY(correction);
             const bool juste = liensJustes(x->ensemble(), x->liens());
             QCOMPARE(juste, q == 2 || cible[0] == 1);
             if (juste) {
