@@ -388,6 +388,8 @@ struct VuePoint {
     static constexpr platform::Propriete<bool> choisi{"choisi"};
     // The measure it is linked to, empty when it has no link.
     static constexpr platform::Propriete<QString> lien{"lien"};
+    // It answers a press: false once the links are frozen, and in the correction.
+    static constexpr platform::Propriete<bool> repond{"repond"};
     static constexpr auto parties() {
         using V = VuePoint;
         return platform::parties<V>({CONVERTIS_PARTIE(V, dot), CONVERTIS_PARTIE(V, val)});

@@ -89,7 +89,10 @@ ExoLiaison::Dots ExoLiaison::createDots(bool correction) {
             const double bord = p.dot ? p.dot->width() / 2 : 0;
             Scene::setPosition(v, {droite ? cx - bord : cx + bord - v->width(), y});
             colonne[static_cast<std::size_t>(i - 1)] = v;
-            if (!correction) Scene::onClick(v, [this, droite, i] { choisit(droite, i); });
+            if (correction)
+                VuePoint::repond.ecris(v, false);
+            else
+                Scene::onClick(v, [this, droite, i] { choisit(droite, i); });
         }
     }
     d.liaisons = ctx_.scene.creerRectangle(Qt::transparent, 1.0, {}, d.groupe);
@@ -267,6 +270,7 @@ void ExoLiaison::checkLiaisons() {
         for (QQuickItem* v : l) {
             Scene::detache(v);
             VuePoint::choisi.ecris(v, false);
+            VuePoint::repond.ecris(v, false);
         }
     const bool juste = liensJustes(ensemble(), liens_);
     // The right links as lines of text, in the order of the left column, for a reader.

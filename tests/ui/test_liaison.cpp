@@ -293,6 +293,9 @@ private Q_SLOTS:
             QVERIFY(correction);
             const bool juste = liensJustes(x->ensemble(), x->liens());
             QCOMPARE(juste, q == 2 || cible[0] == 1);
+            // The links frozen, the dots are read as texts, no longer as buttons.
+            for (int i = 1; i <= n; ++i)
+                QCOMPARE(lu(x->dot(false, i))->role(), QAccessible::StaticText);
             if (juste) {
                 QCOMPARE(nomLu(correction),
                          QStringLiteral("Bravo\u00A0! Toutes tes liaisons sont justes."));
@@ -309,7 +312,10 @@ private Q_SLOTS:
                 QVERIFY(c);
                 QStringList ditsC;
                 for (QQuickItem* v : c->childItems())
-                    if (!Harness::text(r.part(v, "val")).isEmpty()) ditsC << nomLu(v);
+                    if (!Harness::text(r.part(v, "val")).isEmpty()) {
+                        ditsC << nomLu(v);
+                        QCOMPARE(lu(v)->role(), QAccessible::StaticText); // nothing to press
+                    }
                 for (int i = 1; i <= n; ++i)
                     QVERIFY2(ditsC.contains(nom(false, i, i)), qPrintable(ditsC.join(" | ")));
             }

@@ -12,13 +12,16 @@ Item {
     property color color: Style.neutre
     property bool choisi: false
     property string lien: ""
+    // A button while it answers a press; once the links are frozen, and in the
+    // correction, a text that says its link.
+    property bool repond: true
     width: 420
     height: 84
-    Accessible.role: Accessible.Button
+    Accessible.role: repond ? Accessible.Button : Accessible.StaticText
     Accessible.name: (droite ? "Mesure de droite\u00A0: " : "Mesure de gauche\u00A0: ") + val.text
                      + (lien !== "" ? ", reliée à " + lien : ", pas encore reliée")
     // Picked, it waits for its partner in the other column.
-    Accessible.checkable: true
+    Accessible.checkable: repond
     Accessible.checked: choisi
 
     Rectangle {
