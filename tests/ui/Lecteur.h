@@ -6,6 +6,9 @@
 #include <QList>
 #include <QQuickItem>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 
@@ -62,4 +65,16 @@ inline QQuickItem* valideAuClavier(platform::Harness& h, QQuickItem* vue) {
     platform::Harness::advance(400);
     QQuickItem* correction = platform::Scene::part(vue, QStringLiteral("correction"));
     return correction && h.focus() == correction ? correction : nullptr;
+}
+
+// Items in the order a page is read: by rows from the top (tops within half the shorter's
+// height of each other share a row), each row from the left.
+inline QList<QQuickItem*> ordreDeLecture(QList<QQuickItem*> items) {
+    std::stable_sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) {
+        const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
+        const qreal seuil = std::min(a->height() * a->scale(), b->height() * b->scale()) / 2;
+        if (std::abs(pa.y() - pb.y()) > seuil) return pa.y() < pb.y();
+        return pa.x() < pb.x();
+    });
+    return items;
 }

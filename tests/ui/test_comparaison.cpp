@@ -158,6 +158,7 @@ private Q_SLOTS:
             QCOMPARE(nomLu(ordre), QStringLiteral("Signe à choisir"));
             // The three signs, left to right, then nothing of the view until one is chosen.
             QCOMPARE(ordreTab(*r.h, r.exo()), signes);
+            QCOMPARE(signes, ordreDeLecture(signes));
             for (int k = 0; k < 3; ++k) {
                 QCOMPARE(nomLu(signes[k]), noms[k]);
                 QVERIFY(!cocheLu(signes[k]));
@@ -177,12 +178,11 @@ private Q_SLOTS:
                     QCOMPARE(cocheLu(signes[j]), j == k);
                 QCOMPARE(nomLu(ordre), mots[k]);
             }
-            // Validate now follows the signs, below them on the screen.
-            QCOMPARE(ordreTab(*r.h, r.exo()), signes + QList<QQuickItem*>{valider});
-            for (int k = 0; k < 3; ++k)
-                QVERIFY(
-                    valider->mapToScene({}).y() > signes[k]->mapToScene({}).y() &&
-                    (k == 0 || signes[k]->mapToScene({}).x() > signes[k - 1]->mapToScene({}).x()));
+            // Validate now follows the signs, below them on the screen: Tab reads the screen
+            // as a page, by rows, each from the left.
+            const QList<QQuickItem*> tab = ordreTab(*r.h, r.exo());
+            QCOMPARE(tab, signes + QList<QQuickItem*>{valider});
+            QCOMPARE(tab, ordreDeLecture(tab));
             lecture->forceActiveFocus();
             QQuickItem* correction = valideAuClavier(*r.h, r.exo());
             QVERIFY(correction);
