@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QStringList>
 
 #include <array>
 
@@ -370,6 +371,8 @@ struct VueComparaison {
 // correction, validate, the correction panel.
 struct VueLiaison {
     QPointer<QQuickItem> zoneDots, sousRep, btValider, correction, btContinuer;
+    // On the correction: the right links as text, one line each, after a wrong answer.
+    static constexpr platform::Propriete<QStringList> lignes{"lignes"};
     static constexpr auto parties() {
         using V = VueLiaison;
         return platform::parties<V>(
@@ -383,6 +386,10 @@ struct VueLiaison {
 struct VuePoint {
     QPointer<QQuickItem> dot, val;
     static constexpr platform::Propriete<bool> choisi{"choisi"};
+    // The measure it is linked to, empty when it has no link.
+    static constexpr platform::Propriete<QString> lien{"lien"};
+    // It answers a press: false once the links are frozen, and in the correction.
+    static constexpr platform::Propriete<bool> repond{"repond"};
     static constexpr auto parties() {
         using V = VuePoint;
         return platform::parties<V>({CONVERTIS_PARTIE(V, dot), CONVERTIS_PARTIE(V, val)});

@@ -10,10 +10,6 @@
 using platform::qs;
 using platform::Scene;
 
-namespace {
-constexpr const char* kSignes[] = {"<", "=", ">"};
-} // namespace
-
 ExoComparaison::ExoComparaison(Contexte contexte, const Exercice& exercice,
                                const VarianteComparaison& variante)
     : GenreExercice(std::move(contexte), exercice), variante_(variante) {}
@@ -76,7 +72,7 @@ void ExoComparaison::desactiveSelecteurs() {
 void ExoComparaison::choisit(int k) {
     if (!ctx_.vue() || !mesures_ || k < 1 || k > 3) return;
     const bool premier = signe_.empty();
-    signe_ = kSignes[k - 1];
+    signe_ = kSignesComparaison[static_cast<std::size_t>(k - 1)].symbole;
     Scene::setTexte(parties_.valOrdre, qs(signe_));
     if (!premier) return;
     // Validate comes once a sign is chosen; further choices only replace the sign.

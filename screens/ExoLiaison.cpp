@@ -68,31 +68,45 @@ ExoLiaison::Dots ExoLiaison::createDots(bool correction) {
     if (!d.groupe) return d;
     d.groupe->setTransformOrigin(QQuickItem::TopLeft); // halved towards its corner
     const double milieuX = zone->width() / 2, milieuY = zone->height() / 2;
-    const Ensemble& e = ensemble();
     const Ordre& o = ordre();
-    for (bool droite : {false, true})
-        for (int i = 1; i <= n; ++i) {
+    // The dots are made in the order they stand on the screen, the left column from the top,
+    // then the right one: Tab and a reader meet them in that order, never in the answers'.
+    std::vector<int> parRang(static_cast<std::size_t>(n)); // the right dot of each row
+    for (int j = 1; j <= n; ++j)
+        parRang.at(static_cast<std::size_t>(o.at(static_cast<std::size_t>(j - 1)) - 1)) = j;
+    for (bool droite : {false, true}) {
+        auto& colonne = droite ? d.droite : d.gauche;
+        colonne.resize(static_cast<std::size_t>(n));
+        for (int rang = 1; rang <= n; ++rang) {
+            const int i = droite ? parRang[static_cast<std::size_t>(rang - 1)] : rang;
             QQuickItem* v =
                 ctx_.scene.creerVue(qs(droite ? kVueDotDroite : kVueDotGauche), d.groupe);
             if (!v) continue;
             const VuePoint p = platform::lie<VuePoint>(v);
-            const auto k = static_cast<std::size_t>(i - 1);
-            Scene::setTexte(
-                p.val, qs(groupesInsecables(formatConversion(droite ? e.egales[k] : e.gauche[k]))));
-            // Right dot j stands in the row its question's order gives.
-            const int rang = droite ? o.at(k) : i;
+            Scene::setTexte(p.val, texteDot(droite, i));
             const double y = milieuY + (rang - (n + 1) / 2.0) * kEcartLignes - v->height() / 2;
             const double cx = droite ? milieuX + kEcartColonnes / 2 : milieuX - kEcartColonnes / 2;
             const double bord = p.dot ? p.dot->width() / 2 : 0;
             Scene::setPosition(v, {droite ? cx - bord : cx + bord - v->width(), y});
-            (droite ? d.droite : d.gauche).push_back(v);
-            if (!correction) Scene::onClick(v, [this, droite, i] { choisit(droite, i); });
+            colonne[static_cast<std::size_t>(i - 1)] = v;
+            if (correction)
+                VuePoint::repond.ecris(v, false);
+            else
+                Scene::onClick(v, [this, droite, i] { choisit(droite, i); });
         }
+    }
     d.liaisons = ctx_.scene.creerRectangle(Qt::transparent, 1.0, {}, d.groupe);
     d.traces = ctx_.scene.creerRectangle(Qt::transparent, 1.0, {}, d.groupe);
     Scene::setOpacite(d.groupe, 0);
     ctx_.scene.anime(d.groupe, {{"opacity", 1.0}}, kTransition);
     return d;
+}
+
+QString ExoLiaison::texteDot(bool droite, int numero) const {
+    const Ensemble& e = ensemble();
+    const auto& l = droite ? e.egales : e.gauche;
+    const auto k = static_cast<std::size_t>(numero - 1);
+    return k < l.size() ? qs(groupesInsecables(formatConversion(l[k]))) : QString();
 }
 
 QQuickItem* ExoLiaison::dot(bool droite, int numero) const {
@@ -219,8 +233,12 @@ void ExoLiaison::traceRelations() {
         Scene::detruit(t);
     for (int g = 1; g <= liens_.n(); ++g) {
         const int d = liens_.droiteDe(g);
+        const int gd = liens_.gaucheDe(g);
         Scene::setTeinte(dot(false, g), couleurs_.at(d ? static_cast<std::size_t>(g) : 0));
-        Scene::setTeinte(dot(true, g), couleurs_.at(static_cast<std::size_t>(liens_.gaucheDe(g))));
+        Scene::setTeinte(dot(true, g), couleurs_.at(static_cast<std::size_t>(gd)));
+        // A reader says what each dot is linked to.
+        VuePoint::lien.ecris(dot(false, g), d ? texteDot(true, d) : QString());
+        VuePoint::lien.ecris(dot(true, g), gd ? texteDot(false, gd) : QString());
         if (!d) continue;
         QQuickItem* t = ctx_.scene.creerTrait(couleurs_.at(static_cast<std::size_t>(g)), kEpaisseur,
                                               dots_.liaisons);
@@ -252,8 +270,15 @@ void ExoLiaison::checkLiaisons() {
         for (QQuickItem* v : l) {
             Scene::detache(v);
             VuePoint::choisi.ecris(v, false);
+            VuePoint::repond.ecris(v, false);
         }
     const bool juste = liensJustes(ensemble(), liens_);
+    // The right links as lines of text, in the order of the left column, for a reader.
+    QStringList lignes;
+    if (!juste)
+        for (int i = 1; i <= liens_.n(); ++i)
+            lignes << texteDot(false, i) + QStringLiteral(" = ") + texteDot(true, i);
+    VueLiaison::lignes.ecris(parties_.correction, lignes);
     if (!juste && dots_.groupe) {
         // The pupil's links at half size on the left, the correction beside them.
         ctx_.scene.anime(dots_.groupe, {{"scale", 0.5}, {"x", 0.0}, {"y", kHautDemi}}, kTransition,
@@ -276,6 +301,8 @@ void ExoLiaison::afficheCorrection() {
         const auto k = static_cast<std::size_t>(i - 1);
         Scene::setTeinte(dotsC_.gauche.at(k), couleurs_.at(static_cast<std::size_t>(i)));
         Scene::setTeinte(dotsC_.droite.at(k), couleurs_.at(static_cast<std::size_t>(i)));
+        VuePoint::lien.ecris(dotsC_.gauche.at(k), texteDot(true, i));
+        VuePoint::lien.ecris(dotsC_.droite.at(k), texteDot(false, i));
         QQuickItem* t = ctx_.scene.creerTrait(couleurs_.at(static_cast<std::size_t>(i)), kEpaisseur,
                                               dotsC_.liaisons);
         Scene::setTrait(t, centre(dotsC_.gauche.at(k), g), centre(dotsC_.droite.at(k), g));

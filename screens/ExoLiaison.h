@@ -53,6 +53,8 @@ private:
     void lie(int g, int d);
     void traceRelations();
     QPointF centre(QQuickItem* dot, QQuickItem* groupe) const;
+    // The measure of a dot of the open question, as it shows.
+    QString texteDot(bool droite, int numero) const;
     void checkLiaisons();
     void afficheCorrection();
     void suite();

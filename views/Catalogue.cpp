@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "model/exercices/Comparaison.h"
 #include "model/faits/Couleurs.h"
 #include "model/faits/Lisibilite.h"
 #include "model/menus/Menus.h"
@@ -109,4 +110,11 @@ bool Catalogue::offre(int categorie, const QString& bouton) const {
 
 QString Catalogue::libelle(int categorie, const QString& bouton) const {
     return texte(libelleBouton(categorie, bouton.toStdString()));
+}
+
+QVariantList Catalogue::signesComparaison() const {
+    QVariantList l;
+    for (const SigneComparaison& s : kSignesComparaison)
+        l << QVariant(QStringList{qs(s.symbole), qs(s.mots)});
+    return l;
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class Catalogue : public QObject {
@@ -64,4 +65,7 @@ public:
     // label, "" where it offers no such button.
     Q_INVOKABLE bool offre(int categorie, const QString& bouton) const;
     Q_INVOKABLE QString libelle(int categorie, const QString& bouton) const;
+    // The signs of the comparisons, in the order of their buttons: each a list of its symbol
+    // and the words a reader says for it.
+    Q_INVOKABLE QVariantList signesComparaison() const;
 };

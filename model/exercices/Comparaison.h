@@ -43,6 +43,17 @@ DeuxMesures choisir2Mesures(const TabMesure& echelle, int niveau);
 // (choisir2MesuresA, V).
 DeuxMesures deuxMesuresDe(const TabMesure& echelle, const Entree& entree);
 
+// The three signs a pupil chooses between, in the order of their buttons, each with the words
+// a reader says for it: "La première mesure est plus petite que la seconde".
+struct SigneComparaison {
+    std::string_view symbole, mots;
+};
+inline constexpr std::array<SigneComparaison, 3> kSignesComparaison{{
+    {"<", "plus petite que"},
+    {"=", "égale à"},
+    {">", "plus grande que"},
+}};
+
 // "<", "=" or ">": the left measure against the right one, exactly on the digits.
 std::string relation(const DeuxMesures& m);
 

@@ -506,6 +506,15 @@ int main(int argc, char* argv[]) {
                 v.h->releaseAt(centre(true, d));
                 Harness::advance(32);
             };
+            // From the keyboard: left dot 1 picked with Return, the focus on the right column's
+            // first dot; then the focus goes back to the question, as it came.
+            v.h->key(Qt::Key_Tab);
+            v.h->key(Qt::Key_Return);
+            for (int k = 0; k < 5; ++k)
+                v.h->key(Qt::Key_Tab);
+            Harness::advance(32);
+            v.photo(QStringLiteral("l2-clavier"));
+            Scene::prendFocusLecture(v.exo());
             relie(1, 2);
             relie(2, 1);
             v.h->pressAt(centre(false, 3));

@@ -352,8 +352,6 @@ private Q_SLOTS:
         bool dansLOrdre = true;
         for (qsizetype i = 1; i < tour.size(); ++i)
             dansLOrdre = dansLOrdre && !luAvant(tour[i], tour[i - 1], ordre);
-        QEXPECT_FAIL("L2", "the right-hand measures are still reached in the order of the answers",
-                     Abort);
         QVERIFY2(dansLOrdre, qPrintable(noms(tour)));
     }
 };

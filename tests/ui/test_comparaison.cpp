@@ -8,6 +8,7 @@
 #include "platform/testing/Harness.h"
 #include "screens/ExoComparaison.h"
 #include "screens/PhraseDiagnostic.h"
+#include "tests/ui/Lecteur.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
@@ -115,6 +116,94 @@ private Q_SLOTS:
         QVERIFY(r.bilan());
         QCOMPARE(r.ecranBilan()->scoreFinal(), 0.6);
         QCOMPARE(Harness::text(r.part(r.bilan(), "txtExercice")), qs(x.intituleLong));
+    }
+
+    void auClavierSeul_data() {
+        QTest::addColumn<int>("categorie");
+        QTest::newRow("longueurs") << 1;
+        QTest::newRow("volumes") << 4;
+    }
+    // Two questions played with the keyboard alone, as a screen reader tells them: the question
+    // read first, Tab over the signs in their screen order, the sign chosen said by its button
+    // and between the measures, validate, then the correction read line by line (the first
+    // answer wrong, the second right), and Return going on.
+    void auClavierSeul() {
+        QFETCH(int, categorie);
+        Run r;
+        const char lettre = kCategories[static_cast<std::size_t>(categorie - 1)].lettre;
+        const Exercice& x = *exercice(std::string{lettre, '5'});
+        if (x.donnee != Donnee::Aucune)
+            QVERIFY(Harness::waitFor([&] { return r.app->donneeLue(x.donnee); }));
+        r.commence(categorie, 1);
+        Harness::advance(600);
+        const VarianteComparaison& v = *varianteComparaison(lettre);
+        QQuickItem* lecture = lectureDe(r.exo());
+        QQuickItem* ordre = r.part(r.exo(), "valOrdre");
+        QQuickItem* valider = r.part(r.exo(), "btValider");
+        const QList<QQuickItem*> signes{r.bouton("<"), r.bouton("="), r.bouton(">")};
+        const QStringList noms{QStringLiteral("La première mesure est plus petite que la seconde"),
+                               QStringLiteral("La première mesure est égale à la seconde"),
+                               QStringLiteral("La première mesure est plus grande que la seconde")};
+        const QStringList mots{QStringLiteral("plus petite que"), QStringLiteral("égale à"),
+                               QStringLiteral("plus grande que")};
+        // A measure as a reader says it: its raised 3 as a cube.
+        auto dite = [](const TexteMesure& t) {
+            return qs(t.texte) + (t.exposant == "3" ? QStringLiteral("\u00B3") : qs(t.exposant));
+        };
+        for (int q = 1; q <= 2; ++q) {
+            ExoComparaison* e = r.exo5();
+            QCOMPARE(r.h->focus(), lecture);
+            QVERIFY(nomLu(lecture).startsWith(QStringLiteral("Compare les deux mesures\u00A0: ") +
+                                              dite(texteMesure(e->mesures().gauche, v.exposant))));
+            QCOMPARE(nomLu(ordre), QStringLiteral("Signe à choisir"));
+            // The three signs, left to right, then nothing of the view until one is chosen.
+            QCOMPARE(ordreTab(*r.h, r.exo()), signes);
+            QCOMPARE(signes, ordreDeLecture(signes));
+            for (int k = 0; k < 3; ++k) {
+                QCOMPARE(nomLu(signes[k]), noms[k]);
+                QVERIFY(!cocheLu(signes[k]));
+            }
+            const std::string juste = relation(e->mesures());
+            const std::string faux = juste == "<" ? ">" : "<";
+            const std::string choix = q == 1 ? faux : juste;
+            // First the wrong sign, then the one the pupil keeps: each said as chosen.
+            for (const std::string& s : {faux, choix}) {
+                lecture->forceActiveFocus();
+                QVERIFY(tabJusqua(*r.h, r.exo(), r.bouton(s)));
+                r.h->key(Qt::Key_Return);
+                Harness::advance(350);
+                const auto k = signes.indexOf(r.bouton(s));
+                QCOMPARE(r.h->focus(), signes[k]);
+                for (int j = 0; j < 3; ++j)
+                    QCOMPARE(cocheLu(signes[j]), j == k);
+                QCOMPARE(nomLu(ordre), mots[k]);
+            }
+            // Validate now follows the signs, below them on the screen: Tab reads the screen
+            // as a page, by rows, each from the left.
+            const QList<QQuickItem*> tab = ordreTab(*r.h, r.exo());
+            QCOMPARE(tab, signes + QList<QQuickItem*>{valider});
+            QCOMPARE(tab, ordreDeLecture(tab));
+            lecture->forceActiveFocus();
+            QQuickItem* correction = valideAuClavier(*r.h, r.exo());
+            QVERIFY(correction);
+            if (q == 2) {
+                QCOMPARE(nomLu(correction),
+                         QStringLiteral("Bravo\u00A0! Tu as choisi le bon signe."));
+            } else {
+                QString attendu = QStringLiteral("Correction\u00A0:");
+                for (const LigneComparaison& l : correctionComparaison(e->mesures(), v.exposant))
+                    attendu += QLatin1Char(' ') + dite(l.gauche) + QLatin1Char(' ') + qs(l.lien) +
+                               QLatin1Char(' ') + dite(l.droite) + QLatin1Char('.');
+                if (e->erreur()) attendu += QLatin1Char(' ') + phraseDiagnostic(e->erreur());
+                QCOMPARE(nomLu(correction), attendu);
+                if (v.exposant) QCOMPARE(attendu.count(QChar(0x00B3)), 6);
+            }
+            // The sign chosen stays said between the measures.
+            QCOMPARE(nomLu(ordre), mots[signes.indexOf(r.bouton(choix))]);
+            r.h->key(Qt::Key_Return);
+            Harness::advance(1000);
+            QCOMPARE(r.cadre()->serie()->numQuestion(), q + 1);
+        }
     }
 
     void uneVuePartageePrendLaCouleurDeSaGrandeur() {

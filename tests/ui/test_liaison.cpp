@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "screens/ExoLiaison.h"
+#include "tests/ui/Lecteur.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
@@ -194,6 +195,135 @@ private Q_SLOTS:
         r.h->click(x->dot(false, 2));
         QCOMPARE(x->liens().droiteDe(2), 3);
         QVERIFY(!x->dot(true, 3)->property("choisi").toBool());
+    }
+
+    // Tab meets the dots as they stand on the screen, the left column from the top, then the
+    // right one, and then validate: never in the order of the answers.
+    void tabSuitLOrdreDeLEcran_data() {
+        QTest::addColumn<int>("niveau");
+        for (int niveau : {1, 2, 3})
+            QTest::addRow("niveau %d", niveau) << niveau;
+    }
+    void tabSuitLOrdreDeLEcran() {
+        QFETCH(int, niveau);
+        Run r;
+        r.commence(2, niveau, 1);
+        Harness::advance(400);
+        ExoLiaison* x = r.exo2();
+        const int n = niveau + 2;
+        auto ecran = [&](bool avecValider) {
+            QList<QQuickItem*> l;
+            for (bool droite : {false, true}) {
+                QList<QQuickItem*> colonne;
+                for (int i = 1; i <= n; ++i)
+                    colonne << x->dot(droite, i);
+                std::sort(colonne.begin(), colonne.end(), [](QQuickItem* a, QQuickItem* b) {
+                    return a->mapToScene({}).y() < b->mapToScene({}).y();
+                });
+                l << colonne;
+            }
+            if (avecValider) l << r.part(r.exo(), "btValider");
+            return l;
+        };
+        QCOMPARE(ordreTab(*r.h, r.exo()), ecran(false));
+        // Some right dot stands out of its answer's row, so the answers' order differs.
+        QList<QQuickItem*> reponses;
+        for (int i = 1; i <= n; ++i)
+            reponses << x->dot(false, i);
+        for (int i = 1; i <= n; ++i)
+            reponses << x->dot(true, i);
+        QVERIFY(ordreTab(*r.h, r.exo()) != reponses);
+        for (int i = 1; i <= n; ++i)
+            r.relie(i, i);
+        QCOMPARE(ordreTab(*r.h, r.exo()), ecran(true));
+    }
+
+    // A question played with the keyboard alone, as a screen reader tells it: the question read
+    // first, each dot with its measure and its link, the dot picked, the link made, validate,
+    // then the correction read line by line, and Return going on to the next question.
+    void auClavierSeul() {
+        Run r;
+        r.commence(1, 1, 1);
+        Harness::advance(400);
+        ExoLiaison* x = r.exo2();
+        QQuickItem* lecture = lectureDe(r.exo());
+        const int n = 3;
+        auto mesure = [&](bool droite, int i) {
+            return Harness::text(r.part(x->dot(droite, i), "val"));
+        };
+        auto nom = [&](bool droite, int i, int lien) {
+            return (droite ? QStringLiteral("Mesure de droite\u00A0: ")
+                           : QStringLiteral("Mesure de gauche\u00A0: ")) +
+                   mesure(droite, i) +
+                   (lien ? QStringLiteral(", reliée à ") + mesure(!droite, lien)
+                         : QStringLiteral(", pas encore reliée"));
+        };
+        for (int q = 1; q <= 2; ++q) {
+            QCOMPARE(r.h->focus(), lecture);
+            QCOMPARE(nomLu(lecture),
+                     QStringLiteral("Relie chaque mesure à la mesure qui lui est égale\u00A0:"));
+            // Wrong at the first question: left dots 1 and 2 swap their partners, when they
+            // differ.
+            std::vector<int> cible{1, 2, 3};
+            if (q == 1 && !lienJuste(x->ensemble(), 1, 2)) std::swap(cible[0], cible[1]);
+            const QList<QQuickItem*> ordre = ordreTab(*r.h, r.exo());
+            QCOMPARE(ordre.size(), 2 * n);
+            lecture->forceActiveFocus();
+            for (int g = 1; g <= n; ++g) {
+                const int d = cible[static_cast<std::size_t>(g - 1)];
+                // Tab to left dot g; it says its measure, not linked yet.
+                QVERIFY(tabJusqua(*r.h, r.exo(), x->dot(false, g)));
+                QCOMPARE(nomLu(r.h->focus()), nom(false, g, 0));
+                QVERIFY(!cocheLu(r.h->focus()));
+                r.h->key(Qt::Key_Return);
+                QVERIFY2(cocheLu(x->dot(false, g)), "the dot picked says so");
+                // On to its partner, across the other dots; Return links the two.
+                QVERIFY(tabJusqua(*r.h, r.exo(), x->dot(true, d)));
+                QCOMPARE(nomLu(r.h->focus()), nom(true, d, 0));
+                r.h->key(Qt::Key_Return);
+                QCOMPARE(x->liens().droiteDe(g), d);
+                QCOMPARE(r.h->focus(), x->dot(true, d));
+                QCOMPARE(nomLu(x->dot(true, d)), nom(true, d, g));
+                QCOMPARE(nomLu(x->dot(false, g)), nom(false, g, d));
+                QVERIFY(!cocheLu(x->dot(false, g)));
+                lecture->forceActiveFocus();
+            }
+            // Every dot linked, validate is reached with Tab and pressed with Return.
+            QQuickItem* correction = valideAuClavier(*r.h, r.exo());
+            QVERIFY(correction);
+            const bool juste = liensJustes(x->ensemble(), x->liens());
+            QCOMPARE(juste, q == 2 || cible[0] == 1);
+            // The links frozen, the dots are read as texts, no longer as buttons.
+            for (int i = 1; i <= n; ++i)
+                QCOMPARE(lu(x->dot(false, i))->role(), QAccessible::StaticText);
+            if (juste) {
+                QCOMPARE(nomLu(correction),
+                         QStringLiteral("Bravo\u00A0! Toutes tes liaisons sont justes."));
+            } else {
+                // The right links, one line each in the order of the left column, as the
+                // drawing beside shows them; each dot of that drawing says its link.
+                QStringList lignes;
+                for (int i = 1; i <= n; ++i)
+                    lignes << mesure(false, i) + QStringLiteral(" = ") + mesure(true, i);
+                QCOMPARE(nomLu(correction), QStringLiteral("Correction\u00A0: ") +
+                                                lignes.join(QStringLiteral(". ")) +
+                                                QLatin1Char('.'));
+                QQuickItem* c = x->groupeCorrection();
+                QVERIFY(c);
+                QStringList ditsC;
+                for (QQuickItem* v : c->childItems())
+                    if (!Harness::text(r.part(v, "val")).isEmpty()) {
+                        ditsC << nomLu(v);
+                        QCOMPARE(lu(v)->role(), QAccessible::StaticText); // nothing to press
+                    }
+                for (int i = 1; i <= n; ++i)
+                    QVERIFY2(ditsC.contains(nom(false, i, i)), qPrintable(ditsC.join(" | ")));
+            }
+            r.h->key(Qt::Key_Return);
+            Harness::advance(1200);
+            QCOMPARE(r.cadre()->serie()->numQuestion(), q + 1);
+            x = r.exo2();
+        }
     }
 
     void laConfirmationArreteLaLiaison() {

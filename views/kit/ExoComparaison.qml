@@ -13,6 +13,13 @@ Vue {
     width: 1280
     height: 640
     lecture: consigne.text + " " + gauche.lu + " " + ordre.text + " " + droite.lu
+    // The signs of the buttons, and the words a reader says for each.
+    readonly property var signes: Catalogue.signesComparaison()
+    function motsDuSigne(symbole) {
+        for (const s of signes)
+            if (s[0] === symbole) return s[1]
+        return ""
+    }
 
     Texte {
         id: consigne
@@ -48,8 +55,9 @@ Vue {
                 horizontalAlignment: Text.AlignHCenter
                 color: Style.neutreTexte
                 text: "..."
+                // The sign chosen, in words; the dots until then.
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.name: exo.motsDuSigne(text) || "Signe à choisir"
             }
             Mesure { id: droite; nom: "valD"; exposant: exposantD }
             Exposant { id: exposantD; nom: exo.exposants ? "exposantD" : "" }
@@ -58,11 +66,13 @@ Vue {
 
     Row {
         objectName: "selecteur"
+        // Out of the reader's tree and of Tab while it is transparent.
+        visible: opacity > 0
         anchors.horizontalCenter: parent.horizontalCenter
         y: 330
         spacing: 60
         Repeater {
-            model: [["<", "plus petite que"], ["=", "égale à"], [">", "plus grande que"]]
+            model: exo.signes
             Bouton {
                 required property int index
                 required property var modelData
@@ -74,8 +84,11 @@ Vue {
                 accent: Style.teinte(exo.categorie)
                 taille: 90
                 texte: modelData[0]
-                Accessible.role: Accessible.Button
+                // One sign among three, the one chosen checked.
+                Accessible.role: Accessible.RadioButton
                 Accessible.name: "La première mesure est " + modelData[1] + " la seconde"
+                Accessible.checkable: true
+                Accessible.checked: ordre.text === modelData[0]
             }
         }
     }
@@ -104,7 +117,15 @@ Vue {
         Accessible.role: Accessible.Pane
         // Out of the reader's tree and of Tab while it is transparent.
         visible: opacity > 0
-        Accessible.name: state === "2" ? "Correction" : "Bravo\u00A0!"
+        // Read whole when it takes the focus: the verdict, or the correction line by line and
+        // what went wrong.
+        Accessible.name: {
+            if (state !== "2") return bravo.text + " " + bonSigne.text
+            let mots = "Correction\u00A0:"
+            for (let i = 0; i < lignes.count; ++i)
+                if (lignes.itemAt(i)) mots += " " + lignes.itemAt(i).lu + "."
+            return diagnostic.visible ? mots + " " + diagnostic.text : mots
+        }
 
         Panneau {
             anchors.fill: parent
@@ -120,6 +141,7 @@ Vue {
             x: 200
             y: 40
             Texte {
+                id: bravo
                 width: 860
                 height: 90
                 taille: 64
@@ -131,6 +153,7 @@ Vue {
                 Accessible.name: text
             }
             Texte {
+                id: bonSigne
                 width: 860
                 height: 60
                 taille: 38
@@ -146,6 +169,7 @@ Vue {
             y: 20
             spacing: 0
             Repeater {
+                id: lignes
                 model: 3
                 // Line i: without raised 3s one field; with them a measure, its 3,
                 // the sign and the other measure, its 3.
@@ -154,18 +178,24 @@ Vue {
                     required property int index
                     readonly property int ligne: index + 1
                     function nomVal(k) { return k === 1 ? "val" : "val" + k }
+                    // The line as a reader says it, its raised 3s as cubes.
+                    readonly property string lu: debut.lu + fin.lu
                     Mesure {
+                        id: debut
                         nom: exo.exposants ? rang.nomVal(2 * rang.ligne - 1) : rang.nomVal(rang.ligne)
+                        exposant: exposantDebut
                         taille: 40
                         font.bold: rang.ligne === 3
                     }
-                    Exposant { nom: exo.exposants ? "exposant0" + rang.ligne : ""; taille: 40; gras: rang.ligne === 3 }
+                    Exposant { id: exposantDebut; nom: exo.exposants ? "exposant0" + rang.ligne : ""; taille: 40; gras: rang.ligne === 3 }
                     Mesure {
+                        id: fin
                         nom: exo.exposants ? rang.nomVal(2 * rang.ligne) : ""
+                        exposant: exposantFin
                         taille: 40
                         font.bold: rang.ligne === 3
                     }
-                    Exposant { nom: exo.exposants ? "exposant0" + (rang.ligne + 3) : ""; taille: 40; gras: rang.ligne === 3 }
+                    Exposant { id: exposantFin; nom: exo.exposants ? "exposant0" + (rang.ligne + 3) : ""; taille: 40; gras: rang.ligne === 3 }
                 }
             }
         }

@@ -82,10 +82,15 @@ Vue {
         width: 1100
         height: 150
         state: "1"
+        // The right links, one line each, written by the program after a wrong answer:
+        // a reader hears them after the message, as the drawing beside shows them.
+        property var lignes: []
         Accessible.role: Accessible.Pane
         // Out of the reader's tree and of Tab while it is transparent.
         visible: opacity > 0
-        Accessible.name: message.text
+        Accessible.name: state === "2" && lignes.length > 0
+                         ? "Correction\u00A0: " + lignes.join(". ") + "."
+                         : message.text
 
         Panneau {
             anchors.fill: parent

@@ -1,7 +1,7 @@
 // Prints, as JSON, what the accessibility test expects to hear, from the program's tables: the
 // names of the categories, the labels of the lengths menu, the exercise it runs, its unit
-// buttons' symbols and names, the verdicts of the results screen, and the button of its first
-// lesson.
+// buttons' symbols and names, the verdicts of the results screen, the button of its first lesson,
+// and the linking exercise it plays with the keys.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -52,6 +52,7 @@ int main() {
     std::printf("  \"menu\": %s,\n", enListe(menu, json).c_str());
     std::printf("  \"exercice\": %s,\n", json(titreExercice(l1)).c_str());
     std::printf("  \"intitule\": %s,\n", json(l1.intituleLong).c_str());
+    std::printf("  \"liaison\": %s,\n", json(titreExercice(*exercice("L2"))).c_str());
     std::printf("  \"comptes\": %s,\n",
                 enListe(l1.comptes, [](int n) { return std::to_string(n); }).c_str());
     std::printf("  \"niveaux\": %d,\n", l1.niveaux);

@@ -29,7 +29,7 @@ import tempfile
 import time
 import traceback
 
-DUREE_MAX = 90  # s, the whole walk, whatever happens; it takes about 30
+DUREE_MAX = 120  # s, the whole walk, whatever happens; it takes about 45
 ATTENTE = 10  # s, the longest a screen may take to show
 TAILLE = (1024, 768)
 SUR_BUS = "CONVERTIS_TEST_SUR_SON_BUS"
@@ -294,6 +294,19 @@ class Programme:
             subprocess.run(["xdotool", *geste], env=dict(os.environ, DISPLAY=self.affichage),
                            check=True, timeout=ATTENTE)
 
+    def touches(self, *noms):
+        """Keys typed on the keyboard, one after the other."""
+        subprocess.run(["xdotool", "key", "--delay", "150", *noms],
+                       env=dict(os.environ, DISPLAY=self.affichage), check=True, timeout=ATTENTE)
+
+    def focus(self, test, attendu):
+        """The screen and its focused object once test(that object) holds."""
+        def lu():
+            e = self.ecran()
+            f = [n for n in e.montres if n.focalise]
+            return (e, f[0]) if len(f) == 1 and test(f[0]) else None
+        return self.attends(lu, attendu)
+
     def arrete(self):
         arrete(self.processus)
 
@@ -524,6 +537,75 @@ def parcours(p, faits, controle):
     p.presse(suiv)
     e = p.quand(lambda e: pages(e) and pages(e)[0].actif, "the way back to be enabled")
     verifie(pages(e)[1].actif, f"lesson: on the second page, {pages(e)[1]!r}")
+    # Out of the lesson, back to the category menu.
+    p.presse(e.boutons("Quitter la leçon")[0])
+    controle.ecran("category menu after the lesson",
+                   p.quand(menu_categorie, "the category menu after the lesson"), p)
+    return retour
+
+
+def liaison_au_clavier(p, faits, controle, retour):
+    """From the lengths menu, one linking question played with the keys alone: the question
+    read first; Tab over the dots in their screen order, each named with its measure and its
+    link; Return on a dot picks it (checked), Return on a dot of the other column links the
+    two, and both say so; validate; the correction read whole, line by line."""
+    verifie = controle.verifie
+    e = p.quand(lambda e: e.boutons(faits["liaison"]), "the linking exercise in the menu")
+    p.presse(e.boutons(faits["liaison"])[0])
+    e = p.quand(lambda e: e.radios() and len(e.boutons()) == 2 and e.boutons(retour),
+                "the linking exercise's configuration")
+    p.presse([b for b in e.boutons() if b.nom != retour][0])  # level 1: three dots a column
+    gauche, droite = "Mesure de gauche\u00a0: ", "Mesure de droite\u00a0: "
+    libre = ", pas encore reliée"
+    e, lecture = p.focus(lambda f: f.nom.startswith("Relie chaque mesure"),
+                         "the linking question read first")
+    e = controle.ecran("linking question", e, p)
+    points = [b for b in e.controles() if b.nom.startswith((gauche, droite))]
+    # The screen's order: the left column from the top, then the right one.
+    ecran = (sorted((b for b in points if b.nom.startswith(gauche)), key=lambda b: b.y)
+             + sorted((b for b in points if b.nom.startswith(droite)), key=lambda b: b.y))
+    n = len(ecran) // 2
+    verifie(n == 3 and all(b.nom.endswith(libre) for b in ecran),
+            f"linking: the dots read {[b.nom for b in ecran]}")
+    mesure = [b.nom[len(gauche):-len(libre)] for b in ecran]
+    vus = []
+    for k in range(2 * n):
+        p.touches("Tab")
+        vus.append(p.focus(lambda f: f.cle not in [v.cle for v in vus] and f.role in BOUTONS,
+                           f"Tab {k + 1} on the linking question")[1])
+    verifie([v.cle for v in vus] == [b.cle for b in ecran],
+            f"linking: Tab meets {[v.nom for v in vus]}, not the screen's order")
+    # Left dot k to the right dot of row k; Tab and Shift+Tab walk between them.
+    p.touches(*["shift+Tab"] * (2 * n - 1))
+    for k in range(n):
+        p.touches("Return")
+        p.focus(lambda f: f.cle == ecran[k].cle and f.coche, f"left dot {k + 1} checked")
+        p.touches(*["Tab"] * n)
+        p.focus(lambda f: f.cle == ecran[n + k].cle, f"right dot {k + 1}")
+        p.touches("Return")
+        _, f = p.focus(lambda f: f.nom == droite + mesure[n + k] + ", reliée à " + mesure[k],
+                       f"right dot {k + 1} to say its link")
+        e = p.ecran()
+        dit = [b.nom for b in e.controles() if b.cle == ecran[k].cle]
+        verifie(dit == [gauche + mesure[k] + ", reliée à " + mesure[n + k]],
+                f"linking: left dot {k + 1} reads {dit}")
+        if k < n - 1:
+            p.touches(*["shift+Tab"] * (n - 1))
+    p.touches("Tab")
+    p.focus(lambda f: f.role == "push button" and f.nom == "Valider", "validate after the dots")
+    p.touches("Return")
+    e, panneau = p.focus(lambda f: f.role == "panel", "the correction to have the focus")
+    if panneau.nom.startswith("Bravo"):
+        verifie(panneau.nom == "Bravo\u00a0! Toutes tes liaisons sont justes.",
+                f"linking: the right answer reads {panneau.nom!r}")
+    else:
+        lignes = panneau.nom[len("Correction\u00a0: "):].rstrip(".").split(". ")
+        verifie(panneau.nom.startswith("Correction\u00a0: ") and len(lignes) == n
+                and [l.split(" = ")[0] for l in lignes] == mesure[:n],
+                f"linking: the correction reads {panneau.nom!r}")
+    print(f"linking question: {panneau.nom}")
+    p.touches("Return")
+    p.focus(lambda f: f.nom.startswith("Relie chaque mesure"), "the next question read first")
 
 
 def main():
@@ -563,7 +645,8 @@ def main():
         affichage, xvfb = serveur_x()
         programme_lance = Programme(programme, affichage, dossier)
         controle = Controle()
-        parcours(programme_lance, faits, controle)
+        retour = parcours(programme_lance, faits, controle)
+        liaison_au_clavier(programme_lance, faits, controle, retour)
         controle.en_francais(liste_de_mots)
         if controle.fautes:
             raise Echec("\n".join(controle.fautes))
