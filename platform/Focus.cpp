@@ -117,6 +117,10 @@ bool ZoneSouris::eventFilter(QObject* objet, QEvent* e) {
     if (objet != parentItem() || e->type() != QEvent::KeyPress) return false;
     auto* touche = static_cast<QKeyEvent*>(e);
     const int sens = touche->key() == Qt::Key_Left ? -1 : touche->key() == Qt::Key_Right ? 1 : 0;
+    if (sens && fleche) {
+        if (atteignable()) fleche(sens);
+        return true;
+    }
     if (sens && glisse && flecheGlisse) {
         if (!atteignable()) return true;
         // The first arrow picks the part up, as a press does; each one moves it.
