@@ -301,9 +301,16 @@ void Scene::suitFocus() {
         if (!anneau_) return;
         anneau_->setZ(1e7);
     }
-    // The item's own box: a text field's bounding rectangle is only its text.
-    const QRectF r = item->mapRectToScene(QRectF(QPointF(), item->size()))
-                         .adjusted(-kMargeAnneau, -kMargeAnneau, kMargeAnneau, kMargeAnneau);
+    // The item's own box (a text field's bounding rectangle is only its text), or the part of it
+    // that shows, when it says which (`cadreFocus`, in its own coordinates).
+    QRectF boite(QPointF(), item->size());
+    if (const QRectF c = item->property("cadreFocus").toRectF(); c.isValid()) boite = c;
+    QRectF r = item->mapRectToScene(boite).adjusted(-kMargeAnneau, -kMargeAnneau, kMargeAnneau,
+                                                    kMargeAnneau);
+    // Never past the window's edge, where it would be cut: its outer ring stays inside.
+    const qreal bord = 4;
+    r = r.intersected(
+        QRectF(bord, bord, racine()->width() - 2 * bord, racine()->height() - 2 * bord));
     anneau_->setPosition(r.topLeft());
     anneau_->setSize(r.size());
     anneau_->setVisible(true);

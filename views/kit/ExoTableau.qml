@@ -106,6 +106,16 @@ Vue {
         }
         width: exo.largeurTuile + exo.pasTuile * (exo.nbTuiles - 1)
         height: exo.hautTuiles
+        // The tiles that show, right-aligned in the row: what the focus ring goes round.
+        readonly property int pleines: {
+            let n = 0
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].texte !== undefined && children[i].texte !== "") ++n
+            return n
+        }
+        readonly property rect cadreFocus: Qt.rect((exo.nbTuiles - Math.max(1, pleines)) * exo.pasTuile, 0,
+                                                   width - (exo.nbTuiles - Math.max(1, pleines)) * exo.pasTuile,
+                                                   height)
         Repeater {
             model: exo.nbTuiles
             Rectangle {
