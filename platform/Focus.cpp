@@ -201,7 +201,8 @@ bool Scene::toucheFenetre(QEvent* e) {
                               !(touche->modifiers() & Qt::ShiftModifier));
     QQuickItem* focus = fenetre_->activeFocusItem();
     const ZoneSouris* zone = ZoneSouris::de(focus, false);
-    bool ailleurs = zone && zone->click;
+    // A control outside the keypad keeps its own Return: a button's press, a dragged part's drop.
+    bool ailleurs = zone && (zone->click || zone->flecheGlisse || zone->fleche);
     if (ailleurs && frappe_)
         if (QQuickItem* pave = frappe_(frappe::kValide))
             for (; pave && ailleurs; pave = pave->parentItem())

@@ -526,6 +526,53 @@ private Q_SLOTS:
         QCOMPARE(nombre->position(), depart);
     }
 
+    void reposeApresLeClavier_data() { placementsEtVerdicts_data(); }
+    // Once the keypad is in, the number taken again from the keyboard: Return drops it where it
+    // stands, and validates nothing; Return from the second step validates.
+    void reposeApresLeClavier() {
+        QFETCH(int, categorie);
+        Run r;
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
+        QVERIFY(r.tabJusquAuNombre());
+        const QPointF cible = exo->positionSur(t.arrayColle[std::size_t(r.colonne(t, 0))]);
+        for (int i = 0; i < 40 && nombre->position() != cible; ++i)
+            r.h->key(nombre->x() < cible.x() ? Qt::Key_Right : Qt::Key_Left);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(900);
+        QVERIFY(exo->clavier().clavier());
+        const std::vector<std::string> juste = exo->arrayNombre();
+        QVERIFY(!juste.empty());
+        r.h->key(Qt::Key_Tab, Qt::ShiftModifier);
+        for (int i = 0; i < 40 && r.h->focus() != nombre; ++i)
+            r.h->key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(r.h->focus(), nombre);
+        // From where it was placed, one column to the left or, at the edge, to the right.
+        r.h->key(Qt::Key_Left);
+        if (r.colonneDuNombre(t) == r.colonne(t, 0)) r.h->key(Qt::Key_Right);
+        QVERIFY(r.colonneDuNombre(t) != r.colonne(t, 0));
+        QVERIFY(qAbs(r.colonneDuNombre(t) - r.colonne(t, 0)) == 1);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(900);
+        QVERIFY2(!exo->verdict().juste() && r.cadre()->serie()->score() == 0 &&
+                     exo->clavier().clavier(),
+                 "nothing validated");
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY(exo->arrayNombre() != juste);
+        QCOMPARE(r.h->focus(), nombre);
+        r.h->key(Qt::Key_Tab);
+        r.h->key(Qt::Key_1);
+        for (int i = 0;
+             i < 40 && r.h->focus() != r.part(r.exo(), "lectureConversion") &&
+             exo->clavier().clavier() && !exo->clavier().clavier()->isAncestorOf(r.h->focus());
+             ++i)
+            r.h->key(Qt::Key_Tab);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(500);
+        QVERIFY(!exo->verdict().nombrePlace);
+        QCOMPARE(r.h->focus(), r.part(r.exo(), "correction"));
+    }
+
     void seriesJusquAuBilan_data() {
         QTest::addColumn<int>("categorie");
         QTest::addColumn<int>("niveau");
