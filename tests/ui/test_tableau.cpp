@@ -567,8 +567,14 @@ private Q_SLOTS:
              exo->clavier().clavier() && !exo->clavier().clavier()->isAncestorOf(r.h->focus());
              ++i)
             r.h->key(Qt::Key_Tab);
+        QVERIFY(exo->clavier().clavier()->isAncestorOf(r.h->focus()));
+        // Validated from a key of the keypad, which then goes: the focus is never on nothing,
+        // and the correction has it once in.
         r.h->key(Qt::Key_Return);
-        Harness::advance(500);
+        for (int ms = 0; ms < 500; ms += 20) {
+            Harness::advance(20);
+            QVERIFY2(r.h->focus() && r.h->focus()->isVisible(), qPrintable(QString::number(ms)));
+        }
         QVERIFY(!exo->verdict().nombrePlace);
         QCOMPARE(r.h->focus(), r.part(r.exo(), "correction"));
     }
