@@ -380,10 +380,11 @@ private Q_SLOTS:
         QQuickItem* etape2 = r.part(r.exo(), "lectureConversion");
         QVERIFY(exo->clavier().clavier());
         QCOMPARE(r.h->focus(), etape2);
-        QCOMPARE(lu(etape2),
-                 enClair(q.consigne) + QLatin1Char(' ') + QString::fromStdString(q.nombreText) +
-                     cubeLu + (cube ? QStringLiteral("\u00A0=") : QString()) +
-                     QStringLiteral(" ? ") + QString::fromStdString(q.uniteText2) + cubeLu);
+        QCOMPARE(lu(etape2), enClair(q.consigne).trimmed() + QLatin1Char(' ') +
+                                 QString::fromStdString(q.nombreText) + cubeLu +
+                                 (cube ? QStringLiteral("\u00A0=") : QString()) +
+                                 QStringLiteral(" ? ") + QString::fromStdString(q.uniteText2) +
+                                 cubeLu);
         // The value typed on the keyboard, the entry's text as it goes.
         QAccessibleInterface* saisie =
             QAccessible::queryAccessibleInterface(r.part(r.exo(), "saisie"));

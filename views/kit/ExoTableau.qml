@@ -143,6 +143,8 @@ Vue {
                     verticalAlignment: Text.AlignVCenter
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
+                    // The number that moves says its value whole, in its own name.
+                    Accessible.ignored: !rangee.fixe
                 }
             }
         }
@@ -180,7 +182,7 @@ Vue {
         width: exo.width
         height: reponse.y + reponse.height - y
         Accessible.role: Accessible.StaticText
-        Accessible.name: Style.enClair(consigne01.text) + " " + nombreText.lu + " ? " + unite2.lu
+        Accessible.name: Style.enClair(consigne01.text).trim() + " " + nombreText.lu + " ? " + unite2.lu
     }
     TexteRiche {
         id: consigne01
