@@ -16,7 +16,9 @@ Vue {
     property alias teintes: table.teintes
     property bool cube: false
     // Once a measure is placed: the line it reads as, then how to read it in another unit.
-    lecture: (ligneLue === "" ? "" : ligneLue + " ") + (information.visible ? information.text : "")
+    lecture: (ligneLue !== "" ? ligneLue + " "
+              : table.repere !== "" ? "La mesure " + saisie.text + leve(cube1) + " est placée dans le tableau. "
+              : "") + (information.visible ? information.text : "")
     // The conversion line as a reader says it, its raised 3s included.
     readonly property string ligneLue: conversion2.text === "" ? conversion.text
         : conversion.text + leve(cube2) + " " + conversion2.text + " " + conversion3.text + leve(cube3)
