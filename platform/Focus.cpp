@@ -144,6 +144,10 @@ bool ZoneSouris::eventFilter(QObject* objet, QEvent* e) {
     if (objet != parentItem() || e->type() != QEvent::KeyPress) return false;
     auto* touche = static_cast<QKeyEvent*>(e);
     const int sens = touche->key() == Qt::Key_Left ? -1 : touche->key() == Qt::Key_Right ? 1 : 0;
+    if (sens && fleche) {
+        if (atteignable()) fleche(sens);
+        return true;
+    }
     if (sens && glisse && flecheGlisse) {
         if (!atteignable()) return true;
         // The first arrow picks the part up, as a press does; each one moves it.
@@ -224,7 +228,8 @@ bool Scene::toucheFenetre(QEvent* e) {
                               !(touche->modifiers() & Qt::ShiftModifier));
     QQuickItem* focus = fenetre_->activeFocusItem();
     const ZoneSouris* zone = ZoneSouris::de(focus, false);
-    bool ailleurs = zone && zone->click;
+    // A control outside the keypad keeps its own Return: a button's press, a dragged part's drop.
+    bool ailleurs = zone && (zone->click || zone->flecheGlisse || zone->fleche);
     if (ailleurs && frappe_)
         if (QQuickItem* pave = frappe_(frappe::kValide))
             for (; pave && ailleurs; pave = pave->parentItem())
@@ -324,9 +329,16 @@ void Scene::suitFocus() {
         if (!anneau_) return;
         anneau_->setZ(1e7);
     }
-    // The item's own box: a text field's bounding rectangle is only its text.
-    const QRectF r = item->mapRectToScene(QRectF(QPointF(), item->size()))
-                         .adjusted(-kMargeAnneau, -kMargeAnneau, kMargeAnneau, kMargeAnneau);
+    // The item's own box (a text field's bounding rectangle is only its text), or the part of it
+    // that shows, when it says which (`cadreFocus`, in its own coordinates).
+    QRectF boite(QPointF(), item->size());
+    if (const QRectF c = item->property("cadreFocus").toRectF(); c.isValid()) boite = c;
+    QRectF r = item->mapRectToScene(boite).adjusted(-kMargeAnneau, -kMargeAnneau, kMargeAnneau,
+                                                    kMargeAnneau);
+    // Never past the window's edge, where it would be cut: its outer ring stays inside.
+    const qreal bord = 4;
+    r = r.intersected(
+        QRectF(bord, bord, racine()->width() - 2 * bord, racine()->height() - 2 * bord));
     anneau_->setPosition(r.topLeft());
     anneau_->setSize(r.size());
     anneau_->setVisible(true);

@@ -97,6 +97,7 @@ public:
     QRectF limites;
     Rappel appuiGlisse, relacheGlisse;
     std::function<void(int)> flecheGlisse;
+    std::function<void(int)> fleche; // Left and Right on a part the pointer does not move
 
 public Q_SLOTS:
     // The click, from the keyboard or an assistive technology: only while the part is all there.

@@ -48,7 +48,7 @@ void ZoneSouris::vide() {
         part->removeEventFilter(this);
     }
     press = release = click = over = out = appuiGlisse = relacheGlisse = {};
-    flecheGlisse = {};
+    flecheGlisse = fleche = {};
     glisseClavier_ = false;
     mort_ = true;
     setVisible(false);
@@ -177,6 +177,19 @@ void Scene::glisse(QQuickItem* item, const QRectF& limites, Rappel appui, Rappel
     z->relacheGlisse = std::move(relache);
     z->flecheGlisse = std::move(fleche);
     if (z->flecheGlisse) z->rendActivable();
+}
+
+void Scene::onFleche(QQuickItem* item, std::function<void(int)> fleche) {
+    const bool neuve = !ZoneSouris::de(item, false);
+    auto* z = ZoneSouris::de(item, true);
+    if (!z) return;
+    // The pointer goes through to what lies under it, as it did before.
+    if (neuve) {
+        z->setAcceptedMouseButtons(Qt::NoButton);
+        z->setAcceptHoverEvents(false);
+    }
+    z->fleche = std::move(fleche);
+    z->rendActivable();
 }
 
 bool Scene::contient(QQuickItem* item, QPointF pointScene) {

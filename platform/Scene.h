@@ -168,6 +168,9 @@ public:
     // the drag and call fleche(-1 or +1), which moves it; Return or Space then drops it.
     static void glisse(QQuickItem* item, const QRectF& limites, Rappel appui = {},
                        Rappel relache = {}, std::function<void(int)> fleche = {});
+    // Makes item a control that Left and Right move, fleche(-1 or +1) doing it at once; the
+    // pointer goes through item to what lies under it.
+    static void onFleche(QQuickItem* item, std::function<void(int)> fleche);
 
     // --- Keyboard ------------------------------------------------------------------------------
     // A part with a click is a control: Tab and Shift+Tab reach it in the order of the scene,

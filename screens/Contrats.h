@@ -241,11 +241,13 @@ struct VueSaisie {
 struct VueTableau {
     QPointer<QQuickItem> nombre, nombre2, nombreText, uniteText1, uniteText2, saisie, consigne01,
         tableau, marque, unite, virgule, correction, box01, box02, val, val2, diagnostic,
-        btContinuer, exposant1, exposant3;
+        btContinuer, exposant1, exposant3, lectureConversion;
     // Where the table lies, the height of its row of cells, and the highest place at which a
     // release is a drop on the table, in the view's units.
     static constexpr platform::Propriete<double> centre{"centre"}, ligneTableau{"ligneTableau"},
         yPose{"yPose"};
+    // Where the number stands, as a reader says it after its name ("" at its start).
+    static constexpr platform::Propriete<QString> placeNombre{"placeNombre"};
     static constexpr auto parties() {
         using V = VueTableau;
         using P = platform::Partie<V>;
@@ -268,7 +270,8 @@ struct VueTableau {
                                      P{"correction.diagnostic", &V::diagnostic},
                                      P{"correction.btContinuer", &V::btContinuer},
                                      CONVERTIS_PARTIE(V, exposant1),
-                                     CONVERTIS_PARTIE(V, exposant3)});
+                                     CONVERTIS_PARTIE(V, exposant3),
+                                     CONVERTIS_PARTIE(V, lectureConversion)});
     }
 };
 
@@ -276,7 +279,9 @@ struct VueTableau {
 // the conversion line and the hint; the raised 3s and the three-part line are the volumes'.
 struct VueOutil {
     QPointer<QQuickItem> tableau, marque, unite, uniteL, virgule, cube, saisie, btDelete, c1, c2,
-        conversion, information, cube1, conversion2, conversion3, cube2, cube3;
+        conversion, information, cube1, conversion2, conversion3, cube2, cube3, repere;
+    // The table's reading of its marker: its column, "" while it is hidden.
+    static constexpr platform::Propriete<QString> nomRepere{"repere"};
     static constexpr auto parties() {
         using V = VueOutil;
         return platform::parties<V>(
@@ -289,7 +294,7 @@ struct VueOutil {
              CONVERTIS_PARTIE(V, conversion), CONVERTIS_PARTIE(V, information),
              CONVERTIS_PARTIE(V, cube1), CONVERTIS_PARTIE(V, conversion2),
              CONVERTIS_PARTIE(V, conversion3), CONVERTIS_PARTIE(V, cube2),
-             CONVERTIS_PARTIE(V, cube3)});
+             CONVERTIS_PARTIE(V, cube3), platform::Partie<V>{"tableau.marque.repere", &V::repere}});
     }
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/faits/Couleurs.h"
+#include "model/tableau/TableConversion.h"
 #include "platform/Scene.h"
 #include "screens/PhraseDiagnostic.h"
 
@@ -72,7 +73,12 @@ void ExoTableau::nouvelleQuestion() {
     Scene::setTexte(parties_.uniteText2, qs(question_->uniteText2));
     Scene::setTexteRiche(parties_.consigne01, qs(question_->consigne));
     Scene::setPosition(parties_.nombre, depart_);
+    ditPlace({});
     arme();
+}
+
+void ExoTableau::ditPlace(const std::string& phrase) {
+    VueTableau::placeNombre.ecris(ctx_.vue(), qs(phrase));
 }
 
 void ExoTableau::arme() {
@@ -113,6 +119,12 @@ void ExoTableau::deplaceAuClavier(int sens) {
     ctx_.scene.arreteAnimations(parties_.nombre);
     Scene::setPosition(parties_.nombre,
                        positionSur(variante_.arrayColle[std::size_t(colonneClavier_)]));
+    // Its units digit over a column, or digits that would fall off the table's left end.
+    const std::optional<int> r = celluleDeDepot(question_->mesure1.getValeurStringSansFormat(),
+                                                colonneClavier_, quantiteDe(variante_).nbCellules);
+    ditPlace(r ? "Son chiffre des unités est au-dessus de " +
+                     tableau::colonneLue(quantiteDe(variante_), *r) + "."
+               : std::string("Ici, le nombre dépasse du tableau."));
 }
 
 void ExoTableau::dragNumber() {
@@ -120,6 +132,7 @@ void ExoTableau::dragNumber() {
     // The check compares what the table shows: a new drag forgets the last placement.
     arrayNombre_.clear();
     initTab();
+    ditPlace({});
 }
 
 void ExoTableau::stopDragNumber() {
@@ -129,6 +142,8 @@ void ExoTableau::stopDragNumber() {
         clavier_.initClavierNum(parties_.saisie, ctx_.vue()->width() * ctx_.vue()->scale(),
                                 exercice_.maxChar,
                                 [this](const std::string& s) { verifierExo(s); });
+        // The second step: its instruction and the conversion to type, read first.
+        Scene::prendFocus(parties_.lectureConversion);
     }
     const double ancre =
         parties_.nombre->x() + distanceAncre(variante_, variante_.nbTuiles) - centre();
@@ -146,6 +161,9 @@ void ExoTableau::trouveRangEtPlaceNombre(int colonne) {
     const std::optional<int> r = celluleDeDepot(plain, colonne, nbCellules);
     if (!r || valide_) return revient();
     arrayNombre_ = placeTabZero(plain, *r, nbCellules);
+    colonneClavier_ = colonne; // the arrows go on from there
+    ditPlace("Il est placé : son chiffre des unités est dans " +
+             tableau::colonneLue(quantiteDe(variante_), *r) + ".");
     // The number's own digits in ink, the zeros around them in green.
     const int gauche = *r - static_cast<int>(std::min(plain.find('.'), plain.size())) + 1;
     const int droite = colonne;
@@ -162,6 +180,7 @@ void ExoTableau::trouveRangEtPlaceNombre(int colonne) {
 }
 
 void ExoTableau::revient() {
+    ditPlace({});
     ctx_.scene.anime(parties_.nombre, {{"x", depart_.x()}, {"y", depart_.y()}}, kGlisse);
 }
 

@@ -45,6 +45,8 @@ private:
     void stopDragNumber();
     void trouveRangEtPlaceNombre(int colonne);
     void revient();
+    // What a reader says of where the number stands, after its name; "" at its start.
+    void ditPlace(const std::string& phrase);
     void afficheCorrection();
     void suite();
     QQuickItem* cellule(int i) const;

@@ -49,6 +49,7 @@ void OutilConversion::ouvre() {
     Scene::onClick(vue_.c1, [this] { chooseC1(); });
     Scene::onClick(vue_.c2, [this] { chooseC2(); });
     Scene::onPress(vue_.tableau, [this] { clickTab(); });
+    Scene::onFleche(vue_.repere, [this](int sens) { deplaceMarque(sens); });
     Scene::onClick(vue_.btDelete, [this] { effaceSaisie(); });
     Scene::setVisible(vue_.btDelete, false);
     afficheSaisie();
@@ -249,6 +250,11 @@ void OutilConversion::affiche() {
         Scene::setTexte(vue_.uniteL, qs(table_.uniteLongue()));
         Scene::setTexte(vue_.cube, q_.cube ? QStringLiteral("3") : QString());
     }
+    VueOutil::nomRepere.ecris(
+        vue_.tableau, table_.marqueVisible()
+                          ? qs("Repère dans " +
+                               tableau::colonneLue(q_, table_.celluleUnites(table_.rangActuel())))
+                          : QString());
     Scene::setVisible(vue_.virgule, table_.virguleVisible());
     const tableau::Ligne& l = table_.ligne();
     Scene::setTexte(vue_.conversion, qs(l.conversion));
@@ -286,6 +292,11 @@ void OutilConversion::configMarque() {
     if (table_.configMarque(p.x(), p.y()) &&
         (table_.rangActuel() != avant || !(table_.ligne() == ligne)))
         affiche();
+}
+
+void OutilConversion::deplaceMarque(int sens) {
+    // As dragging does: only once a number stands in the table, onto the units it has.
+    if (table_.deplaceMarque(sens)) affiche();
 }
 
 // ---------------------------------------------------------------------------------------------

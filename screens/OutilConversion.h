@@ -39,6 +39,8 @@ public:
     void effaceSaisie();
     void chooseC1();
     void chooseC2();
+    // From the keyboard: the marker one unit to the left (-1) or right (+1).
+    void deplaceMarque(int sens);
 
     // What the screen tests look at.
     QQuickItem* clavier() const { return clavier_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/mesures/NombresFrancais.h"
+#include "model/tableau/TableConversion.h"
 
 namespace tableau {
 
@@ -10,13 +11,7 @@ SaisieOutil::SaisieOutil(const Quantite& q) : q_(q) {
     for (std::size_t i = 0; i < q.symboles.size(); ++i) {
         std::string_view s = q.symboles[i];
         if (s.empty()) continue; // ten kilograms: no key
-        std::string nom;
-        for (char c : q.nomsLongs[i])
-            if (c != '\n') nom += c; // the break follows a space
-        // Its symbol after it, a volume's 3 raised: "décamètre cube (dam³)".
-        const bool cube = q.cube && s.ends_with('3');
-        nom += " (" + std::string(cube ? s.substr(0, s.size() - 1) : s) + (cube ? "³" : "") + ")";
-        noms_.push_back(nom);
+        noms_.push_back(nomLu(q, i));
         if (s == q.reference) reference_ = static_cast<int>(touches_.size());
         symboles_.emplace_back(s);
         if (q.cube && s.ends_with('3')) s.remove_suffix(1);

@@ -26,6 +26,36 @@ double valeur(std::string_view num) {
 
 } // namespace
 
+std::string nomLu(const Quantite& q, std::size_t unite, bool pluriel) {
+    if (unite >= q.symboles.size() || q.symboles[unite].empty()) return {};
+    // The break of a long name follows a space; each word of it agrees ("quintal", "quintaux").
+    std::string nom;
+    auto finMot = [&nom, pluriel] {
+        if (!pluriel || nom.empty() || nom.back() == ' ') return;
+        if (nom.ends_with("al"))
+            nom.replace(nom.size() - 1, 1, "ux");
+        else
+            nom += 's';
+    };
+    for (char c : q.nomsLongs[unite]) {
+        if (c == '\n') continue;
+        if (c == ' ') finMot();
+        nom += c;
+    }
+    finMot();
+    std::string_view s = q.symboles[unite];
+    const bool cube = q.cube && s.ends_with('3');
+    if (cube) s.remove_suffix(1);
+    return nom + " (" + std::string(s) + (cube ? "³" : "") + ")";
+}
+
+std::string colonneLue(const Quantite& q, int cellule) {
+    const int unite = cellule / q.parColonne - q.premierRang;
+    const std::string nom =
+        cellule >= 0 && unite >= 0 ? nomLu(q, static_cast<std::size_t>(unite), true) : "";
+    return nom.empty() ? "une colonne sans unité" : "la colonne des " + nom;
+}
+
 std::string sansZerosInutiles(std::string_view num) {
     const auto point = num.find('.');
     std::string_view entiers = num.substr(0, point);
@@ -188,6 +218,19 @@ bool TableConversion::configMarque(double x, double y) {
         return true;
     }
     return false;
+}
+
+bool TableConversion::deplaceMarque(int sens) {
+    if (arrayNombre_.empty() || !suivi_ || sens == 0) return false;
+    int r = rangActuel_ + sens;
+    while (r >= q_.premierRang && r < q_.premierRang + static_cast<int>(q_.symboles.size()) &&
+           !estRang(r))
+        r += sens;
+    if (!estRang(r)) return false;
+    rangActuel_ = r;
+    trouveUniteRang(r);
+    visualiseConversion(r);
+    return true;
 }
 
 void TableConversion::chooseC1() {

@@ -48,6 +48,10 @@ public:
     // Reads the placed number at rank p, the empty cells between filled with green zeros;
     // false, and nothing touched, for a rank that is not a unit of this table.
     bool visualiseConversion(int p);
+    // From the keyboard: the marker onto the next unit to the left (sens -1) or right (+1), the
+    // column of ten kilograms passed over, and the number read there; false, and nothing
+    // touched, at either end or while no number stands in the table.
+    bool deplaceMarque(int sens);
     // One tracking step with the pointer at (x, y) in the table's coordinates: true when the
     // marker has come onto a rank (and the number is read there).
     bool configMarque(double x, double y);
@@ -100,6 +104,14 @@ private:
     bool suivi_ = false;
     bool afficheVirgule_ = false, afficheZeroInutile_ = false;
 };
+
+// A unit of q as a reader says it, by its index among the table's units: its long name on one
+// line, then its symbol, a volume's 3 raised ("décamètre cube (dam³)"); with pluriel, the name
+// of several ("décamètres cubes (dam³)"). "" for the column of ten kilograms.
+std::string nomLu(const Quantite& q, std::size_t unite, bool pluriel = false);
+// The column that holds a cell, as a reader says it: "la colonne des mètres (m)", or "une
+// colonne sans unité".
+std::string colonneLue(const Quantite& q, int cellule);
 
 // The text without its useless zeros: leading zeros of the integer part (one digit stays),
 // trailing zeros of the fraction, and the point when no fraction is left.

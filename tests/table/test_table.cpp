@@ -225,6 +225,85 @@ TEST(TableConversion, TrackingFindsTheFirstRankWithinTheTolerance) {
     EXPECT_EQ(m.rangActuel(), 4);
 }
 
+// The arrow keys take the marker one unit at a time, over the column of ten kilograms, and
+// never past either end; they do nothing before a number stands in the table.
+TEST(TableConversion, ArrowKeysMoveTheMarkerOneUnitAtATime) {
+    const struct {
+        int categorie;
+        const char *num, *unit;
+        std::vector<int> sens;
+        bool bouge; // the last arrow moved the marker
+        int rang;
+        std::string unite, ligne;
+    } cas[] = {
+        {1, "1.5", "km", {1, 1, 1}, true, 6, "m", "1,5 km = 1 500 m"},
+        {1, "1.5", "km", {-1}, false, 3, "km", ""},
+        {1, "5", "mm", {1}, false, 9, "mm", ""},
+        {1, "5", "mm", {-1, -1, 1}, true, 8, "cm", "5 mm = 0,5 cm"},
+        {2, "5", "kg", {-1}, true, 2, "q", "5 kg = 0,05 q"},
+        {2, "5", "q", {1}, true, 4, "kg", "5 q = 500 kg"},
+        {2, "5", "t", {-1}, false, 1, "t", ""},
+        {2, "5", "mg", {1}, false, 10, "mg", ""},
+        {3, "5", "m²", {-1}, true, 3, "dam²", "5 m² = 0,05 dam²"},
+        {4, "2", "m3", {1}, true, 4, "dm", "2 000 dm"},
+        {4, "2", "km3", {-1}, false, 0, "km", ""},
+        {5, "7", "L", {1}, true, 7, "dL", "7 L = 70 dL"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.num) + " " + c.unit);
+        TableConversion t(q(c.categorie));
+        EXPECT_FALSE(t.deplaceMarque(1)) << "no number in the table";
+        ASSERT_TRUE(t.placeTab(c.num, c.unit));
+        bool bouge = false;
+        for (int s : c.sens)
+            bouge = t.deplaceMarque(s);
+        EXPECT_EQ(bouge, c.bouge);
+        EXPECT_EQ(t.rangActuel(), c.rang);
+        EXPECT_EQ(t.uniteCourte(), c.unite);
+        const tableau::Ligne l = lisible(t.ligne());
+        EXPECT_EQ(c.categorie == 4 ? l.conversion3 : l.conversion, c.ligne);
+    }
+    // Stopped with the pointer's tracking, as a new entry does: the arrows move nothing.
+    TableConversion t(q(1));
+    ASSERT_TRUE(t.placeTab("3", "m"));
+    t.arreteSuivi();
+    EXPECT_FALSE(t.deplaceMarque(1));
+    EXPECT_EQ(t.rangActuel(), 6);
+}
+
+// A reader hears the column of a cell by its unit's name, in the plural, and its symbol.
+TEST(TableConversion, ColumnsAreNamedByTheirUnit) {
+    const struct {
+        int categorie, cellule;
+        std::string lu;
+    } cas[] = {
+        {1, 0, "une colonne sans unité"},
+        {1, 3, "la colonne des kilomètres (km)"},
+        {1, 5, "la colonne des décamètres (dam)"},
+        {1, 9, "la colonne des millimètres (mm)"},
+        {1, 11, "une colonne sans unité"},
+        {1, -1, "une colonne sans unité"},
+        {2, 1, "la colonne des tonnes (t)"},
+        {2, 2, "la colonne des quintaux (q)"},
+        {2, 3, "une colonne sans unité"},
+        {2, 10, "la colonne des milligrammes (mg)"},
+        {3, 1, "une colonne sans unité"},
+        {3, 2, "la colonne des kilomètres carrés (km²)"},
+        {3, 3, "la colonne des kilomètres carrés (km²)"},
+        {3, 17, "une colonne sans unité"},
+        {4, 0, "la colonne des kilomètres cubes (km³)"},
+        {4, 20, "la colonne des millimètres cubes (mm³)"},
+        {5, 6, "la colonne des litres (L)"},
+        {5, 4, "la colonne des hectolitres (hL)"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.lu);
+        EXPECT_EQ(tableau::colonneLue(q(c.categorie), c.cellule), c.lu);
+    }
+    EXPECT_EQ(tableau::nomLu(q(2), 2), "") << "ten kilograms has no name";
+    EXPECT_EQ(tableau::nomLu(q(4), 3), "mètre cube (m³)");
+}
+
 TEST(TableConversion, CommaOptionShowsTheMarkersCommaOnlyBeforeADigit) {
     TableConversion t(q(1));
     t.chooseC1();

@@ -154,6 +154,12 @@ struct Visite : Vues {
             h->releaseAt(tableau->mapToScene({cible, 200}));
             Harness::advance(32);
             photo(nom);
+            // The marker from the keyboard: its focus ring, one unit to the left.
+            if (!*x.suffixe) {
+                Scene::prendFocus(o->parties().repere);
+                touche(Qt::Key_Left, 1);
+                photo(nom + QStringLiteral("-clavier"));
+            }
             clique(btQuitterExo(), 700);
         }
     }
@@ -458,6 +464,26 @@ int main(int argc, char* argv[]) {
         v.photo(nom + QStringLiteral("-correction-glisse"));
         Harness::advance(550);
         v.photo(nom + QStringLiteral("-correction"));
+    }
+    for (const char lettre : {'L', 'A', 'V'}) {
+        // The number to place from the keyboard: its focus ring at its start, then taken to the
+        // first and the last columns it may stand over, then dropped, the keypad come in.
+        Visite v(taille, donnees, dossier);
+        const QString nom = QString(QChar::fromLatin1(lettre).toLower()) + QLatin1Char('3');
+        v.categorie(1 + static_cast<int>(std::string_view("LMAVC").find(lettre)));
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt03")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 1800);
+        QQuickItem* nombre = v.part(v.exo(), QStringLiteral("nombre"));
+        for (int i = 0; i < 40 && nombre && v.h->focus() != nombre; ++i)
+            v.touche(Qt::Key_Tab, 1);
+        v.photo(nom + QStringLiteral("-clavier-depart"));
+        v.touche(Qt::Key_Left, 30);
+        v.photo(nom + QStringLiteral("-clavier-gauche"));
+        v.touche(Qt::Key_Right, 30);
+        v.photo(nom + QStringLiteral("-clavier-droite"));
+        v.touche(Qt::Key_Return, 1);
+        Harness::advance(900);
+        v.photo(nom + QStringLiteral("-clavier-conversion"));
     }
     {
         // Comparing and linking measures; the linking caught in the middle of a drag.

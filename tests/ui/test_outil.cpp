@@ -1,6 +1,7 @@
 // The conversion tools, through the real application: opened from their category menus, typed on
 // their keypads, placed in the table, read at other units by dragging the marker with the
 // pointer, and left through the quit button.
+#include <QAccessible>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +59,11 @@ struct Run : Parcours {
 
 QString nom(std::string_view s) {
     return qs(s);
+}
+
+QString lu(QQuickItem* item, QAccessible::Text quoi = QAccessible::Name) {
+    QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return a ? Run::espace(a->text(quoi)) : QString();
 }
 
 } // namespace
@@ -361,6 +367,128 @@ private Q_SLOTS:
         Harness::advance(600);
         QVERIFY(!k);
         QVERIFY(r.menuCat());
+    }
+
+    void leRepereAuClavier_data() {
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<QString>("nombre");  // typed on the keyboard
+        QTest::addColumn<QString>("touche");  // the unit key, reached with Tab
+        QTest::addColumn<QString>("depart");  // what the marker says once the number is placed
+        QTest::addColumn<QString>("fleches"); // g Left, d Right
+        QTest::addColumn<QString>("dit");     // what it says then
+        QTest::newRow("L trois a droite")
+            << 1 << "1,5"
+            << "t10"
+            << "Repère dans la colonne des kilomètres (km)"
+            << "ddd"
+            << "Repère dans la colonne des mètres (m) : 1,5 km = 1 500 m";
+        QTest::newRow("L au bord gauche") << 1 << "1,5"
+                                          << "t10"
+                                          << "Repère dans la colonne des kilomètres (km)"
+                                          << "g"
+                                          << "Repère dans la colonne des kilomètres (km)";
+        QTest::newRow("L au bord droit") << 1 << "5"
+                                         << "t16"
+                                         << "Repère dans la colonne des millimètres (mm)"
+                                         << "d"
+                                         << "Repère dans la colonne des millimètres (mm)";
+        QTest::newRow("L aller et retour")
+            << 1 << "5"
+            << "t16"
+            << "Repère dans la colonne des millimètres (mm)"
+            << "ggd"
+            << "Repère dans la colonne des centimètres (cm) : 5 mm = 0,5 cm";
+        QTest::newRow("M par-dessus les dizaines de kilogrammes")
+            << 2 << "5"
+            << "t12"
+            << "Repère dans la colonne des kilogrammes (kg)"
+            << "g"
+            << "Repère dans la colonne des quintaux (q) : 5 kg = 0,05 q";
+        QTest::newRow("M au bord gauche") << 2 << "5"
+                                          << "t10"
+                                          << "Repère dans la colonne des tonnes (t)"
+                                          << "gg"
+                                          << "Repère dans la colonne des tonnes (t)";
+        QTest::newRow("A") << 3 << "5"
+                           << "t13"
+                           << "Repère dans la colonne des mètres carrés (m²)"
+                           << "g"
+                           << "Repère dans la colonne des décamètres carrés (dam²) : 5 m² = "
+                              "0,05 dam²";
+        QTest::newRow("V") << 4 << "2"
+                           << "t13"
+                           << "Repère dans la colonne des mètres cubes (m³)"
+                           << "d"
+                           << "Repère dans la colonne des décimètres cubes (dm³) : 2 m³ "
+                              "correspondent à 2 000 dm³";
+        QTest::newRow("C") << 5 << "7"
+                           << "t13"
+                           << "Repère dans la colonne des litres (L)"
+                           << "d"
+                           << "Repère dans la colonne des décilitres (dL) : 7 L = 70 dL";
+    }
+    // With the keyboard alone: the number typed, its unit key reached with Tab, validated; the
+    // placed measure read first; the marker reached with Tab, named with its column, moved one
+    // unit an arrow as far as the table's units go, and named with the line it reads; a new
+    // number brings the focus back to the keypad, and the hidden marker leaves the reader.
+    void leRepereAuClavier() {
+        QFETCH(int, categorie);
+        QFETCH(QString, nombre);
+        QFETCH(QString, touche);
+        QFETCH(QString, depart);
+        QFETCH(QString, fleches);
+        QFETCH(QString, dit);
+        Run r;
+        r.ouvre(categorie);
+        OutilConversion* o = r.outil();
+        QVERIFY(o && o->clavier());
+        QVERIFY(r.h->focus() && o->clavier()->isAncestorOf(r.h->focus()));
+        for (QChar c : nombre)
+            r.h->key(c == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key(Qt::Key_0 + c.digitValue()));
+        auto tabJusqua = [&r](QQuickItem* cible) {
+            for (int i = 0; i < 40 && r.h->focus() != cible; ++i)
+                r.h->key(Qt::Key_Tab);
+            return cible && r.h->focus() == cible;
+        };
+        // Space presses the unit key; Return, from any key of the keypad, validates.
+        QVERIFY(tabJusqua(r.cle(qPrintable(touche))));
+        r.h->key(Qt::Key_Space);
+        r.h->key(Qt::Key_Return);
+        QVERIFY(o->nombreValide());
+        Harness::advance(400);
+        // The placed measure read first, the hint after it.
+        QQuickItem* lecture = nullptr;
+        for (QQuickItem* i : r.exo()->childItems())
+            if (i->objectName() == QLatin1String("lecture")) lecture = i;
+        QCOMPARE(r.h->focus(), lecture);
+        QCOMPARE(lu(lecture), QStringLiteral("La mesure ") + r.saisie() +
+                                  (categorie == 4 ? QStringLiteral("³") : QString()) +
+                                  QStringLiteral(" est placée dans le tableau. ") +
+                                  Harness::text(o->parties().information));
+        QQuickItem* repere = o->parties().repere;
+        QVERIFY(tabJusqua(repere));
+        QCOMPARE(lu(repere), depart);
+        QCOMPARE(lu(repere, QAccessible::Description),
+                 QStringLiteral("Déplace-le avec les flèches gauche et droite pour lire ce nombre "
+                                "dans une autre unité."));
+        for (QChar f : fleches)
+            r.h->key(f == QLatin1Char('g') ? Qt::Key_Left : Qt::Key_Right);
+        QCOMPARE(lu(repere), dit);
+        QCOMPARE(r.h->focus(), repere);
+        // The marker stands where it says: over its unit's place.
+        const auto& q = o->table().quantite();
+        QCOMPARE(o->parties().marque->x(),
+                 o->parties().tableau->property("origine").toPointF().x() +
+                     q.positions[std::size_t(o->table().rangActuel() - q.premierRang)]);
+        // A new number: the keypad has the focus again, the marker is out of the reader's way.
+        QVERIFY(tabJusqua(o->parties().btDelete));
+        r.h->key(Qt::Key_Return);
+        Harness::advance(400);
+        QVERIFY(o->clavier() && r.h->focus() && o->clavier()->isAncestorOf(r.h->focus()));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(repere);
+        QVERIFY(!a || a->state().invisible || lu(repere).isEmpty());
+        r.h->key(Qt::Key_Left); // on the keypad, an arrow moves no marker
+        QVERIFY(!o->parties().marque->isVisible());
     }
 };
 

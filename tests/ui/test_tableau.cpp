@@ -1,6 +1,8 @@
 // A pupil places a number in the conversion table with real drags, then types its conversion on
 // the keypad: for each quantity, placements that snap and one that glides back, a right and a
 // wrong value, a right value wrongly placed, and whole series through to the results screen.
+#include <QAccessible>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "platform/testing/Harness.h"
@@ -72,7 +74,61 @@ struct Run : Parcours {
         Harness::advance(700);
     }
     std::string reponse() const { return exo3()->question()->mesure2.getValeurString(); }
+    // Tab until the number to place has the focus.
+    bool tabJusquAuNombre() {
+        QQuickItem* nombre = part(exo(), "nombre");
+        for (int i = 0; i < 40 && h->focus() != nombre; ++i)
+            h->key(Qt::Key_Tab);
+        return nombre && h->focus() == nombre;
+    }
+    // The column the number's anchor stands over, -1 for none.
+    int colonneDuNombre(const VarianteTableau& t) const {
+        const double x = part(exo(), "nombre")->x();
+        for (std::size_t c = 0; c < t.arrayColle.size(); ++c)
+            if (qAbs(exo3()->positionSur(t.arrayColle[c]).x() - x) < 0.5) return int(c);
+        return -1;
+    }
 };
+
+QString lu(QQuickItem* item, QAccessible::Text quoi = QAccessible::Name) {
+    QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return a ? a->text(quoi) : QString();
+}
+
+// The rich text of a view as a reader says it: its tags dropped.
+QString enClair(const std::string& riche) {
+    QString s = QString::fromStdString(riche);
+    s.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return s.replace(QStringLiteral("&nbsp;"), QStringLiteral("\u00A0"));
+}
+
+// A unit symbol of the scales ("dam", "q", "km²", "dm3", "cL") as a reader hears several of them:
+// "décamètres (dam)", "quintaux (q)", "kilomètres carrés (km²)", "décimètres cubes (dm³)".
+QString pluriel(const std::string& symbole) {
+    QString s = QString::fromStdString(symbole);
+    if (s == QLatin1String("t")) return QStringLiteral("tonnes (t)");
+    if (s == QLatin1String("q")) return QStringLiteral("quintaux (q)");
+    QString puissance;
+    if (s.endsWith(QChar(0x00B2))) puissance = QStringLiteral(" carrés");
+    if (s.endsWith(QLatin1Char('3'))) {
+        puissance = QStringLiteral(" cubes");
+        s = s.chopped(1) + QChar(0x00B3);
+    }
+    const QString sansPuissance = puissance.isEmpty() ? s : s.chopped(1);
+    const QChar base = sansPuissance.back();
+    const QString nom = base == QLatin1Char('g')   ? QStringLiteral("grammes")
+                        : base == QLatin1Char('L') ? QStringLiteral("litres")
+                                                   : QStringLiteral("mètres");
+    const QString prefixe = sansPuissance.chopped(1);
+    const QString pre = prefixe == QLatin1String("k")    ? QStringLiteral("kilo")
+                        : prefixe == QLatin1String("h")  ? QStringLiteral("hecto")
+                        : prefixe == QLatin1String("da") ? QStringLiteral("déca")
+                        : prefixe == QLatin1String("d")  ? QStringLiteral("déci")
+                        : prefixe == QLatin1String("c")  ? QStringLiteral("centi")
+                        : prefixe == QLatin1String("m")  ? QStringLiteral("milli")
+                                                         : QString();
+    return pre + nom + puissance + QStringLiteral(" (") + s + QLatin1Char(')');
+}
 
 } // namespace
 
@@ -274,6 +330,254 @@ private Q_SLOTS:
         nombre->forceActiveFocus();
         r.h->key(Qt::Key_Left);
         QCOMPARE(nombre->position(), depart);
+    }
+
+    void uneQuestionAuClavierEtALaVoix_data() { placementsEtVerdicts_data(); }
+    // With the keyboard alone, what a reader is on at each step and what it says: the
+    // instruction and the number; the number named with its value, then with the column its
+    // units digit stands over, then placed; the second step and its conversion once the keypad
+    // is in; the entry as typed; the correction; the next question.
+    void uneQuestionAuClavierEtALaVoix() {
+        QFETCH(int, categorie);
+        Run r;
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
+        const QuestionTableau& q = *exo->question();
+        const bool cube = quantiteDe(t).cube;
+        const QString cubeLu = cube ? QStringLiteral("\u00B3") : QString();
+        QString valeur;
+        for (const std::string& tuile : q.tuiles)
+            valeur += QString::fromStdString(tuile);
+        const QString unite = QString::fromStdString(q.uniteText1) + cubeLu;
+        QQuickItem* lecture = r.part(r.exo(), "lecture");
+        QCOMPARE(r.h->focus(), lecture);
+        QCOMPARE(lu(lecture),
+                 QStringLiteral("1. Place ce nombre dans le tableau. ") + valeur + ' ' + unite);
+        // The number: its value, how the keyboard moves it.
+        QVERIFY(r.tabJusquAuNombre());
+        const QString nom = QStringLiteral("Nombre à placer dans le tableau\u00A0: ") + valeur +
+                            QLatin1Char(' ') + unite;
+        QCOMPARE(lu(nombre), nom);
+        QCOMPARE(lu(nombre, QAccessible::Description),
+                 QStringLiteral("Déplace-le avec les flèches gauche et droite, puis pose-le avec "
+                                "Entrée."));
+        // Over its unit's column, then dropped there.
+        const QString colonne =
+            QStringLiteral("la colonne des ") + pluriel(q.mesure1.getUnite()) + QLatin1Char('.');
+        const QPointF cible = exo->positionSur(t.arrayColle[std::size_t(r.colonne(t, 0))]);
+        for (int i = 0; i < 30 && nombre->position() != cible; ++i)
+            r.h->key(nombre->x() < cible.x() ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(nombre->position(), cible);
+        QCOMPARE(r.h->focus(), nombre);
+        QCOMPARE(lu(nombre),
+                 nom + QStringLiteral(". Son chiffre des unités est au-dessus de ") + colonne);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(900);
+        QCOMPARE(lu(nombre),
+                 nom + QStringLiteral(". Il est placé\u00A0: son chiffre des unités est dans ") +
+                     colonne);
+        // The second step: its instruction and the conversion to type, read first.
+        QQuickItem* etape2 = r.part(r.exo(), "lectureConversion");
+        QVERIFY(exo->clavier().clavier());
+        QCOMPARE(r.h->focus(), etape2);
+        QCOMPARE(lu(etape2), enClair(q.consigne).trimmed() + QLatin1Char(' ') +
+                                 QString::fromStdString(q.nombreText) + cubeLu +
+                                 (cube ? QStringLiteral("\u00A0=") : QString()) +
+                                 QStringLiteral(" ? ") + QString::fromStdString(q.uniteText2) +
+                                 cubeLu);
+        // The value typed on the keyboard, the entry's text as it goes.
+        QAccessibleInterface* saisie =
+            QAccessible::queryAccessibleInterface(r.part(r.exo(), "saisie"));
+        QVERIFY(saisie && saisie->textInterface());
+        QCOMPARE(saisie->text(QAccessible::Name), QStringLiteral("Ta réponse"));
+        const std::string attendue = r.reponse();
+        for (char ch : attendue)
+            if (ch >= '0' && ch <= '9')
+                r.h->key(Qt::Key(Qt::Key_0 + (ch - '0')));
+            else if (ch == ',')
+                r.h->key(Qt::Key_Comma);
+        QCOMPARE(saisie->textInterface()->text(0, -1).replace(QChar(0x00A0), QLatin1Char(' ')),
+                 QString::fromStdString(attendue));
+        QCOMPARE(r.h->focus(), etape2);
+        // Return validates; the correction is read whole.
+        r.h->key(Qt::Key_Return);
+        Harness::advance(500);
+        QVERIFY(exo->verdict().juste());
+        QQuickItem* correction = r.part(r.exo(), "correction");
+        QCOMPARE(r.h->focus(), correction);
+        QCOMPARE(
+            lu(correction),
+            QStringLiteral("Bravo\u00A0! Le nombre est bien placé et la conversion est juste."));
+        // Return continues: the next question, read first, its number at its start.
+        r.h->key(Qt::Key_Return);
+        Harness::advance(1500);
+        QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
+        QCOMPARE(r.h->focus(), lecture);
+        QVERIFY(!lu(nombre).contains(QStringLiteral("colonne")));
+        QVERIFY(!lu(nombre).contains(QStringLiteral("placé")));
+    }
+
+    void uneCorrectionLueEntiere_data() { placementsEtVerdicts_data(); }
+    // Both wrong, from the keyboard: the correction panel says each verdict, then the right
+    // conversion.
+    void uneCorrectionLueEntiere() {
+        QFETCH(int, categorie);
+        Run r;
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
+        QVERIFY(r.tabJusquAuNombre());
+        r.h->key(Qt::Key_Return); // nothing picked up: the keypad comes at the first release
+        r.h->key(Qt::Key_Left);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(900);
+        if (!exo->clavier().clavier()) {
+            nombre->forceActiveFocus();
+            r.h->key(Qt::Key_Left);
+            r.h->key(Qt::Key_Return);
+            Harness::advance(900);
+        }
+        QVERIFY(exo->clavier().clavier());
+        const std::string attendue = r.reponse();
+        r.h->key(attendue == "7" ? Qt::Key_8 : Qt::Key_7);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(500);
+        QVERIFY(!exo->verdict().conversionCorrecte);
+        QQuickItem* correction = r.part(r.exo(), "correction");
+        QCOMPARE(r.h->focus(), correction);
+        const QString place =
+            exo->verdict().nombrePlace ? QStringLiteral("juste") : QStringLiteral("faux");
+        QCOMPARE(
+            lu(correction),
+            QStringLiteral("Placement dans le tableau\u00A0: %1. Conversion\u00A0: fausse. ")
+                    .arg(place) +
+                enClair(exo->question()->val) + QLatin1Char(' ') + enClair(exo->question()->val2) +
+                (exo->erreur() ? QLatin1Char(' ') + phraseDiagnostic(exo->erreur()) : QString()));
+    }
+
+    void lesFlechesSuiventLesReglesDuGlisser_data() {
+        QTest::addColumn<int>("categorie");
+        QTest::addColumn<int>("gauches"); // Left presses after the first arrow
+        QTest::addColumn<int>("droites"); // then Right presses
+        for (int c = 1; c <= 5; ++c) {
+            QTest::addRow("%c3 premiere fleche", kLettres[c - 1]) << c << 0 << 0;
+            QTest::addRow("%c3 bord gauche", kLettres[c - 1]) << c << 40 << 0;
+            QTest::addRow("%c3 bord gauche puis une a droite", kLettres[c - 1]) << c << 40 << 1;
+            QTest::addRow("%c3 bord droit", kLettres[c - 1]) << c << 0 << 40;
+            QTest::addRow("%c3 bord droit puis une a gauche", kLettres[c - 1]) << c << 1 << 40;
+        }
+    }
+    // Left and Right take the number one column at a time, no further than a pointer's drag
+    // may take it; Return drops it where a pointer's drop on the same column would, and what
+    // the number says there agrees: over a column, or past the table's end.
+    void lesFlechesSuiventLesReglesDuGlisser() {
+        QFETCH(int, categorie);
+        QFETCH(int, gauches);
+        QFETCH(int, droites);
+        Run r;
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
+        QVERIFY(r.tabJusquAuNombre());
+        r.h->key(Qt::Key_Right); // the first arrow takes it over the middle of the table
+        const int milieu = r.colonneDuNombre(t);
+        QVERIFY(milieu >= 0);
+        // Each arrow one column, until the edge the drag stops at.
+        auto pas = [&](Qt::Key k, int fois) {
+            for (int i = 0; i < fois; ++i) {
+                const int avant = r.colonneDuNombre(t);
+                r.h->key(k);
+                const int apres = r.colonneDuNombre(t);
+                QVERIFY(apres >= 0);
+                QVERIFY2(apres == avant || qAbs(apres - avant) == 1, "one column at a time");
+            }
+        };
+        pas(Qt::Key_Left, gauches);
+        pas(Qt::Key_Right, droites);
+        const int c = r.colonneDuNombre(t);
+        // At an edge, one more arrow the same way leaves it there.
+        if (gauches >= 40 && droites == 0) {
+            r.h->key(Qt::Key_Left);
+            QCOMPARE(r.colonneDuNombre(t), c);
+            QVERIFY(c < milieu);
+        }
+        if (droites >= 40) {
+            r.h->key(Qt::Key_Right);
+            QCOMPARE(r.colonneDuNombre(t), c);
+            QVERIFY(c > milieu);
+        }
+        // No further than the pointer may take it: its first shown tile over the table's box.
+        QQuickItem* tableau = r.part(r.exo(), "tableau");
+        const int debut = t.nbTuiles - int(exo->question()->tuiles.size());
+        QQuickItem* premiere =
+            r.part(nombre, qPrintable(QStringLiteral("txt_%1").arg(debut)))->parentItem();
+        const QRectF tuile = Run::boite(premiere), table = Run::boite(tableau);
+        QVERIFY2(tuile.left() >= table.left() - 1, "the first digit stays over the table");
+        QVERIFY(Run::boite(nombre).right() <= table.right() + 1);
+        const QString dit = lu(nombre);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(900);
+        QCOMPARE(nombre->position(), depart);
+        const std::vector<std::string> auClavier = exo->arrayNombre();
+        QCOMPARE(dit.endsWith(QStringLiteral("Ici, le nombre dépasse du tableau.")),
+                 auClavier.empty());
+        QCOMPARE(dit.contains(QStringLiteral("Son chiffre des unités est au-dessus de ")),
+                 !auClavier.empty());
+        // The pointer's drop on the same column.
+        r.lache(r.surColonne(t, c));
+        QCOMPARE(exo->arrayNombre(), auClavier);
+        QCOMPARE(nombre->position(), depart);
+    }
+
+    void reposeApresLeClavier_data() { placementsEtVerdicts_data(); }
+    // Once the keypad is in, the number taken again from the keyboard: Return drops it where it
+    // stands, and validates nothing; Return from the second step validates.
+    void reposeApresLeClavier() {
+        QFETCH(int, categorie);
+        Run r;
+        const auto [exo, t, nombre, depart] = r.premiere(categorie);
+        QVERIFY(exo && exo->question() && nombre);
+        QVERIFY(r.tabJusquAuNombre());
+        const QPointF cible = exo->positionSur(t.arrayColle[std::size_t(r.colonne(t, 0))]);
+        for (int i = 0; i < 40 && nombre->position() != cible; ++i)
+            r.h->key(nombre->x() < cible.x() ? Qt::Key_Right : Qt::Key_Left);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(900);
+        QVERIFY(exo->clavier().clavier());
+        const std::vector<std::string> juste = exo->arrayNombre();
+        QVERIFY(!juste.empty());
+        r.h->key(Qt::Key_Tab, Qt::ShiftModifier);
+        for (int i = 0; i < 40 && r.h->focus() != nombre; ++i)
+            r.h->key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(r.h->focus(), nombre);
+        // From where it was placed, one column to the left or, at the edge, to the right.
+        r.h->key(Qt::Key_Left);
+        if (r.colonneDuNombre(t) == r.colonne(t, 0)) r.h->key(Qt::Key_Right);
+        QVERIFY(r.colonneDuNombre(t) != r.colonne(t, 0));
+        QVERIFY(qAbs(r.colonneDuNombre(t) - r.colonne(t, 0)) == 1);
+        r.h->key(Qt::Key_Return);
+        Harness::advance(900);
+        QVERIFY2(!exo->verdict().juste() && r.cadre()->serie()->score() == 0 &&
+                     exo->clavier().clavier(),
+                 "nothing validated");
+        QCOMPARE(nombre->position(), depart);
+        QVERIFY(exo->arrayNombre() != juste);
+        QCOMPARE(r.h->focus(), nombre);
+        r.h->key(Qt::Key_Tab);
+        r.h->key(Qt::Key_1);
+        for (int i = 0;
+             i < 40 && r.h->focus() != r.part(r.exo(), "lectureConversion") &&
+             exo->clavier().clavier() && !exo->clavier().clavier()->isAncestorOf(r.h->focus());
+             ++i)
+            r.h->key(Qt::Key_Tab);
+        QVERIFY(exo->clavier().clavier()->isAncestorOf(r.h->focus()));
+        // Validated from a key of the keypad, which then goes: the focus is never on nothing,
+        // and the correction has it once in.
+        r.h->key(Qt::Key_Return);
+        for (int ms = 0; ms < 500; ms += 20) {
+            Harness::advance(20);
+            QVERIFY2(r.h->focus() && r.h->focus()->isVisible(), qPrintable(QString::number(ms)));
+        }
+        QVERIFY(!exo->verdict().nombrePlace);
+        QCOMPARE(r.h->focus(), r.part(r.exo(), "correction"));
     }
 
     void seriesJusquAuBilan_data() {

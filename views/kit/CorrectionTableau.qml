@@ -14,7 +14,14 @@ Item {
     Accessible.role: Accessible.Pane
     // Out of the reader's tree and of Tab while it is transparent.
     visible: opacity > 0
-    Accessible.name: bravo.visible ? bravo.text : "Correction"
+    // Read whole: the praise, or each verdict and then the lines the panel shows.
+    Accessible.name: {
+        if (bravo.visible) return bravo.text + " " + felicitations.text
+        let mots = box01.lu + ". " + box02.lu + "."
+        for (const ligne of [val, val2, diagnostic])
+            if (ligne.visible && ligne.text !== "") mots += " " + Style.enClair(ligne.text)
+        return mots
+    }
 
     Panneau {
         anchors.fill: parent
@@ -25,6 +32,7 @@ Item {
         property string libelle
         property bool feminin: false // the verdict agrees with its noun
         property bool juste: state === "2"
+        readonly property string lu: libelle + (juste ? "\u00A0: juste" : feminin ? "\u00A0: fausse" : "\u00A0: faux")
         state: "1"
         height: 60
         spacing: 14
@@ -46,7 +54,7 @@ Item {
             height: 56
             taille: 32
             fontSizeMode: Text.FixedSize
-            text: boite.libelle + (boite.juste ? "\u00A0: juste" : boite.feminin ? "\u00A0: fausse" : "\u00A0: faux")
+            text: boite.lu
         }
         states: [State { name: "1" }, State { name: "2" }]
     }

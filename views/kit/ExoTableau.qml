@@ -34,6 +34,8 @@ Vue {
     readonly property real yPose: tab.y + tab.hautColonnes - hautTuiles / 2
     readonly property real xDepart: centre - 150 - (largeurTuile + pasTuile * (nbTuiles - 1)) / 2
     lecture: consigne.text + " " + depart.valeur + " " + unite1.lu
+    // Where the number stands, written by the program after each move ("" at its start).
+    property string placeNombre: ""
 
     Texte {
         id: consigne
@@ -54,8 +56,9 @@ Vue {
         property alias nom: symbole.objectName
         property alias nomExposant: exposant.objectName
         property alias suite: apres.text
-        // The unit as a reader says it, with its raised 3.
+        // The unit as a reader says it, with its raised 3 and what follows it.
         readonly property string lu: symbole.text + (exo.cube ? "\u00B3" : "")
+                                     + (apres.visible ? apres.text : "")
         height: parent.height
         Texte {
             id: symbole
@@ -103,6 +106,16 @@ Vue {
         }
         width: exo.largeurTuile + exo.pasTuile * (exo.nbTuiles - 1)
         height: exo.hautTuiles
+        // The tiles that show, right-aligned in the row: what the focus ring goes round.
+        readonly property int pleines: {
+            let n = 0
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].texte !== undefined && children[i].texte !== "") ++n
+            return n
+        }
+        readonly property rect cadreFocus: Qt.rect((exo.nbTuiles - Math.max(1, pleines)) * exo.pasTuile, 0,
+                                                   width - (exo.nbTuiles - Math.max(1, pleines)) * exo.pasTuile,
+                                                   height)
         Repeater {
             model: exo.nbTuiles
             Rectangle {
@@ -130,6 +143,8 @@ Vue {
                     verticalAlignment: Text.AlignVCenter
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
+                    // The number that moves says its value whole, in its own name.
+                    Accessible.ignored: !rangee.fixe
                 }
             }
         }
@@ -159,7 +174,18 @@ Vue {
         categorie: exo.categorie
     }
 
+    // The second step as a reader says it when the keypad comes in: its instruction, then the
+    // conversion to type.
+    Item {
+        objectName: "lectureConversion"
+        y: consigne01.y
+        width: exo.width
+        height: reponse.y + reponse.height - y
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Style.enClair(consigne01.text).trim() + " " + nombreText.lu + " ? " + unite2.lu
+    }
     TexteRiche {
+        id: consigne01
         objectName: "consigne01"
         x: 40
         y: tab.y + tab.basCellules + 6
@@ -178,6 +204,7 @@ Vue {
         height: 80
         spacing: 16
         Unite {
+            id: nombreText
             nom: "nombreText"
             suite: "\u00a0="
         }
@@ -204,6 +231,7 @@ Vue {
             }
         }
         Unite {
+            id: unite2
             nom: "uniteText2"
             nomExposant: "exposant3"
         }
@@ -217,6 +245,7 @@ Vue {
         y: exo.yDepart
         Accessible.role: Accessible.Button
         Accessible.name: "Nombre à placer dans le tableau\u00A0: " + depart.valeur + " " + unite1.lu
+                         + (exo.placeNombre === "" ? "" : ". " + exo.placeNombre)
         Accessible.description: "Déplace-le avec les flèches gauche et droite, puis pose-le avec Entrée."
     }
 

@@ -16,10 +16,12 @@ Vue {
     property alias teintes: table.teintes
     property bool cube: false
     // Once a measure is placed: the line it reads as, then how to read it in another unit.
-    lecture: (conversion.text === "" ? ""
-              : conversion.text + leve(cube2) + " " + conversion2.text + " " + conversion3.text
-                + leve(cube3) + " ")
-             + (information.visible ? information.text : "")
+    lecture: (ligneLue !== "" ? ligneLue + " "
+              : table.repere !== "" ? "La mesure " + saisie.text + leve(cube1) + " est placée dans le tableau. "
+              : "") + (information.visible ? information.text : "")
+    // The conversion line as a reader says it, its raised 3s included.
+    readonly property string ligneLue: conversion2.text === "" ? conversion.text
+        : conversion.text + leve(cube2) + " " + conversion2.text + " " + conversion3.text + leve(cube3)
     function leve(l) { return l.visible && l.text === "3" ? "\u00B3" : "" }
     width: 1280
     height: 800
@@ -98,6 +100,7 @@ Vue {
         objectName: "tableau"
         categorie: outil.categorie
         cube: outil.cube
+        ligne: outil.ligneLue
         // Larger than its own coordinates, so that its digits read well on a small screen.
         scale: Math.min(1.15, (outil.width - 20) / width)
         transformOrigin: Item.TopLeft

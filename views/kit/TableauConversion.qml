@@ -17,6 +17,10 @@ Item {
     property var teintes: []    // the wash of each unit's column, by its group
     property bool cube: false
     property int categorie: 1
+    // What a reader says of the marker where the program lets the keyboard move it: its column,
+    // written by the program, then the line the number reads as there. "" elsewhere.
+    property string repere: ""
+    property string ligne: ""
 
     readonly property int nbColonnes: nbCellules / parColonne
     readonly property real pas: positions.length > 1
@@ -128,6 +132,17 @@ Item {
         x: tableau.origine.x
         y: 0
 
+        // The marker as one control: its frame and the tag above it.
+        Item {
+            objectName: "repere"
+            x: cadre.x
+            width: cadre.width
+            height: cadre.y + cadre.height
+            Accessible.role: Accessible.Button
+            Accessible.ignored: tableau.repere === ""
+            Accessible.name: tableau.repere + (tableau.ligne === "" ? "" : "\u00A0: " + tableau.ligne)
+            Accessible.description: "Déplace-le avec les flèches gauche et droite pour lire ce nombre dans une autre unité."
+        }
         Rectangle {
             id: cadre
             x: -tableau.pas / 2 - 3

@@ -1,7 +1,7 @@
 // Prints, as JSON, what the accessibility test expects to hear, from the program's tables: the
-// names of the categories, the labels of the lengths menu, the exercise it runs, its unit
-// buttons' symbols and names, the verdicts of the results screen, the button of its first lesson,
-// and the linking exercise it plays with the keys.
+// names of the categories, the labels of the lengths menu, the exercise it runs and the table
+// exercise it plays from the keyboard, its unit buttons' symbols and names, the verdicts of the
+// results screen, the button of its first lesson, and the linking exercise it plays with the keys.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -44,12 +44,17 @@ int main() {
     constexpr int kCategorie = 1;
     const Exercice& l1 = *exercice("L1");
     std::vector<std::string_view> menu;
+    std::string_view avecTableau; // the button of the lengths' table exercise
     for (const EntreeMenu& e : kEntreesMenu)
-        if (e.categorie == kCategorie) menu.push_back(libelleBouton(kCategorie, e.bouton));
+        if (e.categorie == kCategorie) {
+            menu.push_back(libelleBouton(kCategorie, e.bouton));
+            if (e.exercice == "L3") avecTableau = menu.back();
+        }
     std::printf("{\n");
     std::printf("  \"categories\": %s,\n",
                 enListe(kCategories, [](const Categorie& c) { return json(c.nom); }).c_str());
     std::printf("  \"menu\": %s,\n", enListe(menu, json).c_str());
+    std::printf("  \"tableau\": %s,\n", json(avecTableau).c_str());
     std::printf("  \"exercice\": %s,\n", json(titreExercice(l1)).c_str());
     std::printf("  \"intitule\": %s,\n", json(l1.intituleLong).c_str());
     std::printf("  \"liaison\": %s,\n", json(titreExercice(*exercice("L2"))).c_str());

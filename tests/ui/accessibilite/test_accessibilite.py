@@ -608,6 +608,79 @@ def liaison_au_clavier(p, faits, controle, retour):
     p.focus(lambda f: f.nom.startswith("Relie chaque mesure"), "the next question read first")
 
 
+def menu_des_longueurs(p, faits):
+    """From the main menu to the first category's menu."""
+    e = p.quand(lambda e: set(faits["categories"]) <= {b.nom for b in e.boutons()}, "the main menu")
+    p.presse(min((b for b in e.boutons() if b.nom in faits["categories"]), key=lambda b: b.x))
+
+
+def tableau_au_clavier(p, faits, controle):
+    """From the lengths menu, one question of the table exercise played with the keyboard
+    alone: what has the focus at each step, and what it says."""
+    verifie = controle.verifie
+
+    def touche(nom):
+        subprocess.run(["xdotool", "key", nom], env=dict(os.environ, DISPLAY=p.affichage),
+                       check=True, timeout=ATTENTE)
+
+    def focalise(debut, contient=""):
+        return p.attends(lambda: [n for n in p.ecran().montres if n.focalise and n.nom.startswith(
+            debut) and contient in n.nom] or None, f"the focus on {debut!r} {contient!r}")[0]
+
+    p.presse(p.quand(lambda e: e.boutons(faits["tableau"]), "the table exercise's button")
+             .boutons(faits["tableau"])[0])
+    # Once the menu has gone: its buttons leave the tree as it fades.
+    p.quand(lambda e: len(e.radios()) > 2 and not set(faits["menu"]) & {
+        b.nom for b in e.boutons()}, "its configuration")
+    e = p.pose()
+    depart = [b for b in e.boutons() if b.y > max(r.y for r in e.radios())]
+    verifie(len(depart) == 1, "table configuration: no single button to start")
+    p.presse(depart[0])
+
+    # The question: the instruction and the number read together.
+    lue = focalise("1. Place ce nombre dans le tableau.")
+    controle.ecran("table question", p.ecran(), p)
+    nombre = None
+    for _ in range(30):
+        touche("Tab")
+        time.sleep(0.1)
+        nombre = [n for n in p.ecran().montres if n.focalise]
+        if nombre and nombre[0].nom.startswith("Nombre à placer dans le tableau"):
+            break
+    verifie(nombre and nombre[0].role == "push button",
+            f"table question: Tab does not reach the number to place ({nombre!r})")
+    if not nombre:
+        return
+    valeur = nombre[0].nom.split("\u00a0: ", 1)[-1]
+    verifie(lue.nom.endswith(valeur),
+            f"table question: the number is named {nombre[0].nom!r}, read as {lue.nom!r}")
+    # Over a column, then dropped: its column said.
+    touche("Right")
+    dessus = focalise("Nombre à placer dans le tableau", ". ")
+    verifie("au-dessus de la colonne des " in dessus.nom or "dépasse du tableau" in dessus.nom
+            or "une colonne sans unité" in dessus.nom,
+            f"table question: over the table, the number says {dessus.nom!r}")
+    touche("Return")
+    # The second step, read first once the keypad is in; the value typed.
+    etape = focalise("2. Convertis cette longueur en ", "= ? ")
+    touche("7")
+    saisie = p.attends(lambda: [n for n in p.ecran().montres if n.nom == "Ta réponse" and
+                                n.objet.queryText().getText(0, -1) == "7"] or None,
+                       "the entry to read 7")
+    verifie(saisie, "table question: the entry does not read what was typed")
+    touche("Return")
+    correction = p.attends(lambda: [n for n in p.ecran().montres if n.focalise and (
+        n.nom.startswith("Bravo") or n.nom.startswith("Placement dans le tableau"))] or None,
+        "the table correction to have the focus")[0]
+    verifie("Conversion" in correction.nom or "conversion" in correction.nom,
+            f"table correction: read as {correction.nom!r}")
+    controle.ecran("table correction", p.ecran(), p)
+    touche("Return")
+    suivante = focalise("1. Place ce nombre dans le tableau.")
+    print(f"table question by keyboard: {lue.nom!r} / {dessus.nom!r} / {etape.nom!r} / "
+          f"{correction.nom!r} / {suivante.nom!r}")
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -647,6 +720,11 @@ def main():
         controle = Controle()
         retour = parcours(programme_lance, faits, controle)
         liaison_au_clavier(programme_lance, faits, controle, retour)
+        # The table question from a fresh start, the linking series being left mid-way.
+        programme_lance.arrete()
+        programme_lance = Programme(programme, affichage, dossier)
+        menu_des_longueurs(programme_lance, faits)
+        tableau_au_clavier(programme_lance, faits, controle)
         controle.en_francais(liste_de_mots)
         if controle.fautes:
             raise Echec("\n".join(controle.fautes))
