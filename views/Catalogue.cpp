@@ -5,6 +5,7 @@
 #include "model/faits/Couleurs.h"
 #include "model/faits/Lisibilite.h"
 #include "model/menus/Menus.h"
+#include "model/parole/Parole.h"
 #include "platform/Scene.h"
 
 using platform::qs;
@@ -100,4 +101,8 @@ bool Catalogue::offre(int categorie, const QString& bouton) const {
 
 QString Catalogue::libelle(int categorie, const QString& bouton) const {
     return texte(libelleBouton(categorie, bouton.toStdString()));
+}
+
+QString Catalogue::parle(const QString& affiche) const {
+    return texte(parole::parle(affiche.toStdString()));
 }

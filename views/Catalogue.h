@@ -56,4 +56,7 @@ public:
     // label, "" where it offers no such button.
     Q_INVOKABLE bool offre(int categorie, const QString& bouton) const;
     Q_INVOKABLE QString libelle(int categorie, const QString& bouton) const;
+    // What a reader says for a text as the screen shows it, rich text allowed: numbers in
+    // words, units in full ("2 dam³": "Deux décamètres cubes").
+    Q_INVOKABLE QString parle(const QString& texte) const;
 };

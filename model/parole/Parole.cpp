@@ -681,8 +681,14 @@ std::string parle(std::string_view texte) {
     l.lis();
     // One space between words, none at either end.
     std::string s;
-    for (char c : l.out)
+    for (std::size_t k = 0; k < l.out.size(); ++k) {
+        const char c = l.out[k];
+        // No space before a full stop, a comma or a closing bracket, but an ellipsis's.
+        const bool ferme =
+            c == ',' || c == ')' || (c == '.' && l.out.substr(k, 3) != "..." && !s.ends_with('.'));
+        if (ferme && s.ends_with(' ')) s.pop_back();
         if (c != ' ' || (!s.empty() && s.back() != ' ')) s += c;
+    }
     while (!s.empty() && s.back() == ' ')
         s.pop_back();
     return elide(s);

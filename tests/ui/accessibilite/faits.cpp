@@ -1,6 +1,7 @@
 // Prints, as JSON, what the accessibility test expects to hear, from the program's tables: the
 // names of the categories, the labels of the lengths menu, the exercise it runs, its unit
-// buttons' symbols and names, and the verdicts of the results screen.
+// buttons' symbols and names, how a reader says each unit after a number (singular, plural), and
+// the verdicts of the results screen.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 #include "model/menus/Menus.h"
+#include "model/parole/Parole.h"
 #include "model/tableau/SaisieOutil.h"
 
 namespace {
@@ -61,6 +63,11 @@ int main() {
     std::printf("  \"noms\": %s,\n", enListe(boutonsUnites('L')->unites, [&](std::string_view u) {
                                          return json(touches.nomLong(u));
                                      }).c_str());
+    std::printf("  \"dites\": %s,\n", enListe(boutonsUnites('L')->unites, [](std::string_view u) {
+                                          std::string r("[");
+                                          r.append(json(parole::unite(u))).append(", ");
+                                          return r.append(json(parole::unite(u, true))).append("]");
+                                      }).c_str());
     std::printf("  \"verdicts\": %s\n}\n", enListe(std::array{0.0, 0.4, 0.6, 0.8}, [](double s) {
                                                return json(verdict(s));
                                            }).c_str());

@@ -396,7 +396,7 @@ def parcours(p, faits, controle):
     p.presse(valider[0])
 
     # The questions, each answered with the first unit, until the results.
-    unites, noms = faits["unites"], faits["noms"]
+    unites, noms, dites = faits["unites"], faits["noms"], faits["dites"]
 
     def question():
         e = p.ecran()
@@ -442,6 +442,8 @@ def parcours(p, faits, controle):
 
     for numero in range(1, max(comptes) + 2):
         unite = unites[0]
+        # The answered sentence ends with the unit said in full, after its number.
+        fins = tuple(d + "." for d in dites[0])
         p.presse(e.boutons(noms[0])[0])
 
         def correction():
@@ -455,7 +457,7 @@ def parcours(p, faits, controle):
             e = controle.ecran("correction", e, p)
         lue = [t for t in e.textes()
                if t.nom.startswith(phrase.nom[:-len("...")]) and not t.dans(groupe)]
-        verifie(len(lue) == 1 and lue[0].nom.endswith(unite + "."),
+        verifie(len(lue) == 1 and lue[0].nom.endswith(fins),
                 f"correction {numero}: the answered sentence reads {[t.nom for t in lue]}")
         lignes = [t.nom for t in e.textes() if t.dans(groupe) and t.nom]
         verifie(groupe.nom and lignes and all(l in groupe.nom for l in lignes),
