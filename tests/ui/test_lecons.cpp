@@ -1,11 +1,13 @@
 // The lessons through the real application: opened from their category menus, turned page by
 // page with their own buttons both ways, each table page showing the whole state it sets
 // whichever way it was reached, and left from any page.
+#include <QAccessible>
 #include <QtTest>
 
 #include <memory>
 
 #include "model/menus/Menus.h"
+#include "model/parole/Parole.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "screens/LecteurLecon.h"
@@ -38,14 +40,19 @@ QString ordinaire(QString s) {
     return s.replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
-// What the view shows is what the page sets: its texts, and on a table lesson every cell, the
-// marker over its unit's column with its names, and the comma.
+// What the view shows is what the page sets: its texts, its page read with its numbers in words,
+// and on a table lesson every cell, the marker over its unit's column with its names, and the
+// comma.
 void verifiePage(const LecteurLecon& l, int page) {
     const lecons::Page& p = l.lecon().pages[static_cast<std::size_t>(page - 1)];
     const VueLecon& v = l.parties();
     QCOMPARE(l.page(), page);
     QCOMPARE(ordinaire(Harness::text(v.titre)), ordinaire(qs(p.titre)));
     QCOMPARE(ordinaire(Harness::text(v.texte)), ordinaire(qs(p.texte)));
+    // A reader says the page with its numbers in words and its units in full.
+    const QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(v.texte);
+    QVERIFY(lu);
+    QCOMPARE(lu->text(QAccessible::Name), qs(parole::parle(Harness::text(v.texte).toStdString())));
     QCOMPARE(Harness::text(v.numeroPage),
              QStringLiteral("%1 / %2").arg(page).arg(l.lecon().pages.size()));
     const tableau::Quantite* q = tableau::quantite(l.lecon().categorie);
