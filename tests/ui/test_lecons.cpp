@@ -57,6 +57,23 @@ void verifiePage(const LecteurLecon& l, int page) {
              QStringLiteral("%1 / %2").arg(page).arg(l.lecon().pages.size()));
     const tableau::Quantite* q = tableau::quantite(l.lecon().categorie);
     if (!l.lecon().tableau) return;
+    // The table's headings: each unit read by its full name where the column shows its symbol.
+    int entetes = 0;
+    QList<QQuickItem*> items = v.tableau->childItems();
+    while (!items.isEmpty()) {
+        QQuickItem* t = items.takeLast();
+        if (t == v.marque) continue; // the marker says its unit by its own names
+        items += t->childItems();
+        const QString symbole = Harness::text(t);
+        for (std::string_view s : q->symboles) {
+            if (s.empty() || qs(q->cube ? s.substr(0, s.size() - 1) : s) != symbole) continue;
+            const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t);
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), qs(parole::unite(s)));
+            ++entetes;
+        }
+    }
+    QVERIFY(entetes >= 7);
     const lecons::EtatTableau e = lecons::etatTableau(*q, p.tableau);
     // Every cell: the page's digit or nothing, and a zero the conversion added in the tool's
     // colour for those, the digits' grey for the number's own.
