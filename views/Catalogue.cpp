@@ -6,6 +6,7 @@
 #include "model/faits/Couleurs.h"
 #include "model/faits/Lisibilite.h"
 #include "model/menus/Menus.h"
+#include "model/parole/Parole.h"
 #include "platform/Scene.h"
 
 using platform::qs;
@@ -117,4 +118,8 @@ QVariantList Catalogue::signesComparaison() const {
     for (const SigneComparaison& s : kSignesComparaison)
         l << QVariant(QStringList{qs(s.symbole), qs(s.mots)});
     return l;
+}
+
+QString Catalogue::parle(const QString& affiche) const {
+    return texte(parole::parle(affiche.toStdString()));
 }

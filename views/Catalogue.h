@@ -68,4 +68,7 @@ public:
     // The signs of the comparisons, in the order of their buttons: each a list of its symbol
     // and the words a reader says for it.
     Q_INVOKABLE QVariantList signesComparaison() const;
+    // What a reader says for a text as the screen shows it, rich text allowed: numbers in
+    // words, units in full ("2 dam³": "Deux décamètres cubes").
+    Q_INVOKABLE QString parle(const QString& texte) const;
 };

@@ -9,10 +9,19 @@
 
 #include <memory>
 
+#include "model/parole/Parole.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
+
+// A text as the screen shows it, as a reader says it: through the function the views use.
+inline QString dit(const QString& affiche) {
+    return QString::fromStdString(parole::parle(affiche.toStdString()));
+}
+inline QString dit(const std::string& affiche) {
+    return dit(QString::fromStdString(affiche));
+}
 
 struct Parcours : Vues {
     explicit Parcours(QSize taille = {1024, 768},

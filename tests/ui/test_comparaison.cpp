@@ -153,8 +153,9 @@ private Q_SLOTS:
         for (int q = 1; q <= 2; ++q) {
             ExoComparaison* e = r.exo5();
             QCOMPARE(r.h->focus(), lecture);
-            QVERIFY(nomLu(lecture).startsWith(QStringLiteral("Compare les deux mesures\u00A0: ") +
-                                              dite(texteMesure(e->mesures().gauche, v.exposant))));
+            QVERIFY(
+                nomLu(lecture).startsWith(dit(QStringLiteral("Compare les deux mesures\u00A0: ") +
+                                              dite(texteMesure(e->mesures().gauche, v.exposant)))));
             QCOMPARE(nomLu(ordre), QStringLiteral("Signe à choisir"));
             // The three signs, left to right, then nothing of the view until one is chosen.
             QCOMPARE(ordreTab(*r.h, r.exo()), signes);
@@ -195,7 +196,7 @@ private Q_SLOTS:
                     attendu += QLatin1Char(' ') + dite(l.gauche) + QLatin1Char(' ') + qs(l.lien) +
                                QLatin1Char(' ') + dite(l.droite) + QLatin1Char('.');
                 if (e->erreur()) attendu += QLatin1Char(' ') + phraseDiagnostic(e->erreur());
-                QCOMPARE(nomLu(correction), attendu);
+                QCOMPARE(nomLu(correction), dit(attendu));
                 if (v.exposant) QCOMPARE(attendu.count(QChar(0x00B3)), 6);
             }
             // The sign chosen stays said between the measures.

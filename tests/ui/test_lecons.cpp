@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/menus/Menus.h"
+#include "model/parole/Parole.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "screens/LecteurLecon.h"
@@ -39,18 +40,40 @@ QString ordinaire(QString s) {
     return s.replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
-// What the view shows is what the page sets: its texts, and on a table lesson every cell, the
-// marker over its unit's column with its names, and the comma.
+// What the view shows is what the page sets: its texts, its page read with its numbers in words,
+// and on a table lesson every cell, the marker over its unit's column with its names, and the
+// comma.
 void verifiePage(const LecteurLecon& l, int page) {
     const lecons::Page& p = l.lecon().pages[static_cast<std::size_t>(page - 1)];
     const VueLecon& v = l.parties();
     QCOMPARE(l.page(), page);
     QCOMPARE(ordinaire(Harness::text(v.titre)), ordinaire(qs(p.titre)));
     QCOMPARE(ordinaire(Harness::text(v.texte)), ordinaire(qs(p.texte)));
+    // A reader says the page with its numbers in words and its units in full.
+    const QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(v.texte);
+    QVERIFY(lu);
+    QCOMPARE(lu->text(QAccessible::Name), qs(parole::parle(Harness::text(v.texte).toStdString())));
     QCOMPARE(Harness::text(v.numeroPage),
              QStringLiteral("%1 / %2").arg(page).arg(l.lecon().pages.size()));
     const tableau::Quantite* q = tableau::quantite(l.lecon().categorie);
     if (!l.lecon().tableau) return;
+    // The table's headings: each unit read by its full name where the column shows its symbol.
+    int entetes = 0;
+    QList<QQuickItem*> items = v.tableau->childItems();
+    while (!items.isEmpty()) {
+        QQuickItem* t = items.takeLast();
+        if (t == v.marque) continue; // the marker says its unit by its own names
+        items += t->childItems();
+        const QString symbole = Harness::text(t);
+        for (std::string_view s : q->symboles) {
+            if (s.empty() || qs(q->cube ? s.substr(0, s.size() - 1) : s) != symbole) continue;
+            const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t);
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), qs(parole::unite(s)));
+            ++entetes;
+        }
+    }
+    QVERIFY(entetes >= 7);
     const lecons::EtatTableau e = lecons::etatTableau(*q, p.tableau);
     // Every cell: the page's digit or nothing, and a zero the conversion added in the tool's
     // colour for those, the digits' grey for the number's own.

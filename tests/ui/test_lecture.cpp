@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/menus/Menus.h"
+#include "model/parole/Parole.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "screens/ExoChoixUnite.h"
@@ -27,12 +28,12 @@ QString nomAccessible(QQuickItem* item) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-// The rich text of a view as a reader says it: its tags dropped.
-QString enClair(const std::string& riche) {
-    QString s = qs(riche);
-    s.replace(QRegularExpression(QStringLiteral("<br\\s*/?>")), QStringLiteral(" "));
-    s.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return s.replace(QStringLiteral("&nbsp;"), QStringLiteral("\u00A0"));
+// A piece of a reading as it is said inside it: a number's words without the capital it takes at
+// the start of a text.
+QString ditDedans(const QString& affiche) {
+    QString s = dit(affiche);
+    if (!s.isEmpty()) s[0] = s[0].toLower();
+    return s;
 }
 
 // The nodes of a reader's tree under `a` that say one of `mots` while reported showing.
@@ -80,9 +81,7 @@ private Q_SLOTS:
         QQuickItem* lecture = Run::lecture(r.exo());
         QCOMPARE(r.h->focus(), lecture);
         const QuestionSaisie& q = *exo->question();
-        QCOMPARE(nomAccessible(lecture), enClair(q.consigne) + QLatin1Char(' ') +
-                                             enClair(q.valeur) + QStringLiteral(" = ? ") +
-                                             enClair(q.unite));
+        QCOMPARE(nomAccessible(lecture), dit(q.consigne + " " + q.valeur + " = ? " + q.unite));
         // The entry: named, its text what the pupil typed.
         QQuickItem* saisie = Scene::part(r.exo(), QStringLiteral("saisie"));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(saisie);
@@ -131,9 +130,7 @@ private Q_SLOTS:
         QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
         QCOMPARE(r.h->focus(), lecture);
         const QuestionSaisie& q2 = *exo->question();
-        QCOMPARE(nomAccessible(lecture), enClair(q2.consigne) + QLatin1Char(' ') +
-                                             enClair(q2.valeur) + QStringLiteral(" = ? ") +
-                                             enClair(q2.unite));
+        QCOMPARE(nomAccessible(lecture), dit(q2.consigne + " " + q2.valeur + " = ? " + q2.unite));
         // Tab goes on from the question to the controls of the screen.
         r.h->key(Qt::Key_Tab);
         QVERIFY(r.h->focus() && r.h->focus()->activeFocusOnTab());
@@ -168,10 +165,10 @@ private Q_SLOTS:
         QVERIFY(lecture);
         QCOMPARE(r.h->focus(), lecture);
         const QString lu = nomAccessible(lecture);
-        QVERIFY2(lu.startsWith(consigne), qPrintable(lu));
-        qsizetype depuis = consigne.size();
+        QVERIFY2(lu.startsWith(dit(consigne)), qPrintable(lu));
+        qsizetype depuis = dit(consigne).size();
         for (const QString& p : parties) {
-            const QString t = Harness::text(Scene::part(r.exo(), p));
+            const QString t = ditDedans(Harness::text(Scene::part(r.exo(), p)));
             QVERIFY2(!t.isEmpty(), qPrintable(p));
             const qsizetype ou = lu.indexOf(t, depuis);
             QVERIFY2(ou >= depuis, qPrintable(lu + QStringLiteral(" / ") + t));
@@ -185,13 +182,13 @@ private Q_SLOTS:
                     chiffres += Harness::text(t);
             QVERIFY(!chiffres.isEmpty());
             const QString unite = Harness::text(Scene::part(r.exo(), QStringLiteral("uniteText1")));
-            QCOMPARE(lu, consigne + chiffres + QLatin1Char(' ') + unite);
+            QCOMPARE(lu, dit(consigne + chiffres + QLatin1Char(' ') + unite));
             QCOMPARE(nomAccessible(Scene::part(r.exo(), QStringLiteral("nombre"))),
-                     QStringLiteral("Nombre à placer dans le tableau\u00A0: ") + chiffres +
-                         QLatin1Char(' ') + unite);
+                     dit(QStringLiteral("Nombre à placer dans le tableau\u00A0: ") + chiffres +
+                         QLatin1Char(' ') + unite));
         }
         // Volumes: each measure's unit said with its cube.
-        if (id.startsWith(QLatin1Char('V'))) QCOMPARE(lu.count(QChar(0x00B3)), 2);
+        if (id.startsWith(QLatin1Char('V'))) QCOMPARE(lu.count(QStringLiteral("cube")), 2);
     }
 
     // The tool: its first key has the focus, its unit keys and quit button are named whole;
@@ -217,7 +214,7 @@ private Q_SLOTS:
         // What the panel shows: the line once there is one, how to read the measure otherwise.
         const QString ligne = Harness::text(o->parties().conversion);
         const QString lu = nomAccessible(lecture);
-        QVERIFY2(lu.startsWith(ligne) &&
+        QVERIFY2(lu.startsWith(dit(ligne)) &&
                      lu.endsWith(QStringLiteral("Fais glisser le repère sur le tableau pour lire "
                                                 "ce nombre dans une autre unité.")),
                  qPrintable(lu));
@@ -240,11 +237,12 @@ private Q_SLOTS:
         QCOMPARE(r.h->focus(), lecture);
         const QString verdict = Harness::text(Scene::part(r.bilan(), QStringLiteral("bilanT")));
         QVERIFY(!verdict.isEmpty());
-        QCOMPARE(nomAccessible(lecture),
-                 QStringLiteral("Mes résultats\u00A0: %1. Niveau 1, Questions 3. Réussite\u00A0: "
-                                "%2. %3")
-                     .arg(Harness::text(Scene::part(r.bilan(), QStringLiteral("txtExercice"))),
-                          Harness::text(Scene::part(r.bilan(), QStringLiteral("val"))), verdict));
+        QCOMPARE(
+            nomAccessible(lecture),
+            dit(QStringLiteral("Mes résultats\u00A0: %1. Niveau 1, Questions 3. Réussite\u00A0: "
+                               "%2. %3")
+                    .arg(Harness::text(Scene::part(r.bilan(), QStringLiteral("txtExercice"))),
+                         Harness::text(Scene::part(r.bilan(), QStringLiteral("val"))), verdict)));
         // Tab goes on to its buttons.
         r.h->key(Qt::Key_Tab);
         QVERIFY(r.h->focus() && r.h->focus()->activeFocusOnTab());
@@ -259,8 +257,8 @@ private Q_SLOTS:
         QCOMPARE(r.h->focus(), lecture);
         const QString phrase = Harness::text(Scene::part(r.exo(), QStringLiteral("val")));
         QVERIFY(!phrase.isEmpty());
-        QCOMPARE(nomAccessible(lecture), QStringLiteral("Choisis l'unité qui convient\u00A0: ") +
-                                             enClair(phrase.toStdString()));
+        QCOMPARE(nomAccessible(lecture),
+                 dit(QStringLiteral("Choisis l'unité qui convient\u00A0: ") + phrase));
         r.h->key(Qt::Key_Tab);
         QCOMPARE(r.h->focus(), Scene::part(r.exo(), QStringLiteral("bt01")));
         // Answered: the correction is read; Return on it continues to the next question, read

@@ -252,11 +252,11 @@ private Q_SLOTS:
             return Harness::text(r.part(x->dot(droite, i), "val"));
         };
         auto nom = [&](bool droite, int i, int lien) {
-            return (droite ? QStringLiteral("Mesure de droite\u00A0: ")
-                           : QStringLiteral("Mesure de gauche\u00A0: ")) +
-                   mesure(droite, i) +
-                   (lien ? QStringLiteral(", reliée à ") + mesure(!droite, lien)
-                         : QStringLiteral(", pas encore reliée"));
+            return dit((droite ? QStringLiteral("Mesure de droite\u00A0: ")
+                               : QStringLiteral("Mesure de gauche\u00A0: ")) +
+                       mesure(droite, i) +
+                       (lien ? QStringLiteral(", reliée à ") + mesure(!droite, lien)
+                             : QStringLiteral(", pas encore reliée")));
         };
         for (int q = 1; q <= 2; ++q) {
             QCOMPARE(r.h->focus(), lecture);
@@ -305,9 +305,9 @@ private Q_SLOTS:
                 QStringList lignes;
                 for (int i = 1; i <= n; ++i)
                     lignes << mesure(false, i) + QStringLiteral(" = ") + mesure(true, i);
-                QCOMPARE(nomLu(correction), QStringLiteral("Correction\u00A0: ") +
-                                                lignes.join(QStringLiteral(". ")) +
-                                                QLatin1Char('.'));
+                QCOMPARE(nomLu(correction),
+                         dit(QStringLiteral("Correction\u00A0: ") +
+                             lignes.join(QStringLiteral(". ")) + QLatin1Char('.')));
                 QQuickItem* c = x->groupeCorrection();
                 QVERIFY(c);
                 QStringList ditsC;

@@ -461,10 +461,10 @@ private Q_SLOTS:
         for (QQuickItem* i : r.exo()->childItems())
             if (i->objectName() == QLatin1String("lecture")) lecture = i;
         QCOMPARE(r.h->focus(), lecture);
-        QCOMPARE(lu(lecture), QStringLiteral("La mesure ") + r.saisie() +
-                                  (categorie == 4 ? QStringLiteral("³") : QString()) +
-                                  QStringLiteral(" est placée dans le tableau. ") +
-                                  Harness::text(o->parties().information));
+        QCOMPARE(lu(lecture), ::dit(QStringLiteral("La mesure ") + r.saisie() +
+                                    (categorie == 4 ? QStringLiteral("³") : QString()) +
+                                    QStringLiteral(" est placée dans le tableau. ") +
+                                    Harness::text(o->parties().information)));
         QQuickItem* repere = o->parties().repere;
         QVERIFY(tabJusqua(repere));
         QCOMPARE(lu(repere), depart);

@@ -2,7 +2,6 @@
 // the keypad: for each quantity, placements that snap and one that glides back, a right and a
 // wrong value, a right value wrongly placed, and whole series through to the results screen.
 #include <QAccessible>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include "platform/testing/Harness.h"
@@ -93,13 +92,6 @@ struct Run : Parcours {
 QString lu(QQuickItem* item, QAccessible::Text quoi = QAccessible::Name) {
     QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
     return a ? a->text(quoi) : QString();
-}
-
-// The rich text of a view as a reader says it: its tags dropped.
-QString enClair(const std::string& riche) {
-    QString s = QString::fromStdString(riche);
-    s.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return s.replace(QStringLiteral("&nbsp;"), QStringLiteral("\u00A0"));
 }
 
 // A unit symbol of the scales ("dam", "q", "km²", "dm3", "cL") as a reader hears several of them:
@@ -351,12 +343,12 @@ private Q_SLOTS:
         const QString unite = QString::fromStdString(q.uniteText1) + cubeLu;
         QQuickItem* lecture = r.part(r.exo(), "lecture");
         QCOMPARE(r.h->focus(), lecture);
-        QCOMPARE(lu(lecture),
-                 QStringLiteral("1. Place ce nombre dans le tableau. ") + valeur + ' ' + unite);
+        QCOMPARE(lu(lecture), dit(QStringLiteral("1. Place ce nombre dans le tableau. ") + valeur +
+                                  ' ' + unite));
         // The number: its value, how the keyboard moves it.
         QVERIFY(r.tabJusquAuNombre());
-        const QString nom = QStringLiteral("Nombre à placer dans le tableau\u00A0: ") + valeur +
-                            QLatin1Char(' ') + unite;
+        const QString nom = dit(QStringLiteral("Nombre à placer dans le tableau\u00A0: ") + valeur +
+                                QLatin1Char(' ') + unite);
         QCOMPARE(lu(nombre), nom);
         QCOMPARE(lu(nombre, QAccessible::Description),
                  QStringLiteral("Déplace-le avec les flèches gauche et droite, puis pose-le avec "
@@ -380,11 +372,11 @@ private Q_SLOTS:
         QQuickItem* etape2 = r.part(r.exo(), "lectureConversion");
         QVERIFY(exo->clavier().clavier());
         QCOMPARE(r.h->focus(), etape2);
-        QCOMPARE(lu(etape2), enClair(q.consigne).trimmed() + QLatin1Char(' ') +
-                                 QString::fromStdString(q.nombreText) + cubeLu +
-                                 (cube ? QStringLiteral("\u00A0=") : QString()) +
-                                 QStringLiteral(" ? ") + QString::fromStdString(q.uniteText2) +
-                                 cubeLu);
+        QCOMPARE(lu(etape2),
+                 dit(dit(q.consigne).trimmed() + QLatin1Char(' ') +
+                     QString::fromStdString(q.nombreText) + cubeLu +
+                     (cube ? QStringLiteral("\u00A0=") : QString()) + QStringLiteral(" ? ") +
+                     QString::fromStdString(q.uniteText2) + cubeLu));
         // The value typed on the keyboard, the entry's text as it goes.
         QAccessibleInterface* saisie =
             QAccessible::queryAccessibleInterface(r.part(r.exo(), "saisie"));
@@ -450,7 +442,7 @@ private Q_SLOTS:
             lu(correction),
             QStringLiteral("Placement dans le tableau\u00A0: %1. Conversion\u00A0: fausse. ")
                     .arg(place) +
-                enClair(exo->question()->val) + QLatin1Char(' ') + enClair(exo->question()->val2) +
+                dit(exo->question()->val) + QLatin1Char(' ') + dit(exo->question()->val2) +
                 (exo->erreur() ? QLatin1Char(' ') + phraseDiagnostic(exo->erreur()) : QString()));
     }
 

@@ -124,7 +124,7 @@ Vue {
             let mots = "Correction\u00A0:"
             for (let i = 0; i < lignes.count; ++i)
                 if (lignes.itemAt(i)) mots += " " + lignes.itemAt(i).lu + "."
-            return diagnostic.visible ? mots + " " + diagnostic.text : mots
+            return Style.enClair(diagnostic.visible ? mots + " " + diagnostic.text : mots)
         }
 
         Panneau {

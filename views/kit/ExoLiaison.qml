@@ -89,7 +89,7 @@ Vue {
         // Out of the reader's tree and of Tab while it is transparent.
         visible: opacity > 0
         Accessible.name: state === "2" && lignes.length > 0
-                         ? "Correction\u00A0: " + lignes.join(". ") + "."
+                         ? Style.enClair("Correction\u00A0: " + lignes.join(". ") + ".")
                          : message.text
 
         Panneau {

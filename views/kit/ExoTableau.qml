@@ -182,7 +182,7 @@ Vue {
         width: exo.width
         height: reponse.y + reponse.height - y
         Accessible.role: Accessible.StaticText
-        Accessible.name: Style.enClair(consigne01.text).trim() + " " + nombreText.lu + " ? " + unite2.lu
+        Accessible.name: Style.enClair(consigne01.text.trim() + " " + nombreText.lu + " ? " + unite2.lu)
     }
     TexteRiche {
         id: consigne01
@@ -244,7 +244,8 @@ Vue {
         x: exo.xDepart
         y: exo.yDepart
         Accessible.role: Accessible.Button
-        Accessible.name: "Nombre à placer dans le tableau\u00A0: " + depart.valeur + " " + unite1.lu
+        Accessible.name: Style.enClair("Nombre à placer dans le tableau\u00A0: " + depart.valeur + " "
+                                       + unite1.lu)
                          + (exo.placeNombre === "" ? "" : ". " + exo.placeNombre)
         Accessible.description: "Déplace-le avec les flèches gauche et droite, puis pose-le avec Entrée."
     }

@@ -45,6 +45,8 @@ Item {
         taille: lecon.avecTableau ? 34 : 38
         lineHeight: 1.15
         horizontalAlignment: Text.AlignLeft
+        // The program's own page, read with its numbers in words and its units in full.
+        Accessible.name: Style.enClair(text)
     }
 
     // The picture of a text page: its own, or the category's.

@@ -20,7 +20,7 @@ Item {
         for (const ligne of [bravo, felicitations, val, val2, diagnostic])
             if (ligne.visible && ligne.text !== "")
                 mots += (mots === "" ? "" : " ") + ligne.text
-        return mots
+        return Style.enClair(mots)
     }
 
     Panneau {
@@ -83,6 +83,8 @@ Item {
         color: Style.encreDouce
         horizontalAlignment: Text.AlignLeft
         textFormat: Text.PlainText
+        // The unit said in full, as the panel reads it.
+        Accessible.name: Style.enClair(text)
     }
     Texte {
         id: val2
@@ -96,6 +98,7 @@ Item {
         font.bold: true
         horizontalAlignment: Text.AlignLeft
         textFormat: Text.PlainText
+        Accessible.name: Style.enClair(text)
     }
 
     Texte {

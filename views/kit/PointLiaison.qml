@@ -18,8 +18,9 @@ Item {
     width: 420
     height: 84
     Accessible.role: repond ? Accessible.Button : Accessible.StaticText
-    Accessible.name: (droite ? "Mesure de droite\u00A0: " : "Mesure de gauche\u00A0: ") + val.text
-                     + (lien !== "" ? ", reliée à " + lien : ", pas encore reliée")
+    Accessible.name: Style.enClair((droite ? "Mesure de droite\u00A0: " : "Mesure de gauche\u00A0: ")
+                                   + val.text
+                                   + (lien !== "" ? ", reliée à " + lien : ", pas encore reliée"))
     // Picked, it waits for its partner in the other column.
     Accessible.checkable: repond
     Accessible.checked: choisi

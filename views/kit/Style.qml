@@ -35,10 +35,7 @@ QtObject {
     // (Pictures load asynchronously everywhere: the first frame does not wait for them.)
     readonly property string police: "Andika"
 
-    // The words of a rich text, for screen readers: its tags dropped, its entities decoded.
-    function enClair(texte) {
-        return texte.replace(/<br\s*\/?>/gi, " ").replace(/<[^>]*>/g, "")
-                    .replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&nbsp;/g, "\u00A0")
-                    .replace(/&amp;/g, "&")
-    }
+    // A text as screen readers say it: its tags dropped, its entities decoded, its numbers in
+    // words and its units in full ("dam³": "décamètre cube").
+    function enClair(texte) { return Catalogue.parle(texte) }
 }

@@ -71,7 +71,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: colonne.symbole
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: tableau.cube ? text + " cube" : text
+                    Accessible.name: Style.enClair(tableau.cube ? text + "\u00B3" : text)
                 }
                 Text {
                     visible: tableau.cube

@@ -1,7 +1,8 @@
 // Prints, as JSON, what the accessibility test expects to hear, from the program's tables: the
 // names of the categories, the labels of the lengths menu, the exercise it runs and the table
-// exercise it plays from the keyboard, its unit buttons' symbols and names, the verdicts of the
-// results screen, the button of its first lesson, and the linking exercise it plays with the keys.
+// exercise it plays from the keyboard, its unit buttons' symbols and names, how a reader says each
+// unit after a number (singular, plural), the verdicts of the results screen, the button of its
+// first lesson, and the linking exercise it plays with the keys.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "model/exercices/Serie.h"
 #include "model/exercices/TableExercices.h"
 #include "model/menus/Menus.h"
+#include "model/parole/Parole.h"
 #include "model/tableau/SaisieOutil.h"
 
 namespace {
@@ -69,6 +71,11 @@ int main() {
                                          return json(touches.nomLong(u));
                                      }).c_str());
     std::printf("  \"lecon\": %s,\n", json(libelleBouton(kCategorie, "btM1")).c_str());
+    std::printf("  \"dites\": %s,\n", enListe(boutonsUnites('L')->unites, [](std::string_view u) {
+                                          std::string r("[");
+                                          r.append(json(parole::unite(u))).append(", ");
+                                          return r.append(json(parole::unite(u, true))).append("]");
+                                      }).c_str());
     std::printf("  \"verdicts\": %s\n}\n", enListe(std::array{0.0, 0.4, 0.6, 0.8}, [](double s) {
                                                return json(verdict(s));
                                            }).c_str());

@@ -423,7 +423,7 @@ def parcours(p, faits, controle):
     p.presse(valider[0])
 
     # The questions, each answered with the first unit, until the results.
-    unites, noms = faits["unites"], faits["noms"]
+    unites, noms, dites = faits["unites"], faits["noms"], faits["dites"]
 
     def question():
         e = p.ecran()
@@ -472,6 +472,8 @@ def parcours(p, faits, controle):
 
     for numero in range(1, max(comptes) + 2):
         unite = unites[0]
+        # The answered sentence ends with the unit said in full, after its number.
+        fins = tuple(d + "." for d in dites[0])
         p.presse(e.boutons(noms[0])[0])
 
         def correction():
@@ -485,7 +487,7 @@ def parcours(p, faits, controle):
             e = controle.ecran("correction", e, p)
         lue = [t for t in e.textes()
                if t.nom.startswith(phrase.nom[:-len("...")]) and not t.dans(groupe)]
-        verifie(len(lue) == 1 and lue[0].nom.endswith(unite + "."),
+        verifie(len(lue) == 1 and lue[0].nom.endswith(fins),
                 f"correction {numero}: the answered sentence reads {[t.nom for t in lue]}")
         lignes = [t.nom for t in e.textes() if t.dans(groupe) and t.nom]
         verifie(groupe.nom and lignes and all(l in groupe.nom for l in lignes),
@@ -601,7 +603,7 @@ def liaison_au_clavier(p, faits, controle, retour):
     else:
         lignes = panneau.nom[len("Correction\u00a0: "):].rstrip(".").split(". ")
         verifie(panneau.nom.startswith("Correction\u00a0: ") and len(lignes) == n
-                and [l.split(" = ")[0] for l in lignes] == mesure[:n],
+                and all(l.lower().startswith(m.lower() + " ") for l, m in zip(lignes, mesure)),
                 f"linking: the correction reads {panneau.nom!r}")
     print(f"linking question: {panneau.nom}")
     p.touches("Return")
@@ -638,7 +640,7 @@ def tableau_au_clavier(p, faits, controle):
     p.presse(depart[0])
 
     # The question: the instruction and the number read together.
-    lue = focalise("1. Place ce nombre dans le tableau.")
+    lue = focalise("Un. Place ce nombre dans le tableau.")
     controle.ecran("table question", p.ecran(), p)
     nombre = None
     for _ in range(30):
@@ -652,7 +654,7 @@ def tableau_au_clavier(p, faits, controle):
     if not nombre:
         return
     valeur = nombre[0].nom.split("\u00a0: ", 1)[-1]
-    verifie(lue.nom.endswith(valeur),
+    verifie(lue.nom.lower().endswith(valeur.lower()),
             f"table question: the number is named {nombre[0].nom!r}, read as {lue.nom!r}")
     # Over a column, then dropped: its column said.
     touche("Right")
@@ -662,7 +664,7 @@ def tableau_au_clavier(p, faits, controle):
             f"table question: over the table, the number says {dessus.nom!r}")
     touche("Return")
     # The second step, read first once the keypad is in; the value typed.
-    etape = focalise("2. Convertis cette longueur en ", "= ? ")
+    etape = focalise("Deux. Convertis cette longueur en ", " combien ")
     touche("7")
     saisie = p.attends(lambda: [n for n in p.ecran().montres if n.nom == "Ta réponse" and
                                 n.objet.queryText().getText(0, -1) == "7"] or None,
@@ -676,7 +678,7 @@ def tableau_au_clavier(p, faits, controle):
             f"table correction: read as {correction.nom!r}")
     controle.ecran("table correction", p.ecran(), p)
     touche("Return")
-    suivante = focalise("1. Place ce nombre dans le tableau.")
+    suivante = focalise("Un. Place ce nombre dans le tableau.")
     print(f"table question by keyboard: {lue.nom!r} / {dessus.nom!r} / {etape.nom!r} / "
           f"{correction.nom!r} / {suivante.nom!r}")
 

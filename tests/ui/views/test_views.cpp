@@ -23,6 +23,7 @@
 #include "model/exercices/ChoixUnite.h"
 #include "model/faits/Couleurs.h"
 #include "model/faits/Lisibilite.h"
+#include "model/parole/Parole.h"
 #include "platform/Scene.h"
 #include "views/Registre.h"
 #include "views/VuesEtContrats.h"
@@ -451,7 +452,7 @@ private Q_SLOTS:
     }
 
     // A correction panel reads as one group, in either state: a screen reader hears every line
-    // it shows and none it hides, and its continue button by its label.
+    // it shows, as it is said, and none it hides, and its continue button by its label.
     void correctionReadsAsOne() {
         for (const BoutonsUnites& b : kBoutonsUnites) {
             auto panel = load(qs(b.correction));
@@ -471,7 +472,7 @@ private Q_SLOTS:
                         parts.btContinuer->isAncestorOf(item))
                         return;
                     QVERIFY2(
-                        heard.contains(text) == item->isVisible(),
+                        heard.contains(qs(parole::parle(text.toStdString()))) == item->isVisible(),
                         qPrintable(QStringLiteral("state %1 reads \"%2\"").arg(state).arg(heard)));
                 });
             }
