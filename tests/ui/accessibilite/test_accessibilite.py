@@ -33,6 +33,9 @@ TAILLE = (1024, 768)
 SUR_BUS = "CONVERTIS_TEST_SUR_SON_BUS"
 
 
+# The name of the frame's listen button.
+ECOUTER = "Écouter"
+
 class Echec(Exception):
     pass
 
@@ -154,8 +157,10 @@ class Ecran:
         return [n for n in self.montres if n.role in BOUTONS]
 
     def boutons(self, nom=None):
+        # The listen button of the frame is there only on a machine with a French voice: the
+        # checks count the screens' own controls.
         return [n for n in self.montres
-                if n.role == "push button" and (nom is None or n.nom == nom)]
+                if n.role == "push button" and n.nom != ECOUTER and (nom is None or n.nom == nom)]
 
     def radios(self):
         """The radio buttons by rows, each left to right; a button under the pointer grows
