@@ -316,8 +316,8 @@ class Controle:
             self.verifie(0 <= c.x < TAILLE[0] and 0 <= c.y < TAILLE[1],
                          f"{quoi}: {c!r} lies outside the screen")
             # What an assistive technology may do with it (Qt does not tell AT-SPI that a
-            # radio button is checkable: its toggle action says so).
-            if c.role == "radio button":
+            # radio button or a check box is checkable: its toggle action says so).
+            if c.role in ("radio button", "check box"):
                 self.verifie({"Toggle", "Press"} <= c.actions, f"{quoi}: {c!r} cannot toggle")
             else:
                 self.verifie(c.role == "push button", f"{quoi}: {c!r} is not a push button")
@@ -423,7 +423,7 @@ def parcours(p, faits, controle):
     avant = {b.cle for b in e.boutons() + e.textes()}
 
     def nouveaux(e):
-        return [n for n in e.montres if n.cle not in avant]
+        return [n for n in e.montres if n.cle not in avant and n.nom != ECOUTER]
 
     p.presse(quitter[0])
     e = p.quand(lambda e: len([n for n in nouveaux(e) if n.role == "push button"]) == 2,
