@@ -30,9 +30,9 @@ Rectangle {
 
     Image {
         asynchronous: true
-        x: bouton.width * 0.14
-        y: bouton.height * 0.04
-        width: bouton.width * 0.72
+        x: bouton.width * 0.18
+        y: bouton.height * 0.03
+        width: bouton.width * 0.64
         height: width
         sourceSize.width: 128
         sourceSize.height: 128
@@ -40,10 +40,10 @@ Rectangle {
     }
     Texte {
         Accessible.ignored: true
-        y: bouton.height * 0.7
+        y: bouton.height * 0.63
         width: bouton.width
-        height: bouton.height * 0.28
-        taille: 26
+        height: bouton.height * 0.34
+        taille: 32
         font.bold: true
         color: bouton.parle ? "#FFFFFF" : Style.encreDouce
         text: bouton.touche
