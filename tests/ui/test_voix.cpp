@@ -151,6 +151,24 @@ private Q_SLOTS:
         QCOMPARE(r.dernier(), formeParlee(r.lecture()));
     }
 
+    // The button is a control of its own: a reader names it, Tab reaches it, Space presses it.
+    void leBoutonAuClavier() {
+        Run r;
+        r.commence("M4");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r.bouton());
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Écouter"));
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Touche F2"));
+        for (int i = 0; i < 40 && r.h->focus() != r.bouton(); ++i)
+            r.h->key(Qt::Key_Tab);
+        QCOMPARE(r.h->focus(), r.bouton());
+        r.h->key(Qt::Key_Space);
+        QCOMPARE(r.voix->dits.size(), 1);
+        QCOMPARE(r.dernier(), formeParlee(r.lecture()));
+        QVERIFY(a->state().checked);
+    }
+
     // The unit choice: its own panel, read whole, verdict first.
     void lePanneauDuChoixDUnite() {
         Run r;

@@ -22,6 +22,12 @@ class TestVoixReelle : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
+#ifdef __SANITIZE_ADDRESS__
+        // Its client library reads the server's thousands of voices through string searches that
+        // AddressSanitizer's strict checks make last minutes; the stand-in's test runs there.
+        QSKIP(
+            "under AddressSanitizer, speech-dispatcher's client takes minutes to list its voices");
+#endif
         const QString programme =
             QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
         if (programme.isEmpty()) QSKIP("speech-dispatcher is not installed");
