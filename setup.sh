@@ -23,6 +23,7 @@ PACKAGES=(
   libzbar-dev qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-libav imagemagick ffmpeg
   qt6-translations-l10n poppler-utils
+  qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
 )
 
 install_packages() {

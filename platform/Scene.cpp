@@ -1,6 +1,7 @@
 // The scene: engine and window, views by class name, parts, texts, states, the display, the
 // addresses opened outside and the background file reads.
 #include "platform/Interne.h"
+#include "platform/Voix.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

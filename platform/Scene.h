@@ -68,6 +68,7 @@ using Registre = std::function<std::optional<Gabarit>(const QString& classe)>;
 
 class Tween;
 class Horloge;
+class Voix;
 
 class Scene : public QObject {
     Q_OBJECT
@@ -227,6 +228,15 @@ public:
     // that its modules stay sharp; null when the text cannot fit in a code.
     QQuickItem* creerCodeQR(const QString& texte, const QRectF& rect, QQuickItem* parent);
 
+    // --- Voice -------------------------------------------------------------------------------
+    // The French voice that reads the screens aloud, set by the program (or a test's stand-in);
+    // null when there is none.
+    void setVoix(std::unique_ptr<Voix> voix);
+    Voix* voix() const { return voix_.get(); }
+    // The panel read whole (setBoutonParDefaut) that shows in dans, the last one shown; null when
+    // none shows.
+    QQuickItem* panneauMontre(QQuickItem* dans) const;
+
     // --- Outside world -----------------------------------------------------------------------
     // base is the site address; chemin is appended to its path as text, the query items are
     // encoded one by one: no text can change the address they go to.
@@ -311,6 +321,7 @@ private:
     const void* proprietaireFrappe_ = nullptr;
     QQuickItem* anneau_ = nullptr;
     int attentes_ = 0; // views waiting for their pictures (quandAffichable)
+    std::unique_ptr<Voix> voix_;
 };
 
 } // namespace platform

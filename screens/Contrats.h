@@ -55,13 +55,16 @@ struct VueBarreExo {
 
 // A configuration screen; its two choosers are VueChoix.
 struct VueConfiguration {
-    QPointer<QQuickItem> btValider, btBack, chooseQuestions, chooseLevel, txtTitre;
+    QPointer<QQuickItem> btValider, btBack, chooseQuestions, chooseLevel, txtTitre, btVoixLente;
+    // The rate of the voice, offered only where the run has one.
+    static constexpr platform::Propriete<bool> voix{"voix"};
+    static constexpr platform::Propriete<bool> lent{"lent"};
     static constexpr auto parties() {
         using V = VueConfiguration;
-        return platform::parties<V>({CONVERTIS_PARTIE(V, btValider), CONVERTIS_PARTIE(V, btBack),
-                                     CONVERTIS_PARTIE(V, chooseQuestions),
-                                     CONVERTIS_PARTIE(V, chooseLevel),
-                                     CONVERTIS_PARTIE(V, txtTitre)});
+        return platform::parties<V>(
+            {CONVERTIS_PARTIE(V, btValider), CONVERTIS_PARTIE(V, btBack),
+             CONVERTIS_PARTIE(V, chooseQuestions), CONVERTIS_PARTIE(V, chooseLevel),
+             CONVERTIS_PARTIE(V, txtTitre), CONVERTIS_PARTIE(V, btVoixLente)});
     }
 };
 
@@ -114,6 +117,20 @@ struct VueQuitter {
         using V = VueQuitter;
         return platform::parties<V>({CONVERTIS_PARTIE(V, fond)});
     }
+};
+
+// The listen button (BtEcouter): whether the voice speaks, the key shown under it, the colours.
+struct VueEcouter {
+    static constexpr platform::Propriete<bool> parle{"parle"};
+    static constexpr platform::Propriete<QString> touche{"touche"};
+    static constexpr platform::Propriete<int> categorie{"categorie"};
+    static constexpr std::array<platform::Partie<VueEcouter>, 0> parties() { return {}; }
+};
+
+// A top bar (an exercise's or a simple one): the room it leaves free at its right end, left of
+// the quit button, in its design units.
+struct VueBarre {
+    static constexpr platform::Propriete<double> reserve{"reserve"};
 };
 
 // A "choose the adapted unit" exercise: the sentence, the correction's place, one button per

@@ -39,7 +39,16 @@ void LecteurLecon::precedente() {
     if (lecteur_.precedente()) affichePage();
 }
 
+QString LecteurLecon::texteDeLaPage() const {
+    const lecons::Page& p = lecon_.pages[static_cast<std::size_t>(lecteur_.page() - 1)];
+    QString titre = qs(lecons::texteAffiche(p.titre)).trimmed();
+    // A title is said as a sentence of its own.
+    if (!titre.isEmpty() && titre.back().isLetterOrNumber()) titre += u'.';
+    return titre + u' ' + qs(lecons::texteAffiche(p.texte));
+}
+
 void LecteurLecon::affichePage() {
+    if (quandPage_) quandPage_();
     const lecons::Page& p = lecon_.pages[static_cast<std::size_t>(lecteur_.page() - 1)];
     Scene::setTexte(vue_.titre, qs(lecons::texteAffiche(p.titre)));
     Scene::setTexte(vue_.texte, qs(lecons::texteAffiche(p.texte)));

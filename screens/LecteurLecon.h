@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <functional>
 #include <vector>
 
 #include "model/lecons/Lecons.h"
@@ -19,6 +20,10 @@ public:
     void ouvre(int page = 1);
     void suivante();
     void precedente();
+    // What the page says, as it shows it: its title, then its text.
+    QString texteDeLaPage() const;
+    // Runs each time a page is shown.
+    void setQuandPage(std::function<void()> rappel) { quandPage_ = std::move(rappel); }
 
     // What the screen tests look at.
     int page() const { return lecteur_.page(); }
@@ -35,4 +40,5 @@ private:
     lecons::Lecteur lecteur_;
     VueLecon vue_;
     std::vector<QPointer<QQuickItem>> cellules_;
+    std::function<void()> quandPage_;
 };

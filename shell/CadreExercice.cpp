@@ -28,11 +28,12 @@ CadreExercice::CadreExercice(
     : Ecran(scene, taille), retour_(std::move(retour)), fini_(std::move(fini)) {}
 
 CadreExercice::~CadreExercice() {
+    ecoute_.reset();
     genre_.reset();
     outil_.reset();
     lecon_.reset();
-    for (auto* v :
-         {&menuTop_, &fondMenuTop_, &btQuitterExo_, &etat_->vue, &confirmation_, &fondTrans_})
+    for (auto* v : {&menuTop_, &fondMenuTop_, &btQuitterExo_, &btEcouter_, &etat_->vue,
+                    &confirmation_, &fondTrans_})
         retire(*v);
 }
 
@@ -41,6 +42,8 @@ CadreExercice::~CadreExercice() {
 
 void CadreExercice::ouvre(const EntreeMenu& e, int page) {
     const Categorie& c = kCategories[static_cast<std::size_t>(e.categorie - 1)];
+    avecEcoute_ = e.genre == GenreEntree::Lecon && Ecoute::disponible(scene());
+    categorie_ = e.categorie;
     placeMenuTopSimple(qs(e.topBar), qs(c.couleur));
     placeExo(qs(e.vue));
     if (const tableau::Quantite* q = tableau::quantite(e.categorie);
@@ -52,6 +55,9 @@ void CadreExercice::ouvre(const EntreeMenu& e, int page) {
     if (const lecons::Lecon* l = lecons::lecon(e.vue);
         l && e.genre == GenreEntree::Lecon && etat_->vue) {
         lecon_ = std::make_unique<LecteurLecon>(etat_->vue, *l);
+        lecon_->setQuandPage([this] {
+            if (ecoute_) ecoute_->arrete();
+        });
         lecon_->ouvre(page);
     }
     // The tool's first key, or the lesson's first control.
@@ -74,6 +80,9 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
     const double h = p.hauteur;
     fondMenuTop_ = scene().creerRectangle(QColor(couleur), 1.0, QRectF(0, 0, largeur(), h));
     fondMenuTop_->stackBefore(menuTop_);
+    // Where the bar spans the screen, it makes room for the listen button.
+    if (avecEcoute_ && !estEcranLarge(largeur(), hauteur()))
+        VueBarre::reserve.ecris(menuTop_, h * (6.0 / 7 + 1.0 / 14) / p.echelle);
 
     if (barreExo && serie_) {
         barre_ = platform::lie<VueBarreExo>(menuTop_);
@@ -110,8 +119,30 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
             Scene::onClick(btQuitterExo_, quitte_);
             echap(quitte_);
         }
+        if (avecEcoute_) placeEcoute(h);
         if (barreExo) Scene::setVisible(barre_.jauge, true);
     });
+}
+
+void CadreExercice::placeEcoute(double h) {
+    if (!(btEcouter_ = cree(QStringLiteral("BtEcouter")))) return;
+    // The quit button's square, one square and one margin to its left.
+    Place p = disposition(Regle::BoutonQuitter, {largeur(), hauteur()}, tailleDe(btEcouter_), h);
+    p.x -= p.largeur + h / 14;
+    Scene::setEchelle(btEcouter_, p.echelle);
+    Scene::setPosition(btEcouter_, {p.x, p.y});
+    VueEcouter::categorie.ecris(btEcouter_, categorie_);
+    ecoute_ = std::make_unique<Ecoute>(
+        scene(), btEcouter_, [this] { return aLire(); },
+        [this] { return etat_->vue && !etat_->voile; });
+}
+
+QString CadreExercice::aLire() const {
+    if (lecon_) return lecon_->texteDeLaPage();
+    // A correction that shows, else the instruction and the question.
+    if (QQuickItem* panneau = scene().panneauMontre(etat_->vue))
+        return platform::texteMontre(panneau);
+    return etat_->vue ? etat_->vue->property("lecture").toString() : QString();
 }
 
 void CadreExercice::placeExo(const QString& classe) {
@@ -150,11 +181,12 @@ void CadreExercice::retireEcran(platform::Rappel apres) {
     echap({});
     if (genre_) genre_->quitte();
     // The kind stops answering at once; its objects go with the screen.
-    for (QQuickItem* v :
-         {menuTop_.data(), fondMenuTop_.data(), btQuitterExo_.data(), etat_->vue.data()})
+    for (QQuickItem* v : {menuTop_.data(), fondMenuTop_.data(), btQuitterExo_.data(),
+                          btEcouter_.data(), etat_->vue.data()})
         if (v) scene().anime(v, {{"opacity", 0.0}}, kTransition);
     if (outil_) outil_->sort(kTransition); // its keypad fades with the rest
-    sortEnsemble({&etat_->vue, &menuTop_, &fondMenuTop_, &btQuitterExo_}, kTransition,
+    ecoute_.reset();                       // silence, and the key answers no more
+    sortEnsemble({&etat_->vue, &menuTop_, &fondMenuTop_, &btQuitterExo_, &btEcouter_}, kTransition,
                  [this, apres] {
                      genre_.reset(); // none of the exercise's handlers stays connected
                      outil_.reset();
@@ -178,6 +210,8 @@ void CadreExercice::quitteExoEnCours() {
 void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
                               std::vector<Entree>* questions, std::vector<QuestionSaisie> formes) {
     exercice_ = &x;
+    avecEcoute_ = Ecoute::disponible(scene());
+    categorie_ = numeroCategorie(x.id[0]);
     serie_.emplace(niveau, nbQuestions);
     releve_ = {};
     manquees_.clear();
@@ -201,6 +235,7 @@ void CadreExercice::chargeExo(const Exercice& x, int niveau, int nbQuestions,
 void CadreExercice::setNewQuestion() {
     if (!serie_) return;
     serie_->nouvelleQuestion();
+    if (ecoute_) ecoute_->arrete();
     Scene::setTexte(barre_.txt_questions, QString::number(serie_->numQuestion()));
     if (genre_) genre_->nouvelleQuestion();
     Scene::prendFocusLecture(etat_->vue); // the instruction and the question, read first
@@ -208,6 +243,7 @@ void CadreExercice::setNewQuestion() {
 
 void CadreExercice::reponseCorrigee(bool juste) {
     if (!serie_) return;
+    if (ecoute_) ecoute_->arrete(); // the pupil has answered
     serie_->repond(juste);
     setJauge(serie_->score());
     // Where the series may only end through continue, the quit button goes at the last answer.
@@ -247,6 +283,7 @@ void CadreExercice::addFondSombre() {
 
 void CadreExercice::openConfirmation() {
     avantConfirmation_ = scene().fenetre()->activeFocusItem();
+    if (ecoute_) ecoute_->arrete();
     addFondSombre();
     if (!(confirmation_ = cree(QStringLiteral("Confirmation")))) {
         retire(fondTrans_); // no dialog, so no veil that would block the screen for good

@@ -14,6 +14,7 @@
 #include "model/menus/Menus.h"
 #include "platform/Ecran.h"
 #include "screens/Contrats.h"
+#include "screens/Ecoute.h"
 #include "screens/GenreExercice.h"
 #include "screens/Genres.h"
 #include "screens/LecteurLecon.h"
@@ -69,6 +70,9 @@ public:
     QQuickItem* btQuitterExo() const { return btQuitterExo_; }
     QQuickItem* exo() const { return etat_->vue; }
     QQuickItem* confirmation() const { return confirmation_; }
+    // The listen button, when the run has a voice; what it says now.
+    QQuickItem* btEcouter() const { return btEcouter_; }
+    QString aLire() const;
     QQuickItem* fondTrans() const { return fondTrans_; }
 
 private:
@@ -76,6 +80,8 @@ private:
     void placeMenuTopSimple(const QString& classe, const QString& couleur);
     void placeBarre(const QString& classe, const QString& couleur, bool barreExo);
     void placeExo(const QString& classe);
+    // The listen button, left of the quit button at its size, once the bar is in.
+    void placeEcoute(double hauteurBarre);
     void addFondSombre();
     void fermeConfirmation(platform::Rappel apres);
     // Takes the screen away: nothing of it answers from now on; the view, the bar, the band and
@@ -98,4 +104,10 @@ private:
     platform::Rappel quitte_; // the quit button's handler, empty once it has gone
     QPointer<QQuickItem> confirmation_, fondTrans_;
     QPointer<QQuickItem> avantConfirmation_; // what had the focus when the dialog came
+    // A series or a lesson is read aloud when the run has a voice: the button, in the colours of
+    // the screen's category.
+    bool avecEcoute_ = false;
+    int categorie_ = 1;
+    QPointer<QQuickItem> btEcouter_;
+    std::unique_ptr<Ecoute> ecoute_;
 };

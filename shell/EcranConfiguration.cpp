@@ -1,6 +1,8 @@
 #include "shell/EcranConfiguration.h"
 
 #include "model/faits/Disposition.h"
+#include "platform/Voix.h"
+#include "screens/Ecoute.h"
 
 using platform::Easing;
 using platform::qs;
@@ -37,6 +39,12 @@ void EcranConfiguration::placeConfiguration() {
         Scene::setTexte(comptes[k], QString::number(exercice_.comptes[k]));
     Scene::setEtat(parties_.chooseQuestions, 1);
     Scene::setEtat(parties_.chooseLevel, 1);
+    // The voice's rate lasts for the run: the voice keeps it.
+    if (Ecoute::disponible(scene())) {
+        VueConfiguration::voix.ecris(configuration_, true);
+        VueConfiguration::lent.ecris(configuration_,
+                                     scene().voix()->debit() < platform::kDebitNormal);
+    }
     // Nothing on it answers before it has come in: a second press on what opened it cannot
     // land on it.
     entreDialogue(configuration_, {p.x, p.y}, kTransition, 200, Easing::OutBack,
@@ -59,6 +67,13 @@ void EcranConfiguration::arme() {
                 numLevel_ = k;
             });
     }
+    if (parties_.btVoixLente && Ecoute::disponible(scene()))
+        Scene::onClick(parties_.btVoixLente, [this] {
+            platform::Voix& voix = *scene().voix();
+            const bool lent = voix.debit() >= platform::kDebitNormal;
+            voix.setDebit(lent ? platform::kDebitLent : platform::kDebitNormal);
+            VueConfiguration::lent.ecris(configuration_, lent);
+        });
     if (parties_.btBack) Scene::onClick(parties_.btBack, [this] { goBackSousMenu(); });
     echap([this] { goBackSousMenu(); });
     if (parties_.btValider)

@@ -10,6 +10,7 @@
 
 #include "platform/Francais.h"
 #include "platform/Scene.h"
+#include "platform/Voix.h"
 #include "shell/Application.h"
 #include "views/Registre.h"
 
@@ -18,17 +19,19 @@ namespace {
 // Nothing of a run outlives it. Without a session bus, Qt's accessibility bridge would have
 // D-Bus start one (autolaunch), which stays after the program; no screen reader can be reached
 // without a bus anyway. libdbus also finds the bus of the user's session in XDG_RUNTIME_DIR.
-void sansBusLance() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+// True when there is no session.
+bool sansBusLance() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
     const QString dossier = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!dossier.isEmpty() && QFileInfo::exists(dossier + QStringLiteral("/bus"))) return;
+    if (!dossier.isEmpty() && QFileInfo::exists(dossier + QStringLiteral("/bus"))) return false;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    sansBusLance();
+    const bool sansSession = sansBusLance();
     // Qt's own copy of the compiled shaders in the user's cache costs nothing to do without; the
     // graphics driver keeps its own (README).
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
@@ -77,6 +80,9 @@ int main(int argc, char* argv[]) {
 
     platform::Scene scene;
     scene.setRegistre(vues::gabarit);
+    // The desktop's speech service, as its screen readers use it; outside a desktop session,
+    // only one already running, since one started for the run would outlive it.
+    scene.setVoix(platform::voixDuSysteme(!sansSession));
     QSize voulue;
     if (options.isSet(taille)) {
         const QStringList wh = options.value(taille).split(QLatin1Char('x'));

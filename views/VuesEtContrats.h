@@ -93,6 +93,7 @@ inline std::vector<VueEtContrat> vuesEtContrats() {
     ajouteVue<VueMenuCat>(r, "MenuCat");
     ajouteVue<VueSansPartie>(r, "BtBack");
     ajouteVue<VueQuitter>(r, "BtQuitterExo");
+    ajouteVue<VueEcouter>(r, "BtEcouter");
     ajouteVue<VueDialogue>(r, "Confirmation");
     ajouteVue<VueDialogue>(r, "LoadError", {QStringLiteral("btContinuer")});
     ajouteVue<VueBilan>(r, "Bilan");

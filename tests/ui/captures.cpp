@@ -16,6 +16,7 @@
 #include "model/mesures/Hasard.h"
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
+#include "platform/testing/VoixTemoin.h"
 #include "screens/Contrats.h"
 #include "screens/ExoChoixUnite.h"
 #include "screens/ExoComparaison.h"
@@ -42,6 +43,8 @@ struct Visite : Vues {
         scene.setTailleFenetre(taille);
         scene.setDossierFichiers(donnees);
         scene.setOuvreur([](const QUrl&) { return true; });
+        // CONVERTIS_VOIX=1: as on a computer with a French voice, which a stand-in plays.
+        if (std::getenv("CONVERTIS_VOIX")) scene.setVoix(std::make_unique<platform::VoixTemoin>());
         h = std::make_unique<Harness>(scene);
         app = std::make_unique<Application>(scene);
         a = app.get();
@@ -620,6 +623,32 @@ int main(int argc, char* argv[]) {
             v.clique(v.part(v.confirmation(), QStringLiteral("btAnnuler")), 1300);
             v.clique(v.btBack(), 900);
         }
+    }
+    if (std::getenv("CONVERTIS_VOIX")) {
+        // Reading aloud: the slower voice chosen, the button coming in with the bar, speaking
+        // over a question, a correction and a lesson page.
+        Visite v(taille, donnees, dossier);
+        v.categorie(1);
+        v.clique(v.part(v.menuCat(), QStringLiteral("bt04")), 800);
+        v.clique(v.part(v.configuration(), QStringLiteral("btVoixLente")), 50);
+        v.photo(QStringLiteral("voix-configuration"));
+        v.clique(v.part(v.configuration(), QStringLiteral("btValider")), 0);
+        for (int i = 0; i < 40 && !(v.cadre() && v.cadre()->btEcouter()); ++i)
+            Harness::advance(16);
+        v.photo(QStringLiteral("voix-arrivee"));
+        Harness::advance(1200);
+        v.touche(Qt::Key_F2, 1);
+        v.photo(QStringLiteral("voix-question"));
+        v.touche(Qt::Key_1, 1);
+        v.touche(Qt::Key_Return, 1);
+        Harness::advance(600);
+        v.touche(Qt::Key_F2, 1);
+        v.photo(QStringLiteral("voix-correction"));
+        v.clique(v.btQuitterExo(), 700);
+        v.clique(v.part(v.confirmation(), QStringLiteral("btAnnuler")), 1300);
+        v.clique(v.part(v.menuCat(), QStringLiteral("btM1")), 1000);
+        v.touche(Qt::Key_F2, 1);
+        v.photo(QStringLiteral("voix-lecon"));
     }
     return 0;
 }

@@ -10,17 +10,19 @@ Vue {
     property string titre
     // The levels the exercise offers: one dot each.
     property int niveaux: 3
+    // Room left free at the right end, left of the quit button (the listen button's).
+    property real reserve: 0
     width: 1280
     height: 120
 
     EnTete {
         categorie: barre.categorie
         titre: barre.titre
-        width: 590
+        width: 590 - barre.reserve
     }
 
     Pastille {
-        x: 610
+        x: 610 - barre.reserve
         libelle: "Niveau"
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -51,7 +53,7 @@ Vue {
     }
 
     Pastille {
-        x: 790
+        x: 790 - barre.reserve
         libelle: "Question"
         Texte {
             objectName: "txt_questions"
@@ -87,7 +89,7 @@ Vue {
     }
 
     Pastille {
-        x: 970
+        x: 970 - barre.reserve
         libelle: "Réussite"
         // The track, and on it the fill, cut where the share of right answers ends. The fills
         // are light and dark, so no track stands out from them all: the gauge is outlined in

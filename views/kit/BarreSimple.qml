@@ -6,12 +6,14 @@ Item {
     id: barre
     property int categorie: 1
     property string titre
+    // Room left free at the right end, left of the quit button (the listen button's).
+    property real reserve: 0
     width: 1280
     height: 120
 
     EnTete {
         categorie: barre.categorie
         titre: barre.titre
-        width: 1130
+        width: 1130 - barre.reserve
     }
 }

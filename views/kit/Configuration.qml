@@ -7,6 +7,9 @@ Vue {
     property int categorie: 1
     // The levels it offers: 2 or 3.
     property int niveaux: 2
+    // The run has a voice that reads aloud: the pupil may make it slower (`lent`).
+    property bool voix: false
+    property bool lent: false
     width: 900
     height: 660
 
@@ -102,5 +105,28 @@ Vue {
         teinte: Style.juste
         taille: 40
         texte: "C'est parti\u00A0!"
+    }
+    // Beside go, only where there is a voice: the rest does not move for it.
+    Bouton {
+        objectName: "btVoixLente"
+        visible: config.voix
+        x: 660
+        y: 537
+        width: 210
+        height: 80
+        radius: 18
+        taille: 28
+        picto: "ecoute"
+        pictoAGauche: true
+        texte: "Voix lente"
+        teinte: config.lent ? Style.couleur(config.categorie) : "#FFFFFF"
+        accent: config.lent ? Style.teinte(config.categorie) : Style.bord
+        faceClaire: !config.lent
+        border.color: config.lent ? accent : survole ? Style.encreDouce : Style.bord
+        border.width: config.lent ? 5 : 3
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: "Voix lente"
+        Accessible.checkable: true
+        Accessible.checked: config.lent
     }
 }

@@ -35,6 +35,9 @@ TAILLE = (1024, 768)
 SUR_BUS = "CONVERTIS_TEST_SUR_SON_BUS"
 
 
+# The name of the frame's listen button.
+ECOUTER = "Écouter"
+
 class Echec(Exception):
     pass
 
@@ -164,8 +167,10 @@ class Ecran:
         return [n for n in self.montres if n.role in BOUTONS]
 
     def boutons(self, nom=None):
+        # The listen button of the frame is there only on a machine with a French voice: the
+        # checks count the screens' own controls.
         return [n for n in self.montres
-                if n.role == "push button" and (nom is None or n.nom == nom)]
+                if n.role == "push button" and n.nom != ECOUTER and (nom is None or n.nom == nom)]
 
     def radios(self):
         """The radio buttons by rows, each left to right; a button under the pointer grows
@@ -335,8 +340,8 @@ class Controle:
                          and c.x + c.largeur <= TAILLE[0] and c.y + c.hauteur <= TAILLE[1],
                          f"{quoi}: {c!r} does not lie inside the screen")
             # What an assistive technology may do with it (Qt does not tell AT-SPI that a
-            # radio button is checkable: its toggle action says so).
-            if c.role == "radio button":
+            # radio button or a check box is checkable: its toggle action says so).
+            if c.role in ("radio button", "check box"):
                 self.verifie({"Toggle", "Press"} <= c.actions, f"{quoi}: {c!r} cannot toggle")
             else:
                 self.verifie(c.role == "push button", f"{quoi}: {c!r} is not a push button")
@@ -445,7 +450,7 @@ def parcours(p, faits, controle):
     avant = {b.cle for b in e.boutons() + e.textes()}
 
     def nouveaux(e):
-        return [n for n in e.montres if n.cle not in avant]
+        return [n for n in e.montres if n.cle not in avant and n.nom != ECOUTER]
 
     p.presse(quitter[0])
     e = p.quand(lambda e: len([n for n in nouveaux(e) if n.role == "push button"]) == 2,
