@@ -53,9 +53,17 @@ def campagne(nom_plateforme, env):
     med = {n: statistics.median(temps[n]) for n in noms}
     nue = med["bare window"]
     cible = (nue + ENTREE_MS) * 1.15
+    # Each round against its own bare window, run beside it: the target holds in every round,
+    # not only at the median.
+    ecarts = [(menu, (fenetre + ENTREE_MS) * 1.15)
+              for menu, fenetre in zip(temps["menu shown"], temps["bare window"])]
+    tenus = sum(menu <= c for menu, c in ecarts)
+    pire = max(ecarts, key=lambda e: e[0] / e[1])
     print(f"{nom_plateforme}: main menu shown {med['menu shown']:.0f} ms "
           f"(target {cible:.0f} ms: the bare window's first frame + {ENTREE_MS} ms + 15 %), "
           f"first frame {med['first frame']:.0f} ms, bare window {nue:.0f} ms; "
+          f"within the target in {tenus} of {runs} rounds, the furthest {pire[0]:.0f} ms against "
+          f"{pire[1]:.0f} ms; "
           f"peak memory {memoire['menu shown']:.1f} MiB against {memoire['bare window']:.1f} MiB "
           f"({memoire['menu shown'] / memoire['bare window']:.2f}x)")
 
