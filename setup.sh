@@ -54,14 +54,25 @@ SANS_CODE_SOUS_SANITIZERS='^(mise_en_forme|orthographe|grammaire|typographie|nom
 sanitized_tests() {
   cmake -S . -B build-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=Release -DCONVERTIS_SANITIZE=ON >/dev/null
   cmake --build build-sanitizers -j "$(nproc)"
-  # Qt is built without frame pointers: the slow unwinder gives the whole stack of an
-  # allocation, which the suppressions need to recognise Qt's caches.
-  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0 \
+  # Qt is built without frame pointers, so the fast unwinder stops a stack at Qt's first frame.
+  # The tests that draw Qt Quick scenes (label "scene") leave Qt's picture caches, which the
+  # suppressions recognise by the Qt code a few frames up: those trace their allocations with
+  # the slow unwinder, 10 frames deep (the whole stack took twice as long). The others keep the
+  # fast unwinder, and any leak fails them.
+  sanitized_ctest "fast_unwind_on_malloc=0:malloc_context_size=10" -L scene -LE bureau
+  sanitized_ctest "fast_unwind_on_malloc=1" -LE 'bureau|scene'
+}
+
+# One pass of the sanitized suite: the unwinder's options, then ctest's selection.
+sanitized_ctest() {
+  local unwinder=$1
+  shift
+  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:$unwinder \
   LSAN_OPTIONS=suppressions="$PWD/tests/sanitizers/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   XDG_CACHE_HOME="$PWD/build-sanitizers/cache" \
-    ctest --test-dir build-sanitizers --output-on-failure -j "$(nproc)" -LE bureau \
-      -E "$SANS_CODE_SOUS_SANITIZERS"
+    ctest --test-dir build-sanitizers --output-on-failure -j "$(nproc)" -E "$SANS_CODE_SOUS_SANITIZERS" \
+      "$@"
 }
 
 headless_env() {

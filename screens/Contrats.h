@@ -419,10 +419,11 @@ struct VuePoint {
 };
 
 // The QR window: page 1 the names, the warning and its two buttons; page 2 the code's place and
-// its two buttons.
+// its two buttons. curseur is the place of the cursor in a name field.
 struct VueCodeQR {
     QPointer<QQuickItem> ch_Nom, ch_Prenom, alerte, btValider, btFermer, cibleQR, btModifier,
         btQuitter;
+    static constexpr platform::Propriete<int> curseur{"cursorPosition"};
     static constexpr auto parties() {
         using V = VueCodeQR;
         return platform::parties<V>({CONVERTIS_PARTIE(V, ch_Nom), CONVERTIS_PARTIE(V, ch_Prenom),

@@ -81,10 +81,9 @@ void FenetreQR::corrigeSaisie(QQuickItem* champ) {
     if (garde.coupe) Scene::setTexte(parties_.alerte, qs(texteRefus(Refus::TropLong)));
     const QString nouveau = qs(garde.texte);
     if (nouveau == texte) return;
-    const int curseur =
-        champ->property("cursorPosition").toInt() - int(texte.size() - nouveau.size());
+    const int curseur = VueCodeQR::curseur.lis(champ) - int(texte.size() - nouveau.size());
     Scene::setTexte(champ, nouveau);
-    champ->setProperty("cursorPosition", std::clamp(curseur, 0, int(nouveau.size())));
+    VueCodeQR::curseur.ecris(champ, std::clamp(curseur, 0, int(nouveau.size())));
 }
 
 void FenetreQR::valideQR() {

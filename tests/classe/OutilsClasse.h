@@ -1,6 +1,6 @@
 #pragma once
 // What the teacher's program's tests share: the window at a size, running a tool, the rows the
-// window's list views draw, the columns' headings, the main.
+// window's list views draw, the columns' headings, a pupil's code, the main.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QJsonArray>
@@ -19,6 +19,7 @@
 
 #include "classe/Pupitre.h"
 #include "model/classe/Classe.h"
+#include "model/qr/ContenuQR.h"
 #include "platform/testing/Harness.h"
 
 namespace outils {
@@ -38,6 +39,15 @@ struct Fenetre {
     ~Fenetre() {
         pupitre.reset();
         h.reset();
+    }
+};
+
+// A pupil's result as the trainer hands it over, and the text of its code.
+struct CodeEleve {
+    const char *nom, *prenom, *exercice;
+    int niveau, questions, pourcentage;
+    QString contenu() const {
+        return platform::qs(contenuQR(nom, prenom, exercice, niveau, questions, pourcentage));
     }
 };
 

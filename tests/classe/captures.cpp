@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "classe/Pupitre.h"
-#include "model/qr/ContenuQR.h"
 #include "platform/testing/Harness.h"
 #include "tests/classe/OutilsClasse.h"
 
@@ -44,11 +43,7 @@ int main(int argc, char* argv[]) {
 
     // A class of a morning: some pupils did two exercises, one code was photographed twice,
     // one photo shows another program's code.
-    struct Code {
-        const char *nom, *prenom, *exercice;
-        int niveau, questions, pourcentage;
-    };
-    const Code classe[] = {
+    const outils::CodeEleve classe[] = {
         {"MARTIN", "Léa", "Longueurs : Conversions.", 2, 10, 80},
         {"N'DIAYE-SALL", "Jean-Éric", "Longueurs : Conversions.", 2, 10, 70},
         {"DE LA FONTAINE", "Zoé", "Longueurs : Conversions.", 2, 10, 100},
@@ -63,10 +58,8 @@ int main(int argc, char* argv[]) {
     };
     QTemporaryDir photos;
     int n = 0;
-    for (const Code& c : classe)
-        Scene::imageQR(platform::qs(contenuQR(c.nom, c.prenom, c.exercice, c.niveau, c.questions,
-                                              c.pourcentage)),
-                       360)
+    for (const outils::CodeEleve& c : classe)
+        Scene::imageQR(c.contenu(), 360)
             .save(QDir(photos.path())
                       .filePath(QStringLiteral("IMG_%1.png").arg(++n, 4, 10, QLatin1Char('0'))));
     QFile::copy(QDir(photos.path()).filePath(QStringLiteral("IMG_0001.png")),

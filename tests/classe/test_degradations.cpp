@@ -19,8 +19,8 @@
 #include "classe/DecodeurQR.h"
 #include "classe/Lecteur.h"
 #include "model/classe/Classe.h"
-#include "model/qr/ContenuQR.h"
 #include "platform/Scene.h"
+#include "tests/classe/OutilsClasse.h"
 
 namespace {
 
@@ -65,11 +65,7 @@ const Degradation kDegradations[] = {
 
 // The pupils whose codes are photographed, codes the teacher's program takes: longer and shorter
 // names, other exercises, so that the codes have other sizes in modules.
-struct Eleve {
-    const char *nom, *prenom, *exercice;
-    int niveau, questions, pourcentage;
-};
-const Eleve kEleves[] = {
+const outils::CodeEleve kEleves[] = {
     {"MARTIN", "Léa", "Longueurs : Conversions.", 2, 10, 80},
     {"N'DIAYE-SALL", "Jean-Éric", "Longueurs : Unité adaptée.", 2, 10, 70},
     {"DE LA FONTAINE", "Zoé", "Masses : Unité adaptée.", 2, 10, 100},
@@ -82,17 +78,12 @@ const Eleve kEleves[] = {
     {"NGUYEN", "Kim", "Volumes : Conversions (capacités).", 2, 20, 95},
 };
 
-QString contenu(const Eleve& e) {
-    return platform::qs(
-        contenuQR(e.nom, e.prenom, e.exercice, e.niveau, e.questions, e.pourcentage));
-}
-
 // The trainer's screen: its grey, the white window, the code drawn by the trainer's encoder at
 // a size and place of its own.
 QImage ecran(int i) {
     QImage image(640, 480, QImage::Format_RGB32);
     image.fill(QColor(0x9A, 0x9C, 0xA0));
-    const QImage code = platform::Scene::imageQR(contenu(kEleves[i]), 190 + 9 * i);
+    const QImage code = platform::Scene::imageQR(kEleves[i].contenu(), 190 + 9 * i);
     QPainter p(&image);
     const QPoint ou(150 + 11 * i, 90 + 5 * i);
     p.fillRect(QRect(ou - QPoint(90, 30), code.size() + QSize(180, 60)), Qt::white);
@@ -178,12 +169,12 @@ Taux mesure(const Degradation& d, int photos, const QDir& dossier) {
             dossier.filePath(QStringLiteral("%1-%2").arg(&d - kDegradations).arg(i) + suffixe);
         // The same grain at every run.
         QStringList c{QStringLiteral("-seed"), QString::number(i + 1), ecranI};
-        QSet<QByteArray> codes{contenu(kEleves[i]).toUtf8()};
+        QSet<QByteArray> codes{kEleves[i].contenu().toUtf8()};
         if (d.deuxCodes) {
             const int j = (i + 1) % photos;
             c << dossier.filePath(QStringLiteral("ecran%1.png").arg(j)) << QStringLiteral("+append")
               << QStringLiteral("-resize") << QStringLiteral("960x360");
-            codes << contenu(kEleves[j]).toUtf8();
+            codes << kEleves[j].contenu().toUtf8();
         }
         c << QProcess::splitCommand(QString::fromUtf8(d.operations)) << fichier;
         commandes << c;
@@ -223,8 +214,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(dossier_));
         QVERIFY(photos_ >= 2 && photos_ <= int(std::size(kEleves)));
         Classe classe;
-        for (const Eleve& e : kEleves)
-            QCOMPARE(classe.ajoute(contenu(e).toStdString(), "2026-06-01", "08:30"),
+        for (const outils::CodeEleve& e : kEleves)
+            QCOMPARE(classe.ajoute(e.contenu().toStdString(), "2026-06-01", "08:30"),
                      Ajout::Ajoutee);
         for (int i = 0; i < photos_; ++i)
             QVERIFY(ecran(i).save(QDir(dossier_).filePath(QStringLiteral("ecran%1.png").arg(i))));
@@ -238,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(enParallele({{dossier.filePath(QStringLiteral("ecran0.png")),
                               QStringLiteral("-blur"), QStringLiteral("0x2.5"), photo}}));
         QVERIFY(parZbarimg(photo).isEmpty());
-        const QSet<QByteArray> attendu{contenu(kEleves[0]).toUtf8()};
+        const QSet<QByteArray> attendu{kEleves[0].contenu().toUtf8()};
         QCOMPARE(parLeProgramme(photo), attendu);
         QVERIFY(parLeProgramme(photo, DecodeurQR::PremierCoup).isEmpty());
 

@@ -1,16 +1,19 @@
 #!/bin/sh
-# Every QML module that the trainer's drawings (views/), the QML written in its scene layer
-# (platform/) and the teacher's program's drawings (classe/) import belongs to a package the
-# Debian package depends on: the package that owns the module's qmldir, as dpkg knows it.
-# usage: imports.sh FOLDER SOURCE_DIR
+# Every QML module that the given source folders import (the trainer's drawings, the QML written
+# in its scene layer, the teacher's program's drawings: the folders the package's dependencies
+# are read from) belongs to a package the Debian package depends on: the package that owns the
+# module's qmldir, as dpkg knows it.
+# usage: imports.sh FOLDER SOURCE_DIR SOURCE_FOLDER...
 set -eu
 deb=$(ls "$1"/convertis_*.deb) source=$2
+shift 2
+[ $# -gt 0 ] || { echo "no source folder to read"; exit 1; }
+for d in "$@"; do [ -d "$source/$d" ] || { echo "$source/$d: no such folder"; exit 1; }; done
 qml=$(qtpaths6 --query QT_INSTALL_QML)
 depends=$(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/|/,/g' | tr ',' '\n' | tr -d ' ')
-imports=$(grep -rhoE 'import [A-Z][A-Za-z0-9_.]*' "$source/views" "$source/platform" "$source/classe" \
-              --include='*.qml' --include='*.cpp' | sed 's/^import //' | grep -v '^Convertis\.' |
-          sort -u)
-[ -n "$imports" ] || { echo "no QML import found in views/, platform/ and classe/"; exit 1; }
+imports=$(cd "$source" && grep -rhoE 'import [A-Z][A-Za-z0-9_.]*' "$@" --include='*.qml' --include='*.cpp' |
+          sed 's/^import //' | grep -v '^Convertis\.' | sort -u)
+[ -n "$imports" ] || { echo "no QML import found in $*"; exit 1; }
 manque=
 for uri in $imports; do
     qmldir="$qml/$(printf '%s' "$uri" | tr . /)/qmldir"

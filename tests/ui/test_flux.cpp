@@ -43,6 +43,26 @@ struct Run : Parcours {
     }
 };
 
+// Data files that the loader reads but whose entries the exercise cannot ask, at the level
+// chosen: a row each for rienADemander. Choosing the unit and comparing ask every entry the loader
+// keeps: only the level can be empty. The linking exercises read no file.
+struct RienADemander {
+    const char *nom, *fichier, *contenu;
+    int categorie;
+    const char* bouton;
+    int niveau;
+};
+constexpr RienADemander kRienADemander[] = {
+    {"L1 sans phrase de niveau 1", "longueurs.txt", "Une règle mesure 30;cm;2.", 1, "bt01", 1},
+    {"A5 sans mesure de niveau 1", "airesComp.txt", "3;m²;300;dm²;2\n", 3, "bt05", 1},
+    {"A2 deux unités pareilles", "airesAgraire.txt", "3;ha;ha;1\n", 3, "bt02", 1},
+    {"A3 une aire nulle", "aires.txt", "0;m²;dm²;1\n", 3, "bt03", 1},
+    {"A4 une aire nulle", "aires.txt", "0;m²;dm²;1\n", 3, "bt04", 2},
+    {"V2 un volume nul", "volumeCapacite.txt", "0;L;dm3;1\n", 4, "bt02", 1},
+    {"V3 trop long pour le tableau", "volumes.txt", "123456;km3;mm3;1\n", 4, "bt03", 1},
+    {"V4 un volume nul", "volumes.txt", "0;m3;dm3;1\n", 4, "bt04", 2},
+};
+
 } // namespace
 
 constexpr std::string_view kInsuffisant =
@@ -517,44 +537,14 @@ private Q_SLOTS:
     // A data file that the loader reads but whose entries the exercise cannot ask, at the chosen
     // level: the load-error dialog, never a question screen with nothing to answer.
     void rienADemander_data() {
-        QTest::addColumn<QString>("fichier");
-        QTest::addColumn<QString>("contenu");
-        QTest::addColumn<int>("categorie");
-        QTest::addColumn<QString>("bouton");
-        QTest::addColumn<int>("niveau");
-        // Choosing the unit and comparing ask every entry the loader keeps: only the level can
-        // be empty. The linking exercises read no file.
-        QTest::newRow("L1 sans phrase de niveau 1")
-            << "longueurs.txt"
-            << "Une règle mesure 30;cm;2." << 1 << "bt01" << 1;
-        QTest::newRow("A5 sans mesure de niveau 1") << "airesComp.txt"
-                                                    << "3;m²;300;dm²;2\n"
-                                                    << 3 << "bt05" << 1;
-        QTest::newRow("A2 deux unités pareilles") << "airesAgraire.txt"
-                                                  << "3;ha;ha;1\n"
-                                                  << 3 << "bt02" << 1;
-        QTest::newRow("A3 une aire nulle") << "aires.txt"
-                                           << "0;m²;dm²;1\n"
-                                           << 3 << "bt03" << 1;
-        QTest::newRow("A4 une aire nulle") << "aires.txt"
-                                           << "0;m²;dm²;1\n"
-                                           << 3 << "bt04" << 2;
-        QTest::newRow("V2 un volume nul") << "volumeCapacite.txt"
-                                          << "0;L;dm3;1\n"
-                                          << 4 << "bt02" << 1;
-        QTest::newRow("V3 trop long pour le tableau") << "volumes.txt"
-                                                      << "123456;km3;mm3;1\n"
-                                                      << 4 << "bt03" << 1;
-        QTest::newRow("V4 un volume nul") << "volumes.txt"
-                                          << "0;m3;dm3;1\n"
-                                          << 4 << "bt04" << 2;
+        QTest::addColumn<int>("rang");
+        for (const RienADemander& c : kRienADemander)
+            QTest::newRow(c.nom) << int(&c - kRienADemander);
     }
     void rienADemander() {
-        QFETCH(QString, fichier);
-        QFETCH(QString, contenu);
-        QFETCH(int, categorie);
-        QFETCH(QString, bouton);
-        QFETCH(int, niveau);
+        QFETCH(int, rang);
+        const RienADemander& c = kRienADemander[rang];
+        const QString fichier = QString::fromUtf8(c.fichier);
         QTemporaryDir dossier;
         const QDir data(dossier.filePath(QStringLiteral("data")));
         QVERIFY(QDir().mkpath(data.path()));
@@ -563,7 +553,7 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(livres.filePath(f), data.filePath(f)));
         QFile f(data.filePath(fichier));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(contenu.toUtf8());
+        f.write(c.contenu);
         f.close();
 
         Run r({1024, 768}, dossier.path());
@@ -571,8 +561,8 @@ private Q_SLOTS:
         QVERIFY(lu);
         QVERIFY2(r.app->donneeLue(static_cast<Donnee>(lu - fichiersDonnees.data())),
                  "the loader kept the file");
-        r.ouvreConfiguration(categorie, bouton.toLatin1().constData());
-        r.h->click(r.config(niveau == 1 ? "chooseLevel.bt01" : "chooseLevel.bt02"));
+        r.ouvreConfiguration(c.categorie, c.bouton);
+        r.h->click(r.config(c.niveau == 1 ? "chooseLevel.bt01" : "chooseLevel.bt02"));
         r.h->click(r.config("btValider"));
         Harness::advance(700);
         QCOMPARE(classe(r.confirmation()), QStringLiteral("LoadError"));
@@ -580,7 +570,7 @@ private Q_SLOTS:
         r.h->click(Scene::part(r.confirmation(), QStringLiteral("btAnnuler")));
         Harness::advance(800);
         QVERIFY(!r.confirmation());
-        QCOMPARE(Harness::state(r.menuCat()), categorie);
+        QCOMPARE(Harness::state(r.menuCat()), c.categorie);
     }
 
     void bilanCompteEtVerdict() {

@@ -564,6 +564,8 @@ private Q_SLOTS:
             {"Bilan", "", VueBilan::erreurs.nom},
             {"Bilan", "", VueBilan::retravail.nom},
             {"Bilan", "", VueBilan::entrainement.nom},
+            {"CodeQR", "ch_Nom", VueCodeQR::curseur.nom},
+            {"CodeQR", "ch_Prenom", VueCodeQR::curseur.nom},
         };
         for (const Cas& c : cas) {
             const auto view = load(QString::fromLatin1(c.classe));
