@@ -237,7 +237,7 @@ struct Contexte {
     bool en = false;
     bool liste = false; // not a context: it carries a list of units on
 };
-constexpr std::array<Contexte, 10> kContextes{{
+constexpr std::array<Contexte, 14> kContextes{{
     {"en", true, true},
     {"le"},
     {"la"},
@@ -248,6 +248,11 @@ constexpr std::array<Contexte, 10> kContextes{{
     {"et", false, false, true},
     {"ou", false, false, true},
     {"puis", false, false, true},
+    // The symbol a text gives a unit ("l'hectare, noté ha"): said by its name, as everywhere.
+    {"noté"},
+    {"notée"},
+    {"notés", true},
+    {"notées", true},
 }};
 
 const std::vector<Unite>& unites() {
@@ -368,6 +373,25 @@ struct Lecteur {
             return nullptr;
         return trouve(encode(m));
     }
+    // Whether the symbol of `u`, ending at j, begins a list of units: a comma, "et", "ou" or
+    // "puis", then another unit's symbol ("on trouve t, q", "les unités km, hm et m"). A unit
+    // said twice is no list ("ha, ha"), nor is the verb "a" one.
+    bool debutDeListe(const Unite& u, std::size_t j) const {
+        j = apresEspaces(j);
+        if (j < t.size() && t[j] == U',') {
+            ++j;
+        } else {
+            const std::u32string_view m = j < t.size() ? motEn(j) : std::u32string_view();
+            bool lien = false;
+            for (const Contexte& c : kContextes)
+                lien = lien || (c.liste && encode(m) == c.mot);
+            if (!lien) return false;
+            j += m.size();
+        }
+        std::size_t fin = 0;
+        const Unite* suivante = uniteEn(j, fin);
+        return suivante && suivante != &u && suivante->symbole != kAmbigu;
+    }
     // Whether a word follows position j (after spaces).
     bool motSuit(std::size_t j) const {
         j = apresEspaces(j);
@@ -433,7 +457,8 @@ struct Lecteur {
         const bool puissance = s.ends_with("²") || s.ends_with("³") || s.ends_with('3');
         const bool ambigu = s == kAmbigu;
         // After "et", "ou", "puis" only inside a list of units, as after a comma.
-        const bool apresUnMot = apres ? !apres->liste || enListe : enListe;
+        const bool apresUnMot =
+            (apres ? !apres->liste || enListe : enListe) || (u && debutDeListe(*u, fin));
         bool dite = false;
         if (u && (seul || (apres && apres->en && !(ambigu && motSuit(fin))) ||
                   (!ambigu && (puissance || apresUnMot)))) {

@@ -4,10 +4,13 @@
 // units in full with their powers, the signs = < > as words and the entry's "?" as "combien".
 // Plain C++, no Qt.
 //
-// A unit symbol is read as a unit only where it follows a number, the entry's "?" or the word
-// "en", or where it stands alone as the whole text (a column's heading, a key). After "en" the
-// symbol "a", which is also the verb, is the are only when no word follows it ("convertir en a :",
-// but "il en a deux"). Everywhere else a symbol is a word of the sentence and is left as it is.
+// A unit symbol is read as a unit only where it follows a number, the entry's "?", the word
+// "en", an article ("le cm", "des m"), the word "noté" ("l'hectare, noté ha"), where it carries
+// its power (m², dm³), inside a list of units (a comma, "et", "ou", "puis" between two symbols,
+// wherever the list starts: "on trouve t, q"), or where it stands alone as the whole text (a
+// column's heading, a key). The symbol "a", which is also the verb, is the are only after a number,
+// or after "en" when no word follows it ("convertir en a :", but "il en a deux"). Everywhere else
+// a symbol is a word of the sentence and is left as it is.
 #include <string>
 #include <string_view>
 

@@ -157,14 +157,31 @@ inline std::vector<Affiche> textesDeSerie(const Exercice& x, int niveau, int n) 
     return out;
 }
 
-// Every lesson page's title and text.
+// A column's heading as the table draws it: a volume's 3 raised after the symbol.
+inline std::string entete(const tableau::Quantite& q, std::string_view symbole) {
+    if (q.cube && symbole.ends_with('3')) symbole.remove_suffix(1);
+    return std::string(symbole) + (q.cube ? "³" : "");
+}
+
+// Every lesson page's title and text, and on a table lesson's page the table's headings: each
+// column's symbol and, where the page shows it, the marker's short and long names.
 inline std::vector<Affiche> textesDesLecons() {
     std::vector<Affiche> out;
-    for (const lecons::Lecon& l : lecons::lecons())
+    for (const lecons::Lecon& l : lecons::lecons()) {
+        const std::string vue(l.vue);
+        const tableau::Quantite* q = tableau::quantite(l.categorie);
         for (const lecons::Page& p : l.pages) {
-            out.push_back({std::string(l.vue) + " titre", std::string(p.titre)});
-            out.push_back({std::string(l.vue) + " page", lecons::texteAffiche(p.texte)});
+            out.push_back({vue + " titre", std::string(p.titre)});
+            out.push_back({vue + " page", lecons::texteAffiche(p.texte)});
+            if (!l.tableau || !q) continue;
+            for (std::string_view s : q->symboles)
+                if (!s.empty()) out.push_back({vue + " colonne", entete(*q, s)});
+            const lecons::EtatTableau e = lecons::etatTableau(*q, p.tableau);
+            if (!e.marque) continue;
+            out.push_back({vue + " repère", e.unite + (q->cube ? "³" : "")});
+            out.push_back({vue + " repère", e.uniteL});
         }
+    }
     return out;
 }
 

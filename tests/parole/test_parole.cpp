@@ -4,6 +4,7 @@
 
 #include <random>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "model/faits/Quantites.h"
@@ -21,6 +22,20 @@ struct Cas {
 void verifie(const std::vector<Cas>& cas) {
     for (const Cas& c : cas)
         EXPECT_EQ(parole::parle(c.texte), c.dit) << c.texte;
+}
+
+// What a voice would spell out in a spoken form: a digit, a power, a sign, the entry's bare "?"
+// or a unit symbol standing as a word (not inside one, not before an apostrophe, "L'arrosoir").
+// A letter named as a letter ("un L majuscule") is a word. (Alternatives, not classes: the regex
+// reads bytes, and these characters are two each.)
+bool resteNonLu(const std::string& dit) {
+    static const std::regex lettre("\\bune? [A-Za-z] (majuscule|minuscule)\\b");
+    static const std::regex symbole(
+        "(^|[ (]|\u00A0)(km|hm|dam|m|dm|cm|mm|t|q|kg|hg|dag|g|dg|cg|mg|kL|hL|daL|L|dL|cL|mL|ha|"
+        "ca)($|[ .,:;)]|\u00A0)");
+    static const std::regex reste("[0-9=<>]|²|³|= \\?|\\?.*\\?");
+    const std::string s = std::regex_replace(dit, lettre, "lettre");
+    return std::regex_search(s, reste) || std::regex_search(s, symbole);
 }
 
 } // namespace
@@ -213,7 +228,18 @@ TEST(Parole, ASymbolIsAUnitOnlyWhereItNamesOne) {
         {"Dans ce cas, l'unité adaptée est le cm\u00A0:",
          "Dans ce cas, l'unité adaptée est le centimètre\u00A0:"},
         {"Convertis en km, hm et m.", "Convertis en kilomètres, hectomètres et mètres."},
-        {"Les unités km, hm et m", "Les unités km, hm et m"},
+        // A list of units wherever it starts, after a verb or a noun, and carried on by a
+        // comma, "et", "ou", "puis"; the number of its first unit.
+        {"Les unités km, hm et m", "Les unités kilomètre, hectomètre et mètre"},
+        {"Dans l'ordre, on trouve t, q, une colonne sans nom, puis kg, hg et g.",
+         "Dans l'ordre, on trouve tonne, quintal, une colonne sans nom, puis kilogramme, "
+         "hectogramme et gramme."},
+        {"kL, hL ou daL", "kilolitre, hectolitre ou décalitre"},
+        {"des dam et des m", "des décamètres et des mètres"},
+        {"Les unités notées km et m", "Les unités notées kilomètres et mètres"},
+        // The symbol a text gives a unit, but the verb's.
+        {"L'hectare, noté ha, est", "L'hectare, noté hectare, est"},
+        {"Le centiare, noté ca.", "Le centiare, noté centiare."},
         {"le km, le m", "le kilomètre, le mètre"},
         {"Il y a 3 a.", "Il y a trois ares."},
         {"  km  ", "kilomètre"},
@@ -224,6 +250,13 @@ TEST(Parole, ASymbolIsAUnitOnlyWhereItNamesOne) {
         {"Il en a deux.", "Il en a deux."},
         {"Un champ a une aire.", "Un champ a une aire."},
         {"L'are, noté a, est", "L'are, noté a, est"},
+        // A letter, a unit said twice, a list the symbol does not start: words.
+        {"avec un L majuscule\u00A0: L, cL, mL.",
+         "avec un L majuscule\u00A0: litre, centilitre, millilitre."},
+        {"ha, ha\u00A0!", "ha, ha\u00A0!"},
+        {"la lettre m, puis la lettre t", "la lettre m, puis la lettre t"},
+        {"Il a, et a", "Il a, et a"},
+        {"un g et un t", "un g et un t"},
         {"la lettre m et la lettre t", "la lettre m et la lettre t"},
         {"a-t-il", "a-t-il"},
         {"l'unité", "l'unité"},
@@ -335,12 +368,6 @@ TEST(Parole, EveryCorrectionIsSpoken) {
 // drawn many times: nothing is left that a voice would spell out, neither a digit, a unit symbol,
 // a power, a sign nor the entry's bare "?".
 TEST(Parole, NoQuestionOfAnyExerciseLeavesASymbolUnread) {
-    std::string symboles =
-        "km|hm|dam|m|dm|cm|mm|t|q|kg|hg|dag|g|dg|cg|mg|kL|hL|daL|L|dL|cL|mL|ha|ca";
-    // A symbol standing as a word: not inside one, not before an apostrophe ("L'arrosoir").
-    // (Alternatives, not classes: the regex reads bytes, and these characters are two each.)
-    const std::regex symbole("(^|[ (]|\u00A0)(" + symboles + ")($|[ .,:;)]|\u00A0)");
-    const std::regex reste("[0-9=<>]|²|³|= \\?|\\?.*\\?");
     int vus = 0;
     for (unsigned graine = 1; graine <= 12; ++graine) {
         SourceGraine source(graine);
@@ -351,13 +378,30 @@ TEST(Parole, NoQuestionOfAnyExerciseLeavesASymbolUnread) {
                 for (const affiches::Affiche& a : textes) {
                     const std::string dit = parole::parle(a.texte);
                     ++vus;
-                    EXPECT_FALSE(std::regex_search(dit, reste))
-                        << a.ou << ": " << a.texte << " → " << dit;
-                    EXPECT_FALSE(std::regex_search(dit, symbole))
-                        << a.ou << ": " << a.texte << " → " << dit;
+                    EXPECT_FALSE(resteNonLu(dit)) << a.ou << ": " << a.texte << " → " << dit;
                     EXPECT_FALSE(dit.empty()) << a.ou;
                 }
             }
     }
     EXPECT_GT(vus, 10000);
+}
+
+// Every page of every lesson, its title, its text as the page shows it and the table's headings:
+// nothing is left that a voice would spell out.
+TEST(Parole, NoLessonPageLeavesASymbolUnread) {
+    const auto textes = affiches::textesDesLecons();
+    ASSERT_FALSE(textes.empty());
+    std::set<std::string> sources;
+    for (const affiches::Affiche& a : textes) {
+        const std::string dit = parole::parle(a.texte);
+        EXPECT_FALSE(resteNonLu(dit)) << a.ou << ": " << a.texte << " → " << dit;
+        EXPECT_FALSE(dit.empty()) << a.ou;
+        sources.insert(a.ou);
+    }
+    // Every lesson is read, and the table lessons' headings and markers with them.
+    for (const lecons::Lecon& l : lecons::lecons())
+        for (std::string_view ou : {"titre", "page", "colonne", "repère"})
+            EXPECT_EQ(sources.contains(std::string(l.vue) + " " + std::string(ou)),
+                      l.tableau || ou == "titre" || ou == "page")
+                << l.vue << " " << ou;
 }
