@@ -254,6 +254,7 @@ TEST(Parole, ASymbolIsAUnitOnlyWhereItNamesOne) {
         {"avec un L majuscule\u00A0: L, cL, mL.",
          "avec un L majuscule\u00A0: litre, centilitre, millilitre."},
         {"ha, ha\u00A0!", "ha, ha\u00A0!"},
+        {"Voici g, a dit Léa.", "Voici g, a dit Léa."},
         {"la lettre m, puis la lettre t", "la lettre m, puis la lettre t"},
         {"Il a, et a", "Il a, et a"},
         {"un g et un t", "un g et un t"},
