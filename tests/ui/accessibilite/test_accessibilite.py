@@ -745,7 +745,7 @@ class Clavier:
     def va(self, etape, nom, touche="Return"):
         """Tab to the control named nom, then Return (on a keypad, where Return validates,
         the space bar presses the key that has the focus)."""
-        self.tab(etape, lambda f: f.nom == nom and f.role in BOUTONS, repr(nom))
+        self.tab(f"{etape}, {touche} on", lambda f: f.nom == nom and f.role in BOUTONS, repr(nom))
         self.p.pose()  # nothing answers while it comes in
         self.p.touches(touche)
 
