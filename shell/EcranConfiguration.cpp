@@ -76,6 +76,8 @@ void EcranConfiguration::arme() {
         });
     if (parties_.btBack) Scene::onClick(parties_.btBack, [this] { goBackSousMenu(); });
     echap([this] { goBackSousMenu(); });
+    // The focus on the level chosen, so that a reader says where the choice starts.
+    Scene::prendFocus(niveaux_.bt01 ? niveaux_.bt01 : questions_.bt01);
     if (parties_.btValider)
         Scene::onClick(parties_.btValider, [this] {
             auto valide = valide_; // the screen may be gone once it has run

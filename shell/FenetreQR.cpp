@@ -101,6 +101,8 @@ void FenetreQR::valideQR() {
         if (!afficheQR(contenu)) {
             Scene::setEtat(codeQR_, 1);
             refus = Refus::CodeImpossible;
+        } else {
+            Scene::prendFocus(parties_.cibleQR); // the code, named, so that a reader says it
         }
     }
     if (refus != Refus::Aucun) {

@@ -82,6 +82,8 @@ void MenuCategorie::activeBoutonsSousMenu() {
                 });
     if (btBack_) Scene::onClick(btBack_, [this] { exitVersMenu(); });
     echap([this] { exitVersMenu(); });
+    // The focus on the menu's first button, so that the keyboard and a reader start there.
+    Scene::prendFocusLecture(menuCat_);
 }
 
 void MenuCategorie::fermeSousmenu(platform::Rappel apres) {

@@ -88,6 +88,8 @@ void MenuPrincipal::armeBoutons() {
     const VueBarreIcone barre = platform::lie<VueBarreIcone>(barreIcone_);
     Scene::onClick(barre.btInfos, [this] { showAPropos(); });
     Scene::onClick(barre.btPub, [this] { showMoreApplis(); });
+    // The focus on the first category, so that the keyboard and a reader start there.
+    Scene::prendFocus(boutons_[0]);
 }
 
 void MenuPrincipal::ouvrePanneau(PanneauMenu::Sujet sujet) {

@@ -20,7 +20,8 @@ Vue {
             : 760
     // Once the count has ended and the verdict is written.
     lecture: verdict.text === "" ? ""
-             : titre.text + "\u00A0: " + exercice.text + ". " + valeurNiveau.lu + " " + valeurNiveau.texte + ", "
+             : titre.text + "\u00A0: " + exercice.text + (exercice.text.endsWith(".") ? " " : ". ")
+               + valeurNiveau.lu + " " + valeurNiveau.texte + ", "
                + questions.lu + " " + questions.texte + ". Réussite\u00A0: " + pourcentage.text
                + ". " + verdict.text
 

@@ -34,6 +34,10 @@ Item {
         width: 341
         height: 341
         color: "#FFFFFF"
+        // Takes the focus once drawn: a reader says that the code is there.
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Ton code QR pour l'enseignant"
+        Accessible.ignored: !fenetre.code
     }
 
     component Etiquette: Texte {

@@ -160,6 +160,11 @@ private Q_SLOTS:
     void tabEtMajTabSuiventLOrdreDeLecture() {
         Run r;
         Harness::advance(500);
+        // The menu comes in with the focus on its first category; Tab goes on from the top.
+        QCOMPARE(r.h->focus(), r.boutonMenu(0));
+        r.h->key(Qt::Key_Tab, Qt::ShiftModifier);
+        r.h->key(Qt::Key_Tab, Qt::ShiftModifier);
+        r.h->key(Qt::Key_Tab, Qt::ShiftModifier);
         QList<QQuickItem*> avant;
         for (int i = 0; i < 7; ++i) {
             r.h->key(Qt::Key_Tab);

@@ -153,9 +153,11 @@ private Q_SLOTS:
         for (int q = 1; q <= 2; ++q) {
             ExoComparaison* e = r.exo5();
             QCOMPARE(r.h->focus(), lecture);
-            QVERIFY(
-                nomLu(lecture).startsWith(dit(QStringLiteral("Compare les deux mesures\u00A0: ") +
-                                              dite(texteMesure(e->mesures().gauche, v.exposant)))));
+            // The sign still to choose is asked in words, between the two measures said.
+            QCOMPARE(nomLu(lecture), dit(QStringLiteral("Compare les deux mesures\u00A0: ") +
+                                         dite(texteMesure(e->mesures().gauche, v.exposant)) +
+                                         QStringLiteral(", quel signe\u00A0? ") +
+                                         dite(texteMesure(e->mesures().droite, v.exposant))));
             QCOMPARE(nomLu(ordre), QStringLiteral("Signe à choisir"));
             // The three signs, left to right, then nothing of the view until one is chosen.
             QCOMPARE(ordreTab(*r.h, r.exo()), signes);

@@ -142,7 +142,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("parties"); // texts the reading holds, in order
         QTest::newRow("comparer") << "L5"
                                   << "Compare les deux mesures\u00A0: "
-                                  << QStringList{"valG", "valOrdre", "valD"};
+                                  << QStringList{"valG", "valD"};
         QTest::newRow("comparer des volumes")
             << "V5"
             << "Compare les deux mesures\u00A0: " << QStringList{"valG", "valD"};
@@ -170,7 +170,8 @@ private Q_SLOTS:
         for (const QString& p : parties) {
             const QString t = ditDedans(Harness::text(Scene::part(r.exo(), p)));
             QVERIFY2(!t.isEmpty(), qPrintable(p));
-            const qsizetype ou = lu.indexOf(t, depuis);
+            // (A measure that begins a sentence is said with a capital.)
+            const qsizetype ou = lu.indexOf(t, depuis, Qt::CaseInsensitive);
             QVERIFY2(ou >= depuis, qPrintable(lu + QStringLiteral(" / ") + t));
             depuis = ou + t.size();
         }
@@ -237,12 +238,15 @@ private Q_SLOTS:
         QCOMPARE(r.h->focus(), lecture);
         const QString verdict = Harness::text(Scene::part(r.bilan(), QStringLiteral("bilanT")));
         QVERIFY(!verdict.isEmpty());
+        // The exercise's title ends its sentence, with its own full stop when it has one.
+        QString exercice = Harness::text(Scene::part(r.bilan(), QStringLiteral("txtExercice")));
+        if (!exercice.endsWith(u'.')) exercice += u'.';
         QCOMPARE(
             nomAccessible(lecture),
-            dit(QStringLiteral("Mes résultats\u00A0: %1. Niveau 1, Questions 3. Réussite\u00A0: "
+            dit(QStringLiteral("Mes résultats\u00A0: %1 Niveau 1, Questions 3. Réussite\u00A0: "
                                "%2. %3")
-                    .arg(Harness::text(Scene::part(r.bilan(), QStringLiteral("txtExercice"))),
-                         Harness::text(Scene::part(r.bilan(), QStringLiteral("val"))), verdict)));
+                    .arg(exercice, Harness::text(Scene::part(r.bilan(), QStringLiteral("val"))),
+                         verdict)));
         // Tab goes on to its buttons.
         r.h->key(Qt::Key_Tab);
         QVERIFY(r.h->focus() && r.h->focus()->activeFocusOnTab());

@@ -473,7 +473,10 @@ private Q_SLOTS:
                                 "dans une autre unité."));
         for (QChar f : fleches)
             r.h->key(f == QLatin1Char('g') ? Qt::Key_Left : Qt::Key_Right);
-        QCOMPARE(lu(repere), dit);
+        // The column as it shows, then the line it reads in words.
+        const qsizetype deuxPoints = dit.indexOf(QStringLiteral(": "));
+        QCOMPARE(lu(repere),
+                 deuxPoints < 0 ? dit : dit.left(deuxPoints + 2) + ::dit(dit.mid(deuxPoints + 2)));
         QCOMPARE(r.h->focus(), repere);
         // The marker stands where it says: over its unit's place.
         const auto& q = o->table().quantite();

@@ -438,12 +438,17 @@ private Q_SLOTS:
         QCOMPARE(r.h->focus(), correction);
         const QString place =
             exo->verdict().nombrePlace ? QStringLiteral("juste") : QStringLiteral("faux");
-        QCOMPARE(
-            lu(correction),
-            QStringLiteral("Placement dans le tableau\u00A0: %1. Conversion\u00A0: fausse. ")
-                    .arg(place) +
-                dit(exo->question()->val) + QLatin1Char(' ') + dit(exo->question()->val2) +
-                (exo->erreur() ? QLatin1Char(' ') + phraseDiagnostic(exo->erreur()) : QString()));
+        // Each line read as a sentence: a full stop unless it ends with its own sign.
+        auto phrase = [](const QString& t) {
+            return t.isEmpty() || QStringLiteral(".:!?").contains(t.back()) ? t : t + u'.';
+        };
+        QCOMPARE(lu(correction),
+                 QStringLiteral("Placement dans le tableau\u00A0: %1. Conversion\u00A0: fausse. ")
+                         .arg(place) +
+                     phrase(dit(exo->question()->val)) + QLatin1Char(' ') +
+                     phrase(dit(exo->question()->val2)) +
+                     (exo->erreur() ? QLatin1Char(' ') + phrase(phraseDiagnostic(exo->erreur()))
+                                    : QString()));
     }
 
     void lesFlechesSuiventLesReglesDuGlisser_data() {

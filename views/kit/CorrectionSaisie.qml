@@ -15,7 +15,18 @@ Item {
     Accessible.role: Accessible.Pane
     // Out of the reader's tree and of Tab while it is transparent.
     visible: opacity > 0
-    Accessible.name: bravo.visible ? bravo.text : "Correction"
+    // Read whole when it takes the focus: the praise, or the correction line by line, each
+    // measure said in words, and what went wrong.
+    Accessible.name: {
+        if (bravo.visible) return bravo.text + " " + felicitations.text
+        let mots = "Correction\u00A0:"
+        for (const ligne of [val, blocTexte1, val2, blocTexte2, val3, diagnostic])
+            if (ligne.visible && ligne.text !== "") {
+                const dite = Style.enClair(ligne.text)
+                mots += " " + dite + (/[.:!?]$/.test(dite) ? "" : ".")
+            }
+        return mots
+    }
 
     Panneau {
         anchors.fill: parent

@@ -19,7 +19,10 @@ Item {
         if (bravo.visible) return bravo.text + " " + felicitations.text
         let mots = box01.lu + ". " + box02.lu + "."
         for (const ligne of [val, val2, diagnostic])
-            if (ligne.visible && ligne.text !== "") mots += " " + Style.enClair(ligne.text)
+            if (ligne.visible && ligne.text !== "") {
+                const dite = Style.enClair(ligne.text)
+                mots += " " + dite + (/[.:!?]$/.test(dite) ? "" : ".")
+            }
         return mots
     }
 

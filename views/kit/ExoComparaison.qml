@@ -12,7 +12,9 @@ Vue {
     property bool exposants: false
     width: 1280
     height: 640
-    lecture: consigne.text + " " + gauche.lu + " " + ordre.text + " " + droite.lu
+    // The sign still to be chosen is asked in words; once chosen, it is said.
+    lecture: consigne.text + " " + gauche.lu + (motsDuSigne(ordre.text) !== ""
+             ? " " + motsDuSigne(ordre.text) + " " : ", quel signe\u00A0? ") + droite.lu
     // The signs of the buttons, and the words a reader says for each.
     readonly property var signes: Catalogue.signesComparaison()
     function motsDuSigne(symbole) {
@@ -232,7 +234,7 @@ Vue {
         color: Style.encre
         textFormat: Text.PlainText
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: Style.enClair(lu)
     }
     // The raised 3 of a volume unit, right after its measure.
     component Exposant: Item {

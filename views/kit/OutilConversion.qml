@@ -63,8 +63,10 @@ Vue {
                 color: Style.encre
                 verticalAlignment: Text.AlignVCenter
                 text: "?"
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                // What the pupil typed, as the exercises' entry exposes it.
+                Accessible.role: Accessible.EditableText
+                Accessible.name: "Nombre à convertir"
+                Accessible.readOnly: true
             }
             Text {
                 id: cube1
@@ -117,6 +119,10 @@ Vue {
         // The longest lines of volumes shrink to fit the panel.
         scale: Math.min(1, (outil.width - 80) / Math.max(1, width))
         transformOrigin: Item.Top
+        // Read as one line, its measures in words and its raised 3s as cubes.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Style.enClair(outil.ligneLue)
+        Accessible.ignored: outil.ligneLue === ""
         Ligne { id: conversion; objectName: "conversion" }
         Ligne { id: cube2; objectName: outil.cube ? "cube2" : ""; visible: outil.cube; exposant: true }
         Ligne { id: conversion2; objectName: outil.cube ? "conversion2" : ""; visible: outil.cube; leftPadding: 14; rightPadding: 14; font.bold: false }
@@ -163,7 +169,6 @@ Vue {
         font.bold: true
         color: Style.encre
         verticalAlignment: exposant ? Text.AlignTop : Text.AlignVCenter
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.ignored: true
     }
 }

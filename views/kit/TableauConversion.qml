@@ -140,7 +140,7 @@ Item {
             height: cadre.y + cadre.height
             Accessible.role: Accessible.Button
             Accessible.ignored: tableau.repere === ""
-            Accessible.name: tableau.repere + (tableau.ligne === "" ? "" : "\u00A0: " + tableau.ligne)
+            Accessible.name: tableau.repere + (tableau.ligne === "" ? "" : "\u00A0: " + Style.enClair(tableau.ligne))
             Accessible.description: "Déplace-le avec les flèches gauche et droite pour lire ce nombre dans une autre unité."
         }
         Rectangle {

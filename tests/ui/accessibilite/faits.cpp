@@ -60,6 +60,21 @@ int main() {
     std::printf("  \"exercice\": %s,\n", json(titreExercice(l1)).c_str());
     std::printf("  \"intitule\": %s,\n", json(l1.intituleLong).c_str());
     std::printf("  \"liaison\": %s,\n", json(titreExercice(*exercice("L2"))).c_str());
+    // The kinds played with the keys alone: each exercise's category and menu button.
+    std::printf("  \"clavier\": {%s},\n",
+                [] {
+                    std::string r;
+                    for (const char* id : {"L1", "L4", "L5", "A2", "V2"}) {
+                        const Exercice& x = *exercice(id);
+                        if (!r.empty()) r += ", ";
+                        r.append(json(id)).append(": [");
+                        r.append(json(categorieDeLettre(id[0])->nom)).append(", ");
+                        r.append(json(titreExercice(x))).append("]");
+                    }
+                    return r;
+                }()
+                    .c_str());
+    std::printf("  \"outil\": %s,\n", json(kLibelleOutil).c_str());
     std::printf("  \"comptes\": %s,\n",
                 enListe(l1.comptes, [](int n) { return std::to_string(n); }).c_str());
     std::printf("  \"niveaux\": %d,\n", l1.niveaux);

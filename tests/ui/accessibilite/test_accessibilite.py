@@ -29,7 +29,7 @@ import tempfile
 import time
 import traceback
 
-DUREE_MAX = 120  # s, the whole walk, whatever happens; it takes about 45
+DUREE_MAX = 420  # s, the whole walk, whatever happens; it takes about 150
 ATTENTE = 10  # s, the longest a screen may take to show
 TAILLE = (1024, 768)
 SUR_BUS = "CONVERTIS_TEST_SUR_SON_BUS"
@@ -688,6 +688,205 @@ def tableau_au_clavier(p, faits, controle):
           f"{correction.nom!r} / {suivante.nom!r}")
 
 
+# ------------------------------------------------------------------------------ the keys alone
+
+# A unit's symbol or power, which a reader should say in words.
+SYMBOLE = r"[²³]|\b(?:[kdcmh]?m|dam|ha|ca|[kdcmh]?g|dag|[kdcm]?L|daL)\b(?!['’])"
+
+
+class Clavier:
+    """The program played with the keys alone. Each change of screen, question or panel is
+    followed by what has the focus, printed as a reader says it (role, name, value, state):
+    the transcript of what a screen reader tells the pupil."""
+
+    def __init__(self, p, controle, titre):
+        self.p, self.controle = p, controle
+        print(f"-- {titre}")
+        # The window takes the keyboard as a window manager would give it.
+        env = dict(os.environ, DISPLAY=p.affichage)
+        fenetre = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                  str(p.processus.pid)], env=env, capture_output=True,
+                                 text=True, timeout=ATTENTE).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", fenetre[0]], env=env,
+                       check=True, timeout=ATTENTE)
+
+    @staticmethod
+    def valeur(n):
+        try:
+            return n.objet.queryText().getText(0, -1)
+        except (NotImplementedError, AttributeError):
+            return ""
+
+    def dit(self, etape, n):
+        etats = ("coché" if n.coche else "") + ("" if n.actif else " désactivé")
+        valeur = self.valeur(n)
+        print(f"{etape}: {n.role} « {n.nom} »" + (f" = « {valeur} »" if valeur else "")
+              + (f" [{etats.strip()}]" if etats.strip() else ""))
+        # What a reader says of a measure is in words: never a unit's symbol or power.
+        # (A unit's button shows its symbol after its name, in brackets.)
+        self.controle.verifie(not re.search(SYMBOLE, re.sub(r"\(.*?\)", "", n.nom)),
+                              f"{etape}: {n.nom!r} says a symbol")
+        return n
+
+    def suit(self, etape, test, attendu):
+        """Waits for the focus to hold test, never on nothing, and says it."""
+        return self.dit(etape, self.p.focus(test, f"{attendu} ({etape})")[1])
+
+    def tab(self, etape, test, attendu, touche="Tab", fois=30):
+        """Tab until the focus holds test (it may already); the focus is on something after
+        every press."""
+        for _ in range(fois):
+            f = self.p.focus(lambda f: True, f"the focus on something ({etape})")[1]
+            if test(f):
+                return self.dit(etape, f)
+            self.p.touches(touche)
+        raise Echec(f"{etape}: {fois} presses of {touche} do not reach {attendu}")
+
+    def va(self, etape, nom, touche="Return"):
+        """Tab to the control named nom, then Return (on a keypad, where Return validates,
+        the space bar presses the key that has the focus)."""
+        self.tab(f"{etape}, {touche} on", lambda f: f.nom == nom and f.role in BOUTONS, repr(nom))
+        self.p.pose()  # nothing answers while it comes in
+        self.p.touches(touche)
+
+
+def lu(debut):
+    return lambda f: f.nom.startswith(debut)
+
+
+def vers_exercice(k, faits, categorie, bouton):
+    """From the main menu to an exercise's first question: the category, its button, start."""
+    k.suit("main menu", lambda f: f.nom in faits["categories"], "a category")
+    k.va("main menu", categorie)
+    k.suit("category menu", lambda f: f.role == "push button" and f.nom not in faits["categories"],
+           "the menu's first button")
+    k.va("category menu", bouton)
+    k.suit("configuration", lambda f: f.role == "radio button" and f.coche, "the level chosen")
+    k.va("configuration", "C'est parti\u00a0!")
+
+
+def reponse_tapee(k, faits, id_):
+    """A typed conversion (L4, A2, V2): read first; digits typed into the entry; Return; the
+    correction read whole; Return; the next question read first."""
+    categorie, bouton = faits["clavier"][id_]
+    vers_exercice(k, faits, categorie, bouton)
+    question = k.suit(f"{id_} question", lambda f: f.role == "label" and "combien" in f.nom,
+                      "the question read first")
+    k.p.touches("7", "0")
+    entree = k.p.attends(lambda: [n for n in k.p.ecran().montres if n.nom == "Ta réponse"
+                                  and Clavier.valeur(n) == "70"] or None, "the entry to read 70")
+    k.dit(f"{id_} typed", entree[0])
+    k.p.touches("Return")
+    panneau = k.suit(f"{id_} correction", lambda f: f.role == "panel",
+                     "the correction to have the focus")
+    k.controle.verifie(panneau.nom.startswith(("Bravo", "Correction\u00a0: ")),
+                       f"{id_}: the correction reads {panneau.nom!r}")
+    k.p.touches("Return")
+    k.suit(f"{id_} next question", lambda f: f.role == "label" and "combien" in f.nom
+           and f.nom != question.nom, "the next question read first")
+
+
+def comparaison(k, faits):
+    """A comparison (L5): read first with its pending sign in words; Tab to a sign, Return
+    checks it; Tab to Valider; the correction read whole; the next question."""
+    vers_exercice(k, faits, *faits["clavier"]["L5"])
+    question = k.suit("L5 question", lu("Compare les deux mesures"), "the question read first")
+    k.controle.verifie("quel signe\u00a0?" in question.nom,
+                       f"comparison: the pending sign is not asked: {question.nom!r}")
+    signe = k.tab("L5 sign", lambda f: f.role == "radio button", "a sign")
+    k.p.touches("Return")
+    k.suit("L5 sign chosen", lambda f: f.cle == signe.cle and f.coche, "the sign checked")
+    k.va("L5 validate", "Valider")
+    panneau = k.suit("L5 correction", lambda f: f.role == "panel", "the correction")
+    k.controle.verifie(panneau.nom.startswith(("Bravo", "Correction\u00a0: ")),
+                       f"comparison: the correction reads {panneau.nom!r}")
+    k.p.touches("Return")
+    k.suit("L5 next question", lambda f: lu("Compare les deux mesures")(f)
+           and f.nom != question.nom, "the next question read first")
+
+
+def choix_et_bilan(k, faits):
+    """A whole series of unit choices (L1) by the keys, each question read, answered, corrected;
+    the results read first; the QR code's window: the names typed, the code made and shown,
+    its window closed, the focus back on its button."""
+    vers_exercice(k, faits, *faits["clavier"]["L1"])
+    premier = faits["noms"][0]
+    for numero in range(1, faits["comptes"][0] + 1):
+        k.suit(f"L1 question {numero}", lu("Choisis l'unité qui convient"), "the question")
+        k.va(f"L1 unit {numero}", premier)
+        panneau = k.suit(f"L1 correction {numero}", lambda f: f.role == "panel", "the correction")
+        k.controle.verifie(panneau.nom.startswith(("Bravo", "Ce n'est pas la bonne unité")),
+                           f"unit choice: the correction reads {panneau.nom!r}")
+        k.p.touches("Return")
+    k.suit("results", lu("Mes résultats"), "the results read first")
+    k.va("results", "Mon code QR pour l'enseignant")
+    k.suit("QR code", lambda f: f.nom == "Nom" and f.role == "text", "the name field")
+    k.p.touches("L", "e", "a")
+    k.suit("QR code name", lambda f: f.nom == "Nom" and Clavier.valeur(f) == "Lea", "Lea typed")
+    k.p.touches("Return")
+    k.suit("QR code", lambda f: f.nom == "Prénom" and f.role == "text", "the first name field")
+    k.p.touches("B", "o", "n")
+    k.suit("QR code first name", lambda f: f.nom == "Prénom" and Clavier.valeur(f) == "Bon",
+           "Bon typed")
+    k.p.touches("Return")
+    k.suit("QR code made", lu("Ton code QR"), "the code to have the focus")
+    k.va("QR code", "Fermer")
+    k.suit("results again", lambda f: f.nom == "Mon code QR pour l'enseignant",
+           "the focus back on the code's button")
+
+
+def lecon_et_outil(k, faits):
+    """A lesson's page turned by the keys; the conversion tool: a number typed, validated, a
+    unit pressed, the marker moved with the arrows."""
+    k.suit("main menu", lambda f: f.nom in faits["categories"], "a category")
+    k.va("main menu", faits["categories"][0])
+    k.suit("category menu", lambda f: f.role == "push button" and f.nom not in faits["categories"],
+           "the menu's first button")
+    k.va("category menu", faits["lecon"])
+    k.tab("lesson", lambda f: f.nom == "Page suivante" and f.actif, "the next page")
+    k.p.pose()
+    k.p.touches("Return")
+    k.p.attends(lambda: [b for b in k.p.ecran().boutons("Page précédente") if b.actif] or None,
+                "the way back to be enabled")
+    k.suit("lesson page 2", lambda f: True, "the focus on something")
+    k.va("lesson", "Quitter la leçon")
+    k.suit("category menu", lambda f: f.role == "push button" and f.nom not in faits["categories"],
+           "the menu's first button")
+    k.va("category menu", faits["outil"])
+    k.suit("tool", lambda f: True, "the tool's focus")
+    k.p.touches("6", "3", "0")
+    entree = k.p.attends(lambda: [n for n in k.p.ecran().montres if n.nom == "Nombre à convertir"
+                                  and Clavier.valeur(n) == "630"] or None, "the entry to read 630")
+    k.dit("tool typed", entree[0])
+    # Its unit, then validate: the measure is placed, and read.
+    k.va("tool unit", "mètre (m)", "space")
+    k.va("tool validate", "Valider")
+    k.suit("tool placed", lambda f: f.role == "label" and f.nom.startswith(
+        "La mesure six cent trente mètres est placée"), "the measure placed read first")
+    # The marker, moved by the arrows: each column read with the line in words.
+    avant = k.tab("tool marker", lambda f: f.objet.description.startswith("Déplace-le"),
+                  "the marker")
+    k.p.touches("Right")
+    apres = k.suit("tool marker right", lambda f: f.cle == avant.cle and f.nom != avant.nom,
+                   "the marker to move")
+    k.p.touches("Left")
+    k.suit("tool marker left", lambda f: f.cle == avant.cle and f.nom != apres.nom
+           and f.nom.startswith(avant.nom), "the marker to come back")
+    k.controle.verifie(apres.nom.lower().endswith(
+        "six cent trente mètres égalent six mille trois cents décimètres"),
+        f"tool: the marker reads {apres.nom!r}")
+
+
+def au_clavier(faits):
+    """The walks with the keys alone: a title and a walk each; the typed kinds share one."""
+    tapees = [(f"typed conversion {i}", lambda k, i=i: reponse_tapee(k, faits, i))
+              for i in ("L4", "A2", "V2")]
+    return tapees + [
+        ("comparison L5", lambda k: comparaison(k, faits)),
+        ("unit choices L1, results and QR code", lambda k: choix_et_bilan(k, faits)),
+        ("lesson and tool", lambda k: lecon_et_outil(k, faits))]
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -732,6 +931,11 @@ def main():
         programme_lance = Programme(programme, affichage, dossier)
         menu_des_longueurs(programme_lance, faits)
         tableau_au_clavier(programme_lance, faits, controle)
+        # Every other kind with the keys alone, each from a fresh start.
+        for titre, marche in au_clavier(faits):
+            programme_lance.arrete()
+            programme_lance = Programme(programme, affichage, dossier)
+            marche(Clavier(programme_lance, controle, titre))
         controle.en_francais(liste_de_mots)
         if controle.fautes:
             raise Echec("\n".join(controle.fautes))
