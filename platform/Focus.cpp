@@ -317,7 +317,7 @@ void Scene::montreDansSonDefilement(QQuickItem* item) {
 
 void Scene::suitFocus() {
     QQuickItem* item = fenetre_->activeFocusItem();
-    bool montre = item && item->activeFocusOnTab();
+    bool montre = auClavier_ && item && item->activeFocusOnTab();
     for (QQuickItem* i = item; montre && i; i = i->parentItem())
         montre = i->isVisible() && i->opacity() > 0;
     if (!montre) {

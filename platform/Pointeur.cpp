@@ -208,6 +208,10 @@ void Scene::retireEcoute(int id) {
 
 bool Scene::eventFilter(QObject* objet, QEvent* ev) {
     if (objet != fenetre_) return false;
+    if (const bool touche = ev->type() == QEvent::KeyPress;
+        touche || ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::TouchBegin) {
+        if (std::exchange(auClavier_, touche) != touche) suitFocus();
+    }
     if (toucheFenetre(ev)) return true;
     if (ecoutes_.empty()) return false;
     Pointeur quoi;

@@ -320,6 +320,9 @@ private:
     std::vector<std::pair<QPointer<QQuickItem>, QPointer<QQuickItem>>> parDefaut_;
     const void* proprietaireFrappe_ = nullptr;
     QQuickItem* anneau_ = nullptr;
+    // The ring shows once a key has been pressed, until the next press of a pointer: a pupil who
+    // only clicks sees no ring on the control the program gave the focus to.
+    bool auClavier_ = false;
     int attentes_ = 0; // views waiting for their pictures (quandAffichable)
     std::unique_ptr<Voix> voix_;
 };

@@ -186,6 +186,33 @@ private Q_SLOTS:
         QVERIFY(autour.contains(bt));
         QVERIFY(autour.width() - bt.width() < 20);
     }
+
+    // The ring is for a pupil at the keyboard: the focus the program gives as a screen comes in
+    // draws none until a key is pressed, and a press of the pointer hides it again, from the main
+    // menu to the category menu opened with a click.
+    void lAnneauAttendLeClavier() {
+        Run r;
+        QVERIFY(Harness::waitFor([&] { return r.app->donneeLue(Donnee::Longueurs); }));
+        Harness::advance(500);
+        const auto montre = [&r] {
+            Harness::advance(16);
+            return r.anneau() && r.anneau()->isVisible();
+        };
+        QCOMPARE(r.h->focus(), r.boutonMenu(0));
+        QVERIFY(!montre());
+        r.h->key(Qt::Key_Tab);
+        QVERIFY(montre());
+        r.h->pressAt({5, 300}); // the background, beside the cards
+        r.h->releaseAt({5, 300});
+        QVERIFY(!montre());
+        r.h->click(r.boutonMenu(0));
+        Harness::advance(1000);
+        QVERIFY(r.menuCat());
+        QVERIFY(r.h->focus() && r.menuCat()->isAncestorOf(r.h->focus()));
+        QVERIFY(!montre());
+        r.h->key(Qt::Key_Tab);
+        QVERIFY(montre());
+    }
 };
 
 CONVERTIS_SCREEN_TEST(TestClavier)
