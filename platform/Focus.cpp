@@ -120,6 +120,12 @@ bool ZoneSouris::sousUnVoile() const {
     return voilee(this);
 }
 
+bool dessine(const QQuickItem* item) {
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0) return false;
+    return true;
+}
+
 bool voilee(const QQuickItem* item) {
     // The view the item belongs to, among the root's children, and those painted above it.
     const QQuickItem* vue = item;
@@ -208,10 +214,7 @@ bool Scene::tabSousUnVoile(bool avant) {
     for (int n = 0; n < 2000; ++n) {
         i = i->nextItemInFocusChain(avant);
         if (!i || i == depart) break;
-        bool montre = i->activeFocusOnTab() && i->isEnabled();
-        for (QQuickItem* p = i; montre && p; p = p->parentItem())
-            montre = p->isVisible() && p->opacity() > 0;
-        if (montre && !voilee(i)) {
+        if (i->activeFocusOnTab() && i->isEnabled() && dessine(i) && !voilee(i)) {
             i->forceActiveFocus(avant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -317,10 +320,7 @@ void Scene::montreDansSonDefilement(QQuickItem* item) {
 
 void Scene::suitFocus() {
     QQuickItem* item = fenetre_->activeFocusItem();
-    bool montre = auClavier_ && item && item->activeFocusOnTab();
-    for (QQuickItem* i = item; montre && i; i = i->parentItem())
-        montre = i->isVisible() && i->opacity() > 0;
-    if (!montre) {
+    if (!(auClavier_ && item && item->activeFocusOnTab() && dessine(item))) {
         if (anneau_) anneau_->setVisible(false);
         return;
     }

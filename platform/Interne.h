@@ -74,6 +74,8 @@ public Q_SLOTS:
 // Whether a veil covers the view an item belongs to: a view with a blocking zone, shown, painted
 // above it.
 bool voilee(const QQuickItem* item);
+// Whether the item and each of its parents are drawn: shown and not wholly transparent.
+bool dessine(const QQuickItem* item);
 
 // Where the item's own box lies on the screen, in pixels, scaled with its parents.
 QRect rectEcran(const QQuickItem* item);

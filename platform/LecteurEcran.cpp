@@ -15,13 +15,6 @@ namespace platform {
 
 namespace {
 
-// Whether the item and each of its parents are drawn.
-bool dessine(const QQuickItem* item) {
-    for (const QQuickItem* i = item; i; i = i->parentItem())
-        if (!i->isVisible() || qFuzzyIsNull(i->opacity())) return false;
-    return true;
-}
-
 class ItemLu final : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;

@@ -1,5 +1,6 @@
 #include "platform/Voix.h"
 
+#include "platform/Interne.h"
 #include "platform/Scene.h"
 
 #include <QAccessible>
@@ -123,10 +124,7 @@ QQuickItem* Scene::panneauMontre(QQuickItem* dans) const {
         QQuickItem* panneau = it->first;
         if (!panneau || !dans || (panneau != dans && !dans->isAncestorOf(panneau))) continue;
         // Whole: not while it comes in or goes.
-        bool montre = panneau->opacity() >= 1;
-        for (QQuickItem* i = panneau; montre && i; i = i->parentItem())
-            montre = i->isVisible() && i->opacity() > 0;
-        if (montre) return panneau;
+        if (panneau->opacity() >= 1 && dessine(panneau)) return panneau;
     }
     return nullptr;
 }
