@@ -17,8 +17,9 @@
 // keyboard and which types nothing.
 inline constexpr int kToucheEcoute = Qt::Key_F2;
 
-// What the voice says for a text as the screen shows it (rich text allowed): its spoken form.
-// Every text a screen reads aloud is made into words here, and only here.
+// What the voice and the screen readers say for a text as the screen shows it (rich text
+// allowed): its spoken form. Every text read aloud or named for a reader is made into words here,
+// and only here.
 QString formeParlee(const QString& texteAffiche);
 
 class Ecoute {

@@ -6,8 +6,8 @@
 #include "model/faits/Couleurs.h"
 #include "model/faits/Lisibilite.h"
 #include "model/menus/Menus.h"
-#include "model/parole/Parole.h"
 #include "platform/Scene.h"
+#include "screens/Ecoute.h"
 
 using platform::qs;
 
@@ -121,5 +121,5 @@ QVariantList Catalogue::signesComparaison() const {
 }
 
 QString Catalogue::parle(const QString& affiche) const {
-    return texte(parole::parle(affiche.toStdString()));
+    return formeParlee(affiche);
 }
