@@ -15,9 +15,12 @@
 inline QAccessibleInterface* lu(QQuickItem* item) {
     return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
 }
-inline QString nomLu(QQuickItem* item) {
+inline QString texteLu(QQuickItem* item, QAccessible::Text quoi = QAccessible::Name) {
     QAccessibleInterface* a = lu(item);
-    return a ? a->text(QAccessible::Name) : QString();
+    return a ? a->text(quoi) : QString();
+}
+inline QString nomLu(QQuickItem* item) {
+    return texteLu(item);
 }
 inline bool cocheLu(QQuickItem* item) {
     QAccessibleInterface* a = lu(item);

@@ -13,6 +13,7 @@
 #include "screens/ExoSaisie.h"
 #include "screens/OutilConversion.h"
 #include "shell/CadreExercice.h"
+#include "tests/ui/Lecteur.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
@@ -22,11 +23,6 @@ using platform::qs;
 using platform::Scene;
 
 namespace {
-
-QString nomAccessible(QQuickItem* item) {
-    QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-    return a ? a->text(QAccessible::Name) : QString();
-}
 
 // A piece of a reading as it is said inside it: a number's words without the capital it takes at
 // the start of a text.
@@ -81,7 +77,7 @@ private Q_SLOTS:
         QQuickItem* lecture = Run::lecture(r.exo());
         QCOMPARE(r.h->focus(), lecture);
         const QuestionSaisie& q = *exo->question();
-        QCOMPARE(nomAccessible(lecture), dit(q.consigne + " " + q.valeur + " = ? " + q.unite));
+        QCOMPARE(nomLu(lecture), dit(q.consigne + " " + q.valeur + " = ? " + q.unite));
         // The entry: named, its text what the pupil typed.
         QQuickItem* saisie = Scene::part(r.exo(), QStringLiteral("saisie"));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(saisie);
@@ -97,7 +93,7 @@ private Q_SLOTS:
         Harness::advance(700);
         QVERIFY(r.confirmation());
         QCOMPARE(r.h->focus(), Run::lecture(r.confirmation()));
-        QCOMPARE(nomAccessible(r.h->focus()),
+        QCOMPARE(nomLu(r.h->focus()),
                  QStringLiteral("Veux-tu vraiment arrêter l'exercice\u00A0? Si tu arrêtes, les "
                                 "réponses de cette série seront perdues."));
         // Tab and Shift+Tab stay among the dialog's two buttons.
@@ -116,12 +112,11 @@ private Q_SLOTS:
         // Validated: the correction panel, and the gauge's count; continued: the next question,
         // read first.
         QQuickItem* jauge = Scene::part(r.menuTop(), QStringLiteral("jauge"));
-        QCOMPARE(nomAccessible(jauge), QStringLiteral("Réussite\u00A0: pas encore de réponse"));
+        QCOMPARE(nomLu(jauge), QStringLiteral("Réussite\u00A0: pas encore de réponse"));
         const bool juste = reponseJuste("1 234", q.mesure2);
         r.h->key(Qt::Key_Return);
         Harness::advance(500);
-        QCOMPARE(nomAccessible(jauge),
-                 QStringLiteral("Réussite\u00A0: %1 sur 1").arg(juste ? 1 : 0));
+        QCOMPARE(nomLu(jauge), QStringLiteral("Réussite\u00A0: %1 sur 1").arg(juste ? 1 : 0));
         QVERIFY(r.h->focus());
         QCOMPARE(r.h->focus(), Scene::part(r.exo(), QStringLiteral("correction")));
         // Return on the panel read whole continues, as its button does.
@@ -130,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
         QCOMPARE(r.h->focus(), lecture);
         const QuestionSaisie& q2 = *exo->question();
-        QCOMPARE(nomAccessible(lecture), dit(q2.consigne + " " + q2.valeur + " = ? " + q2.unite));
+        QCOMPARE(nomLu(lecture), dit(q2.consigne + " " + q2.valeur + " = ? " + q2.unite));
         // Tab goes on from the question to the controls of the screen.
         r.h->key(Qt::Key_Tab);
         QVERIFY(r.h->focus() && r.h->focus()->activeFocusOnTab());
@@ -164,7 +159,7 @@ private Q_SLOTS:
         QQuickItem* lecture = Run::lecture(r.exo());
         QVERIFY(lecture);
         QCOMPARE(r.h->focus(), lecture);
-        const QString lu = nomAccessible(lecture);
+        const QString lu = nomLu(lecture);
         QVERIFY2(lu.startsWith(dit(consigne)), qPrintable(lu));
         qsizetype depuis = dit(consigne).size();
         for (const QString& p : parties) {
@@ -184,7 +179,7 @@ private Q_SLOTS:
             QVERIFY(!chiffres.isEmpty());
             const QString unite = Harness::text(Scene::part(r.exo(), QStringLiteral("uniteText1")));
             QCOMPARE(lu, dit(consigne + chiffres + QLatin1Char(' ') + unite));
-            QCOMPARE(nomAccessible(Scene::part(r.exo(), QStringLiteral("nombre"))),
+            QCOMPARE(nomLu(Scene::part(r.exo(), QStringLiteral("nombre"))),
                      dit(QStringLiteral("Nombre à placer dans le tableau\u00A0: ") + chiffres +
                          QLatin1Char(' ') + unite));
         }
@@ -204,8 +199,8 @@ private Q_SLOTS:
         QVERIFY(o && o->clavier());
         QVERIFY(r.h->focus() && r.h->focus()->activeFocusOnTab());
         QVERIFY(o->clavier()->isAncestorOf(r.h->focus()));
-        QCOMPARE(nomAccessible(r.btQuitterExo()), QStringLiteral("Quitter l'outil"));
-        QCOMPARE(nomAccessible(o->touche("t12")), QStringLiteral("décamètre cube (dam³)"));
+        QCOMPARE(nomLu(r.btQuitterExo()), QStringLiteral("Quitter l'outil"));
+        QCOMPARE(nomLu(o->touche("t12")), QStringLiteral("décamètre cube (dam³)"));
         r.h->key(Qt::Key_2);
         r.h->click(o->touche("t13"));
         r.h->key(Qt::Key_Return);
@@ -214,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(r.h->focus(), lecture);
         // What the panel shows: the line once there is one, how to read the measure otherwise.
         const QString ligne = Harness::text(o->parties().conversion);
-        const QString lu = nomAccessible(lecture);
+        const QString lu = nomLu(lecture);
         QVERIFY2(lu.startsWith(dit(ligne)) &&
                      lu.endsWith(QStringLiteral("Fais glisser le repère sur le tableau pour lire "
                                                 "ce nombre dans une autre unité.")),
@@ -224,7 +219,7 @@ private Q_SLOTS:
         Harness::advance(1000);
         r.h->click(Scene::part(r.menuCat(), QStringLiteral("btM1")));
         Harness::advance(1000);
-        QCOMPARE(nomAccessible(r.btQuitterExo()), QStringLiteral("Quitter la leçon"));
+        QCOMPARE(nomLu(r.btQuitterExo()), QStringLiteral("Quitter la leçon"));
         QVERIFY(r.h->focus());
     }
 
@@ -242,7 +237,7 @@ private Q_SLOTS:
         QString exercice = Harness::text(Scene::part(r.bilan(), QStringLiteral("txtExercice")));
         if (!exercice.endsWith(u'.')) exercice += u'.';
         QCOMPARE(
-            nomAccessible(lecture),
+            nomLu(lecture),
             dit(QStringLiteral("Mes résultats\u00A0: %1 Niveau 1, Questions 3. Réussite\u00A0: "
                                "%2. %3")
                     .arg(exercice, Harness::text(Scene::part(r.bilan(), QStringLiteral("val"))),
@@ -261,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(r.h->focus(), lecture);
         const QString phrase = Harness::text(Scene::part(r.exo(), QStringLiteral("val")));
         QVERIFY(!phrase.isEmpty());
-        QCOMPARE(nomAccessible(lecture),
+        QCOMPARE(nomLu(lecture),
                  dit(QStringLiteral("Choisis l'unité qui convient\u00A0: ") + phrase));
         r.h->key(Qt::Key_Tab);
         QCOMPARE(r.h->focus(), Scene::part(r.exo(), QStringLiteral("bt01")));
@@ -325,7 +320,7 @@ private Q_SLOTS:
         for (int k = 1; k <= noms.size(); ++k) {
             QQuickItem* bt = Scene::part(r.exo(), QStringLiteral("bt0%1").arg(k));
             QVERIFY(bt);
-            QCOMPARE(nomAccessible(bt), noms[k - 1]);
+            QCOMPARE(nomLu(bt), noms[k - 1]);
         }
     }
 };

@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/testing/Harness.h"
 #include "screens/OutilConversion.h"
+#include "tests/ui/Lecteur.h"
 #include "tests/ui/Parcours.h"
 #include "tests/ui/Vues.h"
 #include "views/Registre.h"
@@ -61,9 +62,8 @@ QString nom(std::string_view s) {
     return qs(s);
 }
 
-QString lu(QQuickItem* item, QAccessible::Text quoi = QAccessible::Name) {
-    QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-    return a ? Run::espace(a->text(quoi)) : QString();
+QString luEspace(QQuickItem* item, QAccessible::Text quoi = QAccessible::Name) {
+    return Run::espace(texteLu(item, quoi));
 }
 
 } // namespace
@@ -461,21 +461,21 @@ private Q_SLOTS:
         for (QQuickItem* i : r.exo()->childItems())
             if (i->objectName() == QLatin1String("lecture")) lecture = i;
         QCOMPARE(r.h->focus(), lecture);
-        QCOMPARE(lu(lecture), ::dit(QStringLiteral("La mesure ") + r.saisie() +
-                                    (categorie == 4 ? QStringLiteral("³") : QString()) +
-                                    QStringLiteral(" est placée dans le tableau. ") +
-                                    Harness::text(o->parties().information)));
+        QCOMPARE(luEspace(lecture), ::dit(QStringLiteral("La mesure ") + r.saisie() +
+                                          (categorie == 4 ? QStringLiteral("³") : QString()) +
+                                          QStringLiteral(" est placée dans le tableau. ") +
+                                          Harness::text(o->parties().information)));
         QQuickItem* repere = o->parties().repere;
         QVERIFY(tabJusqua(repere));
-        QCOMPARE(lu(repere), depart);
-        QCOMPARE(lu(repere, QAccessible::Description),
+        QCOMPARE(luEspace(repere), depart);
+        QCOMPARE(luEspace(repere, QAccessible::Description),
                  QStringLiteral("Déplace-le avec les flèches gauche et droite pour lire ce nombre "
                                 "dans une autre unité."));
         for (QChar f : fleches)
             r.h->key(f == QLatin1Char('g') ? Qt::Key_Left : Qt::Key_Right);
         // The column as it shows, then the line it reads in words.
         const qsizetype deuxPoints = dit.indexOf(QStringLiteral(": "));
-        QCOMPARE(lu(repere),
+        QCOMPARE(luEspace(repere),
                  deuxPoints < 0 ? dit : dit.left(deuxPoints + 2) + ::dit(dit.mid(deuxPoints + 2)));
         QCOMPARE(r.h->focus(), repere);
         // The marker stands where it says: over its unit's place.
@@ -489,7 +489,7 @@ private Q_SLOTS:
         Harness::advance(400);
         QVERIFY(o->clavier() && r.h->focus() && o->clavier()->isAncestorOf(r.h->focus()));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(repere);
-        QVERIFY(!a || a->state().invisible || lu(repere).isEmpty());
+        QVERIFY(!a || a->state().invisible || luEspace(repere).isEmpty());
         r.h->key(Qt::Key_Left); // on the keypad, an arrow moves no marker
         QVERIFY(!o->parties().marque->isVisible());
     }

@@ -7,6 +7,7 @@
 #include "platform/testing/Harness.h"
 #include "screens/ExoTableau.h"
 #include "screens/PhraseDiagnostic.h"
+#include "tests/ui/Lecteur.h"
 #include "tests/ui/Parcours.h"
 
 using platform::Harness;
@@ -88,11 +89,6 @@ struct Run : Parcours {
         return -1;
     }
 };
-
-QString lu(QQuickItem* item, QAccessible::Text quoi = QAccessible::Name) {
-    QAccessibleInterface* a = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-    return a ? a->text(quoi) : QString();
-}
 
 // A unit symbol of the scales ("dam", "q", "km²", "dm3", "cL") as a reader hears several of them:
 // "décamètres (dam)", "quintaux (q)", "kilomètres carrés (km²)", "décimètres cubes (dm³)".
@@ -343,14 +339,14 @@ private Q_SLOTS:
         const QString unite = QString::fromStdString(q.uniteText1) + cubeLu;
         QQuickItem* lecture = r.part(r.exo(), "lecture");
         QCOMPARE(r.h->focus(), lecture);
-        QCOMPARE(lu(lecture), dit(QStringLiteral("1. Place ce nombre dans le tableau. ") + valeur +
-                                  ' ' + unite));
+        QCOMPARE(texteLu(lecture), dit(QStringLiteral("1. Place ce nombre dans le tableau. ") +
+                                       valeur + ' ' + unite));
         // The number: its value, how the keyboard moves it.
         QVERIFY(r.tabJusquAuNombre());
         const QString nom = dit(QStringLiteral("Nombre à placer dans le tableau\u00A0: ") + valeur +
                                 QLatin1Char(' ') + unite);
-        QCOMPARE(lu(nombre), nom);
-        QCOMPARE(lu(nombre, QAccessible::Description),
+        QCOMPARE(texteLu(nombre), nom);
+        QCOMPARE(texteLu(nombre, QAccessible::Description),
                  QStringLiteral("Déplace-le avec les flèches gauche et droite, puis pose-le avec "
                                 "Entrée."));
         // Over its unit's column, then dropped there.
@@ -361,18 +357,18 @@ private Q_SLOTS:
             r.h->key(nombre->x() < cible.x() ? Qt::Key_Right : Qt::Key_Left);
         QCOMPARE(nombre->position(), cible);
         QCOMPARE(r.h->focus(), nombre);
-        QCOMPARE(lu(nombre),
+        QCOMPARE(texteLu(nombre),
                  nom + QStringLiteral(". Son chiffre des unités est au-dessus de ") + colonne);
         r.h->key(Qt::Key_Return);
         Harness::advance(900);
-        QCOMPARE(lu(nombre),
+        QCOMPARE(texteLu(nombre),
                  nom + QStringLiteral(". Il est placé\u00A0: son chiffre des unités est dans ") +
                      colonne);
         // The second step: its instruction and the conversion to type, read first.
         QQuickItem* etape2 = r.part(r.exo(), "lectureConversion");
         QVERIFY(exo->clavier().clavier());
         QCOMPARE(r.h->focus(), etape2);
-        QCOMPARE(lu(etape2),
+        QCOMPARE(texteLu(etape2),
                  dit(dit(q.consigne).trimmed() + QLatin1Char(' ') +
                      QString::fromStdString(q.nombreText) + cubeLu +
                      (cube ? QStringLiteral("\u00A0=") : QString()) + QStringLiteral(" ? ") +
@@ -398,15 +394,15 @@ private Q_SLOTS:
         QQuickItem* correction = r.part(r.exo(), "correction");
         QCOMPARE(r.h->focus(), correction);
         QCOMPARE(
-            lu(correction),
+            texteLu(correction),
             QStringLiteral("Bravo\u00A0! Le nombre est bien placé et la conversion est juste."));
         // Return continues: the next question, read first, its number at its start.
         r.h->key(Qt::Key_Return);
         Harness::advance(1500);
         QCOMPARE(r.cadre()->serie()->numQuestion(), 2);
         QCOMPARE(r.h->focus(), lecture);
-        QVERIFY(!lu(nombre).contains(QStringLiteral("colonne")));
-        QVERIFY(!lu(nombre).contains(QStringLiteral("placé")));
+        QVERIFY(!texteLu(nombre).contains(QStringLiteral("colonne")));
+        QVERIFY(!texteLu(nombre).contains(QStringLiteral("placé")));
     }
 
     void uneCorrectionLueEntiere_data() { placementsEtVerdicts_data(); }
@@ -442,7 +438,7 @@ private Q_SLOTS:
         auto phrase = [](const QString& t) {
             return t.isEmpty() || QStringLiteral(".:!?").contains(t.back()) ? t : t + u'.';
         };
-        QCOMPARE(lu(correction),
+        QCOMPARE(texteLu(correction),
                  QStringLiteral("Placement dans le tableau\u00A0: %1. Conversion\u00A0: fausse. ")
                          .arg(place) +
                      phrase(dit(exo->question()->val)) + QLatin1Char(' ') +
@@ -509,7 +505,7 @@ private Q_SLOTS:
         const QRectF tuile = Run::boite(premiere), table = Run::boite(tableau);
         QVERIFY2(tuile.left() >= table.left() - 1, "the first digit stays over the table");
         QVERIFY(Run::boite(nombre).right() <= table.right() + 1);
-        const QString dit = lu(nombre);
+        const QString dit = texteLu(nombre);
         r.h->key(Qt::Key_Return);
         Harness::advance(900);
         QCOMPARE(nombre->position(), depart);
