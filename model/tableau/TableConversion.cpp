@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/mesures/NombresFrancais.h"
+#include "model/parole/Parole.h"
 
 namespace tableau {
 
@@ -28,21 +29,8 @@ double valeur(std::string_view num) {
 
 std::string nomLu(const Quantite& q, std::size_t unite, bool pluriel) {
     if (unite >= q.symboles.size() || q.symboles[unite].empty()) return {};
-    // The break of a long name follows a space; each word of it agrees ("quintal", "quintaux").
-    std::string nom;
-    auto finMot = [&nom, pluriel] {
-        if (!pluriel || nom.empty() || nom.back() == ' ') return;
-        if (nom.ends_with("al"))
-            nom.replace(nom.size() - 1, 1, "ux");
-        else
-            nom += 's';
-    };
-    for (char c : q.nomsLongs[unite]) {
-        if (c == '\n') continue;
-        if (c == ' ') finMot();
-        nom += c;
-    }
-    finMot();
+    // Its name as a reader says it after a number, each word agreeing ("quintaux").
+    const std::string nom = parole::unite(q.symboles[unite], pluriel);
     std::string_view s = q.symboles[unite];
     const bool cube = q.cube && s.ends_with('3');
     if (cube) s.remove_suffix(1);
