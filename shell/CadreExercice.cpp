@@ -82,7 +82,7 @@ void CadreExercice::placeBarre(const QString& classe, const QString& couleur, bo
     fondMenuTop_->stackBefore(menuTop_);
     // Where the bar spans the screen, it makes room for the listen button.
     if (avecEcoute_ && !estEcranLarge(largeur(), hauteur()))
-        VueBarre::reserve.ecris(menuTop_, h * (6.0 / 7 + 1.0 / 14) / p.echelle);
+        VueBarre::reserve.ecris(menuTop_, (carreBarre(h).cote + carreBarre(h).marge) / p.echelle);
 
     if (barreExo && serie_) {
         barre_ = platform::lie<VueBarreExo>(menuTop_);
@@ -128,7 +128,7 @@ void CadreExercice::placeEcoute(double h) {
     if (!(btEcouter_ = cree(QStringLiteral("BtEcouter")))) return;
     // The quit button's square, one square and one margin to its left.
     Place p = disposition(Regle::BoutonQuitter, {largeur(), hauteur()}, tailleDe(btEcouter_), h);
-    p.x -= p.largeur + h / 14;
+    p.x -= p.largeur + carreBarre(h).marge;
     Scene::setEchelle(btEcouter_, p.echelle);
     Scene::setPosition(btEcouter_, {p.x, p.y});
     VueEcouter::categorie.ecris(btEcouter_, categorie_);

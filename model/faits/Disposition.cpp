@@ -42,7 +42,7 @@ Place disposition(Regle regle, Taille ecran, Taille vue, double haut, int rang, 
     case Regle::BarreHaut:
         return echelonnee(vue, estEcranLarge(W, H) ? 0.1 * H / vue.hauteur : W / vue.largeur, 0, 0);
     case Regle::BoutonQuitter: {
-        const double cote = haut * 6 / 7, marge = haut / 14;
+        const auto [cote, marge] = carreBarre(haut);
         return echelonnee(vue, cote / vue.largeur, W - marge - cote, marge);
     }
     case Regle::Exercice: {

@@ -24,6 +24,16 @@ constexpr bool estWindows(std::string_view nomSysteme) {
     return nomSysteme.find("Windows") != std::string_view::npos;
 }
 
+// The square buttons inside the right end of a top bar of height haut (quit, and listen left of
+// it): their side and the margin around them.
+struct CarreBarre {
+    double cote = 0;
+    double marge = 0;
+};
+constexpr CarreBarre carreBarre(double haut) {
+    return {haut * 6 / 7, haut / 14};
+}
+
 // The wide-screen rule: a ratio of 1.35 or more.
 constexpr bool estEcranLarge(double largeur, double hauteur) {
     return largeur / hauteur >= 1.35;
