@@ -35,7 +35,7 @@ Ecoute::~Ecoute() {
 
 void Ecoute::ecoute() {
     if (!voix_ || (actif_ && !actif_())) return;
-    if (voix_->parle()) return voix_->arrete();
+    if (voix_->parle()) return arrete();
     if (const QString mots = formeParlee(aLire_ ? aLire_() : QString()); !mots.isEmpty())
         voix_->dit(mots);
 }
