@@ -106,11 +106,12 @@ private Q_SLOTS:
     void balisesCommeDuTexte() {
         QTcpServer ecoute;
         QVERIFY(ecoute.listen(QHostAddress::LocalHost));
+        // A fetch is held open, unanswered, until the window is gone: a connection closed under
+        // it would be reported by the view as a script error, at whatever moment it comes.
         int connexions = 0;
         connect(&ecoute, &QTcpServer::newConnection, this, [&] {
-            ++connexions;
-            while (QTcpSocket* s = ecoute.nextPendingConnection())
-                s->close();
+            while (ecoute.nextPendingConnection())
+                ++connexions;
         });
         const QString adresse = QStringLiteral("127.0.0.1:%1").arg(ecoute.serverPort());
         const auto img = [&](const char* quoi) {
@@ -187,6 +188,7 @@ private Q_SLOTS:
         Scene::setTexteRiche(Scene::part(rangs(part("lignes")).front(), QStringLiteral("c0")), nom);
         f_->scene.fenetre()->grabWindow();
         QVERIFY(Harness::waitFor([&] { return connexions > 0; }, 5000));
+        f_.reset();
     }
 
     // Every photo that gives no result is listed with its reason; a folder gives only the kinds
