@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,32 +31,43 @@ public:
 
     // attente: whether views wait for their pictures (read while the scene is synchronised).
     Releve(QQuickWindow* fenetre, std::function<bool()> attente = {})
-        : attente_(std::move(attente)) {
-        horloge_.start();
-        // Both signals come from the render thread when there is one.
+        : e_(std::make_shared<Etat>()) {
+        e_->attente = std::move(attente);
+        e_->horloge.start();
+        // Both signals come from the render thread when there is one, and keep coming after this
+        // recorder is gone, until the window is: they hold the state they write to.
         QObject::connect(
             fenetre, &QQuickWindow::beforeSynchronizing, fenetre,
-            [this] {
-                const qint64 debut = horloge_.nsecsElapsed();
+            [e = e_] {
+                const qint64 debut = e->horloge.nsecsElapsed();
+                QMutexLocker verrou(&e->mutex);
                 // The scene is blocked while it is synchronised: its state is this frame's.
-                const bool enAttente = attente_ && attente_();
-                QMutexLocker verrou(&mutex_);
-                debut_ = debut;
-                image_ = phase_.empty() ? std::string() : enAttente ? kAttente : phase_;
+                const bool enAttente = e->attente && e->attente();
+                e->debut = debut;
+                e->image = e->phase.empty() ? std::string() : enAttente ? kAttente : e->phase;
             },
             Qt::DirectConnection);
         QObject::connect(
             fenetre, &QQuickWindow::frameSwapped, fenetre,
-            [this] {
-                const qint64 fin = horloge_.nsecsElapsed();
-                QMutexLocker verrou(&mutex_);
-                if (image_.empty()) return;
-                retiens(image_);
-                phases_[image_].push_back((fin - debut_) / 1000);
-                image_.clear();
+            [e = e_] {
+                const qint64 fin = e->horloge.nsecsElapsed();
+                QMutexLocker verrou(&e->mutex);
+                if (e->image.empty()) return;
+                e->retiens(e->image);
+                e->phases[e->image].push_back((fin - e->debut) / 1000);
+                e->image.clear();
             },
             Qt::DirectConnection);
     }
+    // The frames drawn from now on are counted nowhere, and what attente reads is not asked again.
+    ~Releve() {
+        QMutexLocker verrou(&e_->mutex);
+        e_->attente = {};
+        e_->phase.clear();
+        e_->image.clear();
+    }
+    Releve(const Releve&) = delete;
+    Releve& operator=(const Releve&) = delete;
 
     // Records under nom the frames drawn while cause runs (the input that starts the phase) and
     // during the ms after it.
@@ -64,35 +77,43 @@ public:
         QTest::qWait(ms);
         termine();
     }
+    // With RELEVE_TRACE set, each phase's start is written to stderr on the monotonic clock, to
+    // line the phases up with a profiler's record (perf record -k CLOCK_MONOTONIC).
     void debute(const std::string& nom) {
-        QMutexLocker verrou(&mutex_);
-        retiens(nom);
-        phase_ = nom;
+        QMutexLocker verrou(&e_->mutex);
+        e_->retiens(nom);
+        e_->phase = nom;
+        if (qEnvironmentVariableIsSet("RELEVE_TRACE")) {
+            timespec t;
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            std::fprintf(stderr, "== %s %lld.%09ld\n", nom.c_str(),
+                         static_cast<long long>(t.tv_sec), t.tv_nsec);
+        }
     }
     void termine() {
-        QMutexLocker verrou(&mutex_);
-        phase_.clear();
+        QMutexLocker verrou(&e_->mutex);
+        e_->phase.clear();
     }
 
     // The work of each frame of a phase, in microseconds, in the order they were drawn.
     std::vector<qint64> travaux(const std::string& nom) {
-        QMutexLocker verrou(&mutex_);
-        const auto it = phases_.find(nom);
-        return it == phases_.end() ? std::vector<qint64>() : it->second;
+        QMutexLocker verrou(&e_->mutex);
+        const auto it = e_->phases.find(nom);
+        return it == e_->phases.end() ? std::vector<qint64>() : it->second;
     }
 
     // The phases that have started or drawn a frame, in the order they first came.
     std::vector<std::string> phases() {
-        QMutexLocker verrou(&mutex_);
-        return ordre_;
+        QMutexLocker verrou(&e_->mutex);
+        return e_->ordre;
     }
 
     // A line a phase, in the order they first came: its name, then the work of each frame.
     void imprime() {
-        QMutexLocker verrou(&mutex_);
-        for (const std::string& nom : ordre_) {
+        QMutexLocker verrou(&e_->mutex);
+        for (const std::string& nom : e_->ordre) {
             std::printf("%s", nom.c_str());
-            for (qint64 us : phases_[nom])
+            for (qint64 us : e_->phases[nom])
                 std::printf(" %lld", static_cast<long long>(us));
             std::printf("\n");
         }
@@ -100,16 +121,18 @@ public:
     }
 
 private:
-    void retiens(const std::string& nom) {
-        if (std::find(ordre_.begin(), ordre_.end(), nom) == ordre_.end()) ordre_.push_back(nom);
-    }
-
-    std::function<bool()> attente_;
-    QElapsedTimer horloge_;
-    QMutex mutex_;
-    qint64 debut_ = 0;
-    std::string phase_; // the phase under way, empty between phases
-    std::string image_; // the phase of the frame being drawn, empty when it is counted nowhere
-    std::vector<std::string> ordre_;
-    std::map<std::string, std::vector<qint64>> phases_;
+    struct Etat {
+        void retiens(const std::string& nom) {
+            if (std::find(ordre.begin(), ordre.end(), nom) == ordre.end()) ordre.push_back(nom);
+        }
+        std::function<bool()> attente;
+        QElapsedTimer horloge;
+        QMutex mutex;
+        qint64 debut = 0;
+        std::string phase; // the phase under way, empty between phases
+        std::string image; // the phase of the frame being drawn, empty when it is counted nowhere
+        std::vector<std::string> ordre;
+        std::map<std::string, std::vector<qint64>> phases;
+    };
+    std::shared_ptr<Etat> e_;
 };
