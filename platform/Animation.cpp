@@ -128,14 +128,22 @@ void Scene::demarre(Tween* t) {
 void Scene::anime(QObject* target, const Proprietes& vers, int ms, int delaiMs, Easing easing,
                   Rappel fini) {
     if (!target) return;
-    auto* t = new Tween(this, target, ms, delaiMs, easing);
-    bool deplace = false, redimensionne = false, apparait = false;
+    bool deplace = false, redimensionne = false, apparait = false, part = false;
     for (const auto& [nom, valeur] : vers) {
-        t->pistes.push_back({nom, valeur, {}});
         deplace |= nom == "x" || nom == "y";
         redimensionne |= nom == "scale" || nom == "width" || nom == "height";
         apparait |= nom == "opacity" && valeur.toReal() >= 1;
+        part |= nom == "opacity" && valeur.toReal() <= 0;
     }
+    // A part that fades in inside a view that is itself still coming in comes in with the view:
+    // fading on its own, it would make the view's picture again at every frame.
+    if (apparait && vers.size() == 1 && dansUneVueQuiEntre(qobject_cast<QQuickItem*>(target)))
+        ms = delaiMs = 0;
+    auto* t = new Tween(this, target, ms, delaiMs, easing);
+    for (const auto& [nom, valeur] : vers)
+        t->pistes.push_back({nom, valeur, {}});
+    // A view that fades out leaves as it is now; one that fades in again is drawn live.
+    if (VueDuKit::figee.existe(target) && (part || apparait)) VueDuKit::figee.ecris(target, part);
     // A view that comes in, moving as it fades in, stays one picture until it is at rest: an
     // overshooting ease makes it opaque before it stops, and it would be drawn again whole at
     // each of its last steps. (Not one that changes size, whose picture would be made again at
@@ -145,6 +153,12 @@ void Scene::anime(QObject* target, const Proprietes& vers, int ms, int delaiMs, 
         t->glisse = target;
     t->fini = std::move(fini);
     demarre(t);
+}
+
+bool Scene::dansUneVueQuiEntre(const QQuickItem* item) {
+    for (const QQuickItem* i = item ? item->parentItem() : nullptr; i; i = i->parentItem())
+        if (VueDuKit::figee.existe(i) && i->opacity() < 1) return true;
+    return false;
 }
 
 void Scene::glisse(const QObject* cle, QObject* vue, int tweens) {

@@ -58,10 +58,11 @@ template <class T> struct Propriete {
 };
 
 // What every view of the kit has: the class it was made from (for the tests and the grabs), and
-// whether it moves, which draws it as one picture.
+// whether it moves or leaves, which draws it as one picture.
 struct VueDuKit {
     static constexpr Propriete<QString> classeVue{"classeVue"};
     static constexpr Propriete<bool> enMouvement{"enMouvement"};
+    static constexpr Propriete<bool> figee{"figee"}; // fades out as the picture it had then
 };
 
 // The names of the parts of the contract that are not bound, in the contract's order.

@@ -279,6 +279,8 @@ private:
     // Something in a view that comes in starts to change: its picture would be made again at
     // each step, so the view is drawn directly from now on.
     void changeDans(QObject* cible);
+    // Whether item lies in a view that is not wholly there: coming in, leaving or waiting.
+    static bool dansUneVueQuiEntre(const QQuickItem* item);
     void battement(qint64 ms);
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool toucheFenetre(QEvent* evenement);

@@ -53,10 +53,16 @@ struct Parcours : Vues {
     // Where item lies on the screen.
     static QRectF boite(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
     // Where on the screen the picture lies that item is drawn into, in a layer of vue's between
-    // the two; empty when there is none.
+    // the two, or in the picture a leaving view is shown as; empty when there is none.
     static QRectF image(QQuickItem* item, QQuickItem* vue) {
-        for (QQuickItem* i = item->parentItem(); i && i != vue; i = i->parentItem())
+        for (QQuickItem* i = item->parentItem(); i && i != vue; i = i->parentItem()) {
             if (QQmlProperty::read(i, "layer.enabled").toBool()) return boite(i);
+            if (!i->parentItem()) continue;
+            for (QQuickItem* photo : i->parentItem()->childItems())
+                if (photo->isVisible() && photo->inherits("QQuickShaderEffectSource") &&
+                    photo->property("sourceItem").value<QQuickItem*>() == i)
+                    return boite(photo);
+        }
         return {};
     }
     // Whether item fades as one picture with vue, not on its own.

@@ -5,10 +5,14 @@ import QtQuick
 // applies to that picture. `debord` is how far its drawing (a glow) reaches outside its box.
 // While `enMouvement` (set by the program for a slide, and by the scene while the view comes in),
 // the picture is made once and moved, instead of the whole drawing being made again at each step.
+// While `figee` (set by the scene as the view fades out), it leaves as the picture made at the
+// start of its leave, made once: a live picture is made again at the frame after it is first
+// made, and at each change of what it shows.
 Item {
     id: vue
     property real debord: 25
     property bool enMouvement: false
+    property bool figee: false
     default property alias contenu: dessin.data
     // Where the program puts what it creates inside the view, so that it fades with the view.
     readonly property Item surface: dessin
@@ -32,6 +36,7 @@ Item {
         id: cadre
         readonly property bool enveloppe: true // no level for the program's search of parts
         readonly property bool image: (vue.opacity > 0 && vue.opacity < 1) || vue.enMouvement
+                                      || vue.figee
         // The part of the box that the shown parts cover. A part waiting out of sight, hidden or
         // transparent, takes no room in the picture, which is cleared, copied and blended whole
         // at each frame where the view's drawing changes.
@@ -63,7 +68,7 @@ Item {
         y: montre.y - vue.debord
         width: Math.ceil((montre.width + 2 * vue.debord) * echelle) / echelle
         height: Math.ceil((montre.height + 2 * vue.debord) * echelle) / echelle
-        layer.enabled: image
+        layer.enabled: image && !vue.figee
         layer.smooth: true
         layer.textureSize.width: Math.round(width * echelle)
         layer.textureSize.height: Math.round(height * echelle)
@@ -77,4 +82,20 @@ Item {
             height: vue.height
         }
     }
+    ShaderEffectSource {
+        id: photo
+        visible: vue.figee
+        live: false
+        hideSource: visible
+        sourceItem: cadre
+        smooth: true
+        x: cadre.x
+        y: cadre.y
+        width: cadre.width
+        height: cadre.height
+        textureSize.width: Math.round(cadre.width * cadre.echelle)
+        textureSize.height: Math.round(cadre.height * cadre.echelle)
+    }
+    // A picture kept from an earlier leave is made again if the drawing has changed since.
+    onFigeeChanged: if (figee) photo.scheduleUpdate()
 }
