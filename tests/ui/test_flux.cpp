@@ -146,6 +146,40 @@ private Q_SLOTS:
         QVERIFY(vues >= 6); // the title's and every button's
     }
 
+    // A view that leaves is shown as the picture made as it starts to leave, made once: what
+    // changes in it afterwards is not drawn (the picture of a live drawing would be made again).
+    void uneVueQuiPartGardeLImageDeSonDepart() {
+        Run r;
+        QQuickItem* bouton = r.boutonMenu(1); // leaves with the menu
+        QQuickItem* dessin = nullptr;         // its quantity's picture
+        for (QQuickItem* i : bouton->findChildren<QQuickItem*>())
+            if (i->inherits("QQuickImageBase") && Harness::visible(i) &&
+                !i->property("source").toString().contains(QLatin1String("glow")))
+                dessin = i;
+        QVERIFY(dessin);
+        // The contrast inside its box once the window has drawn a frame.
+        const auto contraste = [&] {
+            Harness::waitFor([] { return false; }, 60);
+            Harness::advance(16);
+            const QImage image = r.scene.fenetre()->grabWindow();
+            const QRect boite = Parcours::boite(dessin).toAlignedRect().adjusted(2, 2, -2, -2);
+            int sombre = 255, clair = 0;
+            for (int y = boite.top(); y < boite.bottom(); ++y)
+                for (int x = boite.left(); x < boite.right(); ++x) {
+                    sombre = std::min(sombre, qGray(image.pixel(x, y)));
+                    clair = std::max(clair, qGray(image.pixel(x, y)));
+                }
+            return clair - sombre;
+        };
+        r.h->click(r.boutonMenu(0));
+        Harness::advance(16);
+        QVERIFY(Parcours::dansUneImage(dessin, bouton));
+        QVERIFY(contraste() > 60);
+        dessin->setVisible(false);
+        QVERIFY(bouton->opacity() > 0.6 && bouton->opacity() < 1);
+        QVERIFY2(contraste() > 60, "the picture still shows the drawing it left with");
+    }
+
     // Nothing of the category menu answers while it waits for its pictures or comes in, not
     // even a double click; once it is in, its buttons do.
     void leMenuDUneCategorieNeRepondQuEntre() {

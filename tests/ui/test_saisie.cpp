@@ -447,6 +447,17 @@ private Q_SLOTS:
         QCOMPARE(Parcours::boite(r.vue("saisie")), saisie);
     }
 
+    // The value and the entry come in with the exercise, inside its picture: fading on their own
+    // while it comes in, they would make its picture again at every frame.
+    void laValeurEntreAvecLExercice() {
+        Run r;
+        r.commence(*exercice("M4"), 1, 1, 350);
+        QQuickItem* vue = r.Vues::exo();
+        QVERIFY(vue && vue->opacity() > 0 && vue->opacity() < 1);
+        for (const char* nom : {"valeur", "saisie"})
+            QVERIFY2(r.vue(nom)->opacity() == 1.0, nom);
+    }
+
     // The keypad at the other sizes: as wide as the exercise, keys large enough.
     void clavierAuxAutresTailles_data() {
         QTest::addColumn<QSize>("taille");
