@@ -19,13 +19,8 @@ Item {
     // measure said in words, and what went wrong.
     Accessible.name: {
         if (bravo.visible) return bravo.text + " " + felicitations.text
-        let mots = "Correction\u00A0:"
-        for (const ligne of [val, blocTexte1, val2, blocTexte2, val3, diagnostic])
-            if (ligne.visible && ligne.text !== "") {
-                const dite = Style.enClair(ligne.text)
-                mots += " " + dite + (/[.:!?]$/.test(dite) ? "" : ".")
-            }
-        return mots
+        return "Correction\u00A0:"
+               + Style.lignesDites([val, blocTexte1, val2, blocTexte2, val3, diagnostic])
     }
 
     Panneau {

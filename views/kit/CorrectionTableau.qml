@@ -17,13 +17,7 @@ Item {
     // Read whole: the praise, or each verdict and then the lines the panel shows.
     Accessible.name: {
         if (bravo.visible) return bravo.text + " " + felicitations.text
-        let mots = box01.lu + ". " + box02.lu + "."
-        for (const ligne of [val, val2, diagnostic])
-            if (ligne.visible && ligne.text !== "") {
-                const dite = Style.enClair(ligne.text)
-                mots += " " + dite + (/[.:!?]$/.test(dite) ? "" : ".")
-            }
-        return mots
+        return box01.lu + ". " + box02.lu + "." + Style.lignesDites([val, val2, diagnostic])
     }
 
     Panneau {

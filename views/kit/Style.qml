@@ -38,4 +38,15 @@ QtObject {
     // A text as screen readers say it: its tags dropped, its entities decoded, its numbers in
     // words and its units in full ("dam³": "décamètre cube").
     function enClair(texte) { return Catalogue.parle(texte) }
+    // The shown, written lines of a panel as a reader says them, one sentence each, each after a
+    // space: in words, ended by a full stop unless they end with their own punctuation.
+    function lignesDites(lignes) {
+        let mots = ""
+        for (const ligne of lignes)
+            if (ligne.visible && ligne.text !== "") {
+                const dite = enClair(ligne.text)
+                mots += " " + dite + (/[.:!?]$/.test(dite) ? "" : ".")
+            }
+        return mots
+    }
 }
