@@ -93,8 +93,7 @@ Item {
         y: cadre.y
         width: cadre.width
         height: cadre.height
-        textureSize.width: Math.round(cadre.width * cadre.echelle)
-        textureSize.height: Math.round(cadre.height * cadre.echelle)
+        textureSize: cadre.layer.textureSize
     }
     // A picture kept from an earlier leave is made again if the drawing has changed since.
     onFigeeChanged: if (figee) photo.scheduleUpdate()
