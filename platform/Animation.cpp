@@ -137,27 +137,26 @@ void Scene::anime(QObject* target, const Proprietes& vers, int ms, int delaiMs, 
     }
     // A part that fades in inside a view that is itself still coming in comes in with the view:
     // fading on its own, it would make the view's picture again at every frame.
-    if (apparait && vers.size() == 1 && dansUneVueQuiEntre(qobject_cast<QQuickItem*>(target)))
+    if (apparait && vers.size() == 1 && dansUneVueNonOpaque(qobject_cast<QQuickItem*>(target)))
         ms = delaiMs = 0;
     auto* t = new Tween(this, target, ms, delaiMs, easing);
     for (const auto& [nom, valeur] : vers)
         t->pistes.push_back({nom, valeur, {}});
     // A view that fades out leaves as it is now; one that fades in again is drawn live.
-    if (VueDuKit::figee.existe(target) && (part || apparait)) VueDuKit::figee.ecris(target, part);
+    const bool vue = VueDuKit::est(target);
+    if (vue && (part || apparait)) VueDuKit::figee.ecris(target, part);
     // A view that comes in, moving as it fades in, stays one picture until it is at rest: an
     // overshooting ease makes it opaque before it stops, and it would be drawn again whole at
     // each of its last steps. (Not one that changes size, whose picture would be made again at
     // each step anyway, nor one in which something else starts to change: see changeDans.)
-    if (deplace && apparait && !redimensionne &&
-        target->metaObject()->indexOfProperty(VueDuKit::enMouvement.nom) >= 0)
-        t->glisse = target;
+    if (vue && deplace && apparait && !redimensionne) t->glisse = target;
     t->fini = std::move(fini);
     demarre(t);
 }
 
-bool Scene::dansUneVueQuiEntre(const QQuickItem* item) {
+bool Scene::dansUneVueNonOpaque(const QQuickItem* item) {
     for (const QQuickItem* i = item ? item->parentItem() : nullptr; i; i = i->parentItem())
-        if (VueDuKit::figee.existe(i) && i->opacity() < 1) return true;
+        if (VueDuKit::est(i) && i->opacity() < 1) return true;
     return false;
 }
 

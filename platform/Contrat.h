@@ -63,6 +63,10 @@ struct VueDuKit {
     static constexpr Propriete<QString> classeVue{"classeVue"};
     static constexpr Propriete<bool> enMouvement{"enMouvement"};
     static constexpr Propriete<bool> figee{"figee"}; // fades out as the picture it had then
+    // Whether o is a view of the kit, which declares enMouvement and figee.
+    static bool est(const QObject* o) {
+        return o && o->metaObject()->indexOfProperty(enMouvement.nom) >= 0;
+    }
 };
 
 // The names of the parts of the contract that are not bound, in the contract's order.

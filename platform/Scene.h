@@ -280,7 +280,7 @@ private:
     // each step, so the view is drawn directly from now on.
     void changeDans(QObject* cible);
     // Whether item lies in a view that is not wholly there: coming in, leaving or waiting.
-    static bool dansUneVueQuiEntre(const QQuickItem* item);
+    static bool dansUneVueNonOpaque(const QQuickItem* item);
     void battement(qint64 ms);
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool toucheFenetre(QEvent* evenement);
