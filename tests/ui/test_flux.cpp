@@ -63,6 +63,21 @@ constexpr RienADemander kRienADemander[] = {
     {"V4 un volume nul", "volumes.txt", "0;m3;dm3;1\n", 4, "bt04", 2},
 };
 
+// How far apart the darkest and the lightest greys lie inside an item's box on the screen, its
+// edge of two pixels left out: a drawing shows lines, a plain face none.
+int contraste(const QImage& image, const QQuickItem* item) {
+    const QRect boite =
+        item->mapRectToScene(item->boundingRect()).toAlignedRect().adjusted(2, 2, -2, -2);
+    int sombre = 255, clair = 0;
+    for (int y = boite.top(); y < boite.bottom(); ++y)
+        for (int x = boite.left(); x < boite.right(); ++x) {
+            const int g = qGray(image.pixel(x, y));
+            sombre = std::min(sombre, g);
+            clair = std::max(clair, g);
+        }
+    return clair - sombre;
+}
+
 } // namespace
 
 constexpr std::string_view kInsuffisant =
@@ -133,15 +148,7 @@ private Q_SLOTS:
             if (!i->inherits("QQuickImageBase") || !Harness::visible(i)) continue;
             ++vues;
             // Inside the picture's box, the drawing shows lines, not a plain face.
-            const QRect boite = i->mapRectToScene(i->boundingRect()).toAlignedRect();
-            int sombre = 255, clair = 0;
-            for (int y = boite.top() + 2; y < boite.bottom() - 2; ++y)
-                for (int x = boite.left() + 2; x < boite.right() - 2; ++x) {
-                    const int g = qGray(image.pixel(x, y));
-                    sombre = std::min(sombre, g);
-                    clair = std::max(clair, g);
-                }
-            QVERIFY2(clair - sombre > 40, qPrintable(i->property("source").toString()));
+            QVERIFY2(contraste(image, i) > 40, qPrintable(i->property("source").toString()));
         }
         QVERIFY(vues >= 6); // the title's and every button's
     }
@@ -157,27 +164,19 @@ private Q_SLOTS:
                 !i->property("source").toString().contains(QLatin1String("glow")))
                 dessin = i;
         QVERIFY(dessin);
-        // The contrast inside its box once the window has drawn a frame.
-        const auto contraste = [&] {
+        // The drawing's contrast once the window has drawn a frame.
+        const auto contrasteDuDessin = [&] {
             Harness::waitFor([] { return false; }, 60);
             Harness::advance(16);
-            const QImage image = r.scene.fenetre()->grabWindow();
-            const QRect boite = Parcours::boite(dessin).toAlignedRect().adjusted(2, 2, -2, -2);
-            int sombre = 255, clair = 0;
-            for (int y = boite.top(); y < boite.bottom(); ++y)
-                for (int x = boite.left(); x < boite.right(); ++x) {
-                    sombre = std::min(sombre, qGray(image.pixel(x, y)));
-                    clair = std::max(clair, qGray(image.pixel(x, y)));
-                }
-            return clair - sombre;
+            return contraste(r.scene.fenetre()->grabWindow(), dessin);
         };
         r.h->click(r.boutonMenu(0));
         Harness::advance(16);
         QVERIFY(Parcours::dansUneImage(dessin, bouton));
-        QVERIFY(contraste() > 60);
+        QVERIFY(contrasteDuDessin() > 60);
         dessin->setVisible(false);
         QVERIFY(bouton->opacity() > 0.6 && bouton->opacity() < 1);
-        QVERIFY2(contraste() > 60, "the picture still shows the drawing it left with");
+        QVERIFY2(contrasteDuDessin() > 60, "the picture still shows the drawing it left with");
     }
 
     // Nothing of the category menu answers while it waits for its pictures or comes in, not
