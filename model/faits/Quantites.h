@@ -65,6 +65,13 @@ inline constexpr std::array<Quantite, 5> kQuantites{{
      12, "L"},
 }};
 
+// A unit's symbol as the table and the keys write it before its raised 3: "dam" for a volume's
+// "dam3", the symbol itself for the other quantities.
+constexpr std::string_view symboleSansCube(const Quantite& q, std::string_view symbole) {
+    if (q.cube && symbole.ends_with('3')) symbole.remove_suffix(1);
+    return symbole;
+}
+
 // The row of a category 1 to 5, or nullptr.
 constexpr const Quantite* quantite(int categorie) {
     return categorie >= 1 && categorie <= 5 ? &kQuantites[static_cast<std::size_t>(categorie - 1)]

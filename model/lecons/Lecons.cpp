@@ -219,8 +219,7 @@ EtatTableau etatTableau(const tableau::Quantite& q, const TableauPage& page) {
     }
     for (std::size_t i = 0; i < q.symboles.size(); ++i)
         if (!page.marque.empty() && q.symboles[i] == page.marque) {
-            std::string_view court = q.symboles[i];
-            if (q.cube && court.ends_with('3')) court.remove_suffix(1);
+            const std::string_view court = tableau::symboleSansCube(q, q.symboles[i]);
             e.marque = true;
             e.rang = q.premierRang + static_cast<int>(i);
             e.x = q.positions[i];

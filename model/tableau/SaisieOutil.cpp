@@ -14,8 +14,7 @@ SaisieOutil::SaisieOutil(const Quantite& q) : q_(q) {
         noms_.push_back(nomLu(q, i));
         if (s == q.reference) reference_ = static_cast<int>(touches_.size());
         symboles_.emplace_back(s);
-        if (q.cube && s.ends_with('3')) s.remove_suffix(1);
-        touches_.emplace_back(s);
+        touches_.emplace_back(symboleSansCube(q, s));
     }
 }
 

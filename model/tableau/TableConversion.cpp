@@ -31,9 +31,8 @@ std::string nomLu(const Quantite& q, std::size_t unite, bool pluriel) {
     if (unite >= q.symboles.size() || q.symboles[unite].empty()) return {};
     // Its name as a reader says it after a number, each word agreeing ("quintaux").
     const std::string nom = parole::unite(q.symboles[unite], pluriel);
-    std::string_view s = q.symboles[unite];
-    const bool cube = q.cube && s.ends_with('3');
-    if (cube) s.remove_suffix(1);
+    const std::string_view s = symboleSansCube(q, q.symboles[unite]);
+    const bool cube = s.size() != q.symboles[unite].size();
     return nom + " (" + std::string(s) + (cube ? "³" : "") + ")";
 }
 
@@ -101,9 +100,7 @@ int TableConversion::trouveRangUnite(std::string_view symbole) {
 
 bool TableConversion::trouveUniteRang(int rang) {
     if (!estRang(rang)) return false;
-    std::string_view s = q_.symboles[indexUnite(rang)];
-    if (q_.cube && s.ends_with('3')) s.remove_suffix(1);
-    uniteCourte_ = s;
+    uniteCourte_ = symboleSansCube(q_, q_.symboles[indexUnite(rang)]);
     uniteLongue_ = q_.nomsLongs[indexUnite(rang)];
     return true;
 }

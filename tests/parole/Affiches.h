@@ -159,8 +159,7 @@ inline std::vector<Affiche> textesDeSerie(const Exercice& x, int niveau, int n) 
 
 // A column's heading as the table draws it: a volume's 3 raised after the symbol.
 inline std::string entete(const tableau::Quantite& q, std::string_view symbole) {
-    if (q.cube && symbole.ends_with('3')) symbole.remove_suffix(1);
-    return std::string(symbole) + (q.cube ? "³" : "");
+    return std::string(tableau::symboleSansCube(q, symbole)) + (q.cube ? "³" : "");
 }
 
 // Every lesson page's title and text, and on a table lesson's page the table's headings: each
