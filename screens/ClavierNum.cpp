@@ -11,6 +11,10 @@ namespace {
 constexpr double kLargeurDessin = 1024;   // the drawing's width ...
 constexpr double kHauteurDessin = 222.25; // ... and height, in its own units
 constexpr int kGlisse = 300, kDelaiEntree = 500;
+// The keypad is built at the press that brings its question, and the screen before starts to
+// leave in the next frame, as one picture made in that frame; the keypad's own picture is made a
+// few frames later, while that picture fades, not in the same frame.
+constexpr int kDelaiImage = 100;
 constexpr int kDelaiTeinte = 200, kFonduTeinte = 300;
 using platform::frappe::kValide;
 using platform::frappe::kVirgule;
@@ -100,8 +104,10 @@ void ClavierNum::initClavierNum(QQuickItem* saisie, double exoWidth, int maxChar
         },
         this);
     // It slides as one picture.
-    platform::VueDuKit::enMouvement.ecris(p.vue, true);
     QPointer<QQuickItem> vue = p.vue;
+    scene_.animeNombre(
+        0, 1, 0, kDelaiImage, platform::Easing::Lineaire, [](qreal) {},
+        [vue] { platform::VueDuKit::enMouvement.ecris(vue, true); }, vue);
     scene_.anime(p.vue, {{"y", ecran_.height() - kHauteurDessin * s}}, kGlisse, kDelaiEntree,
                  platform::Easing::OutQuad,
                  [vue] { platform::VueDuKit::enMouvement.ecris(vue, false); });

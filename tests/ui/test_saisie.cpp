@@ -408,6 +408,30 @@ private Q_SLOTS:
         QVERIFY(c.clavier());
     }
 
+    // A keypad is built at the press that brings its question, in the frame where the screen
+    // before starts to leave as one picture: it waits below the screen drawn as it is, makes its
+    // own picture a few frames later, before its slide, and slides as that picture.
+    void leClavierFaitSonImageAvantDeGlisser() {
+        Run r;
+        r.commence(*exercice("L4"), 1);
+        ClavierNum& c = r.exo()->clavier();
+        c.initClavierNum(r.vue("saisie"), 1024, 13, {});
+        QQuickItem* pave = c.clavier();
+        QVERIFY(pave);
+        const double attente = pave->y();
+        const auto image = [&] { return pave->property("enMouvement").toBool(); };
+        Harness::advance(16);
+        QVERIFY2(!image(), "no picture made in the frame after the press");
+        Harness::advance(150);
+        QVERIFY(image());
+        QCOMPARE(pave->y(), attente); // before the slide
+        Harness::advance(400);
+        QVERIFY(pave->y() < attente);
+        QVERIFY(image());
+        Harness::advance(600);
+        QVERIFY(!image()); // at rest
+    }
+
     // Quitting the series takes the keypad away with the rest of the screen.
     void quitterRetireLeClavier() {
         Run r;
