@@ -188,6 +188,10 @@ void Scene::animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,
     demarre(t);
 }
 
+void Scene::plusTard(int ms, Rappel rappel, QObject* contexte) {
+    animeNombre(0, 1, ms, 0, Easing::Lineaire, {}, std::move(rappel), contexte);
+}
+
 void Scene::arreteAnimations(QObject* target) {
     const auto copie = tweens_;
     for (const QPointer<Tween>& t : copie) {
@@ -298,8 +302,7 @@ void Scene::quandAffichable(const QList<QQuickItem*>& vues, Rappel pret, int att
         fenetre_->update();
     });
     fenetre_->update(); // a frame comes even when nothing else has changed
-    animeNombre(
-        0, 1, attenteMs, 0, Easing::Lineaire, [](qreal) {}, fin);
+    plusTard(attenteMs, fin);
 }
 
 } // namespace platform

@@ -72,13 +72,11 @@ void Ecran::sortEnsemble(std::initializer_list<QPointer<QQuickItem>*> champs, in
         Scene::detacheTout(partants->back());
     }
     // One clock for all of them, whichever of them is still there at the end.
-    scene_.animeNombre(
-        0, 1, ms, 0, Easing::Lineaire, [](qreal) {},
-        [partants, apres = tantQueLa(std::move(apres))] {
-            for (QPointer<QQuickItem>& vue : *partants)
-                retire(vue);
-            if (apres) apres();
-        });
+    scene_.plusTard(ms, [partants, apres = tantQueLa(std::move(apres))] {
+        for (QPointer<QQuickItem>& vue : *partants)
+            retire(vue);
+        if (apres) apres();
+    });
 }
 
 void Ecran::retire(QPointer<QQuickItem>& vue) {

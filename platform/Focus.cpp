@@ -250,8 +250,8 @@ bool Scene::toucheFenetre(QEvent* e) {
         if (!cle) return false;
         // Released a moment later, on the scene's clock, whatever its click did to it.
         if (ZoneSouris* z = ZoneSouris::de(cle, false); z && z->tape() && cle)
-            animeNombre(
-                0, 1, kEnfonceFrappe, 0, Easing::Lineaire, {},
+            plusTard(
+                kEnfonceFrappe,
                 [cle] {
                     if (cle && cle->metaObject()->indexOfProperty("enfonce") >= 0)
                         cle->setProperty("enfonce", false);

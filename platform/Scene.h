@@ -134,6 +134,9 @@ public:
     void animeNombre(qreal de, qreal a, int ms, int delaiMs, Easing easing,
                      std::function<void(qreal)> surValeur, Rappel fini = {},
                      QObject* contexte = nullptr);
+    // Runs rappel once, ms later on the animation clock (the tweens' clock, never the wall
+    // clock); never once contexte (when given) is gone.
+    void plusTard(int ms, Rappel rappel, QObject* contexte = nullptr);
     // Runs pret once the images under vues have loaded and the frames drawn with them are on
     // the screen, so that an entrance is seen whole; at the latest after attenteMs of the animation
     // clock. The views are hidden until their images are in, then drawn for two frames barely

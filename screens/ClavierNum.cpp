@@ -105,9 +105,8 @@ void ClavierNum::initClavierNum(QQuickItem* saisie, double exoWidth, int maxChar
         this);
     // It slides as one picture.
     QPointer<QQuickItem> vue = p.vue;
-    scene_.animeNombre(
-        0, 1, 0, kDelaiImage, platform::Easing::Lineaire, [](qreal) {},
-        [vue] { platform::VueDuKit::enMouvement.ecris(vue, true); }, vue);
+    scene_.plusTard(
+        kDelaiImage, [vue] { platform::VueDuKit::enMouvement.ecris(vue, true); }, vue);
     scene_.anime(p.vue, {{"y", ecran_.height() - kHauteurDessin * s}}, kGlisse, kDelaiEntree,
                  platform::Easing::OutQuad,
                  [vue] { platform::VueDuKit::enMouvement.ecris(vue, false); });
